@@ -1,0 +1,186 @@
+#include "app/runner/Options.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace td {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool parseDouble(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+bool parseInt(const std::string& text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return !text.empty() && end && *end == '\0';
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: twentydays [--headless] [options]\n"
+           "       twentydays --check [--data DIR]\n"
+           "       twentydays --report [--save DIR]\n"
+           "\n"
+           "  --headless            no window and no sound; frames as fast as possible\n"
+           "  --data DIR            game content (default: the installed or source data/)\n"
+           "  --save DIR            saved settings and analytics (default: XDG_DATA_HOME/twentydays)\n"
+           "  --fresh               start from an empty store, like a new installation\n"
+           "  --pref KEY=VALUE      write a saved key before the start (digits: an integer)\n"
+           "  --start SCENE         Boot (default), MainMenu or GamePlay\n"
+           "  --day N               with --start GamePlay: play day N (1-20)\n"
+           "  --bot                 let the autoplay player play\n"
+           "  --script FILE         timed input actions\n"
+           "  --seconds S           stop after S seconds of (simulated) real time\n"
+           "  --until EV:NAME       stop after the first trace event that matches\n"
+           "  --trace FILE          write the trace as JSON lines\n"
+           "  --fps N               frames per second of the simulated clock (default 60)\n"
+           "  --remote-config FILE  remote settings as JSON\n"
+           "  --offline             the device has no internet connection\n"
+           "  --ads MODE            fill (default), none, or a JSON file of the ad network's behaviour\n"
+           "  --seed N              seed of every random choice\n"
+           "  --screenshot FILE     (window) save a screenshot ...\n"
+           "  --at SECONDS          ... at this time\n"
+           "  --verbose             print the debug log on stderr\n";
+}
+
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+    out = Options{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            if (out.mode == Options::Mode::Desktop) out.mode = Options::Mode::Headless;
+        } else if (arg == "--check") {
+            out.mode = Options::Mode::Check;
+        } else if (arg == "--report") {
+            out.mode = Options::Mode::Report;
+        } else if (arg == "--help" || arg == "-h") {
+            out.mode = Options::Mode::Help;
+        } else if (arg == "--fresh") {
+            out.fresh = true;
+        } else if (arg == "--bot") {
+            out.bot = true;
+        } else if (arg == "--offline") {
+            out.offline = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
+        } else if (arg == "--data") {
+            if (!value(out.dataDir)) return false;
+        } else if (arg == "--save") {
+            if (!value(out.saveDir)) return false;
+        } else if (arg == "--script") {
+            if (!value(out.script)) return false;
+        } else if (arg == "--trace") {
+            if (!value(out.trace)) return false;
+        } else if (arg == "--remote-config") {
+            if (!value(out.remoteConfig)) return false;
+        } else if (arg == "--ads") {
+            if (!value(out.ads)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (arg == "--until") {
+            if (!value(out.until)) return false;
+            if (out.until.find(':') == std::string::npos || out.until.front() == ':') {
+                error = "--until takes EV:NAME, for example step:LevelCompleteFunction";
+                return false;
+            }
+        } else if (arg == "--pref") {
+            if (!value(v)) return false;
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "--pref takes KEY=VALUE, found '" + v + "'";
+                return false;
+            }
+            out.prefs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (arg == "--start") {
+            if (!value(out.start)) return false;
+            if (out.start != "Boot" && out.start != "MainMenu" && out.start != "GamePlay") {
+                error = "--start takes Boot, MainMenu or GamePlay, found '" + out.start + "'";
+                return false;
+            }
+        } else if (arg == "--day") {
+            long long n = 0;
+            if (!value(v)) return false;
+            if (!parseInt(v, n) || n < 1 || n > 20) {
+                error = "--day takes a day from 1 to 20, found '" + v + "'";
+                return false;
+            }
+            out.day = static_cast<int>(n);
+        } else if (arg == "--seconds" || arg == "--at") {
+            double s = 0;
+            if (!value(v)) return false;
+            if (!parseDouble(v, s) || !(s >= 0.0) || s > 1e9) {
+                error = arg + " takes a number of seconds, found '" + v + "'";
+                return false;
+            }
+            (arg == "--seconds" ? out.seconds : out.screenshotAt) = s;
+        } else if (arg == "--fps") {
+            long long n = 0;
+            if (!value(v)) return false;
+            if (!parseInt(v, n) || n < 1 || n > 100000) {
+                error = "--fps takes frames per second from 1 to 100000, found '" + v + "'";
+                return false;
+            }
+            out.fps = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            long long n = 0;
+            if (!value(v)) return false;
+            if (!parseInt(v, n) || n < 0) {
+                error = "--seed takes a whole number, found '" + v + "'";
+                return false;
+            }
+            out.seed = static_cast<std::uint64_t>(n);
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (out.day && out.start != "GamePlay") {
+        error = "--day goes with --start GamePlay";
+        return false;
+    }
+    if (out.dataDir.empty()) out.dataDir = defaultDataDir();
+    if (out.saveDir.empty()) out.saveDir = defaultSaveDir();
+    return true;
+}
+
+std::string defaultDataDir() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        self[n] = '\0';
+        const fs::path bin = fs::path(self).parent_path();
+        for (const fs::path& candidate : {bin / "data", bin / ".." / "share" / "twentydays" / "data"})
+            if (fs::exists(candidate / "scenes")) return candidate.lexically_normal().string();
+    }
+#ifdef TD_SOURCE_DATA_DIR
+    return TD_SOURCE_DATA_DIR;
+#else
+    return "data";
+#endif
+}
+
+std::string defaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "twentydays").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "twentydays").string();
+    return ".twentydays";
+}
+
+}  // namespace td

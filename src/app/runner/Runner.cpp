@@ -1,0 +1,186 @@
+#include "app/runner/Runner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <map>
+
+#include "platform/SceneLoader.h"
+#include "platform/Ui.h"
+
+namespace td {
+
+namespace {
+
+std::multimap<int, RunnerInstaller>& installers() {
+    static std::multimap<int, RunnerInstaller> list;
+    return list;
+}
+
+bool allDigits(const std::string& s) {
+    if (s.empty()) return false;
+    const std::size_t start = s[0] == '-' ? 1 : 0;
+    return start < s.size() && std::all_of(s.begin() + static_cast<long>(start), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+bool addRunnerInstaller(int order, RunnerInstaller installer) {
+    installers().emplace(order, std::move(installer));
+    return true;
+}
+
+Runner::Runner(Options options) : options_(std::move(options)) {
+    EngineConfig config;
+    config.dataDir = options_.dataDir;
+    config.seed = options_.seed;
+    config.internetReachable = !options_.offline;
+    engine_ = std::make_unique<Engine>(config);
+    engine_->setLogToStderr(options_.verbose);
+}
+
+Runner::~Runner() = default;
+
+void Runner::fail(std::string message) {
+    if (fault_.empty()) fault_ = std::move(message);
+}
+
+void Runner::applyPrefs() {
+    for (const auto& [key, value] : options_.prefs) {
+        if (allDigits(value)) {
+            try {
+                store_.setInt(key, std::stoi(value));
+                continue;
+            } catch (const std::out_of_range&) {
+            }
+        }
+        store_.setString(key, value);
+    }
+    if (options_.day) store_.setInt("levelNo", *options_.day - 1);
+}
+
+int Runner::setUp() {
+    if (!options_.trace.empty() && !engine_->trace().openFile(options_.trace)) {
+        std::cerr << "twentydays: cannot write the trace file " << options_.trace << '\n';
+        return 2;
+    }
+    if (!options_.script.empty()) {
+        std::string error;
+        if (!loadScript(options_.script, script_, error)) {
+            std::cerr << "twentydays: " << error << '\n';
+            return 2;
+        }
+    }
+    if (!options_.until.empty()) {
+        const auto colon = options_.until.find(':');
+        untilEv_ = options_.until.substr(0, colon);
+        untilName_ = options_.until.substr(colon + 1);
+        engine_->trace().setListener([this](const TraceEvent& e) {
+            if (!untilMatched_ && e.matches(untilEv_, untilName_)) untilMatched_ = true;
+        });
+    }
+    store_.open(options_.saveDir);
+    store_.onWrite = [this](const std::string& key, const std::string& value) {
+        engine_->trace().event("pref").str("key", key).str("value", value);
+    };
+    if (options_.fresh) store_.clear();
+    engine_->setStore(&store_);
+    applyPrefs();
+    botOn = options_.bot;
+
+    for (auto& [order, install] : installers()) install(*this);
+    if (!fault_.empty()) {
+        std::cerr << "twentydays: " << fault_ << '\n';
+        return 2;
+    }
+    return startScene() ? 0 : 2;
+}
+
+bool Runner::startScene() {
+    std::vector<SceneError> errors;
+    if (options_.start != "Boot") {
+        // A player who has already booted: the boot scene's survivors exist (they are made
+        // by its first frame), then the asked-for scene replaces the rest of it.
+        if (!engine_->loadSceneNow("Boot", &errors)) {
+            for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
+            return false;
+        }
+        engine_->frame(0.0);
+        for (auto& f : bootSkipped) f();
+    }
+    if (!engine_->loadSceneNow(options_.start, &errors)) {
+        for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
+        return false;
+    }
+    return true;
+}
+
+void Runner::runScript() {
+    const double now = engine_->clock().realTime;
+    while (nextAction_ < script_.size() && script_[nextAction_].time <= now + 1e-9) {
+        const ScriptAction& a = script_[nextAction_++];
+        if (a.verb == "tap") {
+            if (Button* b = engine_->ui().findButton(a.args[0]))
+                engine_->ui().tap(*b);
+            else
+                engine_->log("script line " + std::to_string(a.line) + ": no live button '" + a.args[0] + "' to tap");
+        } else if (a.verb == "joystick") {
+            engine_->input().setExternalStick({std::stof(a.args[0]), std::stof(a.args[1])});
+            holds_.push_back({a.time + std::stod(a.args[2])});
+        } else if (a.verb == "walkto") {
+            if (!walkTo || !walkTo(a.args[0]))
+                engine_->log("script line " + std::to_string(a.line) + ": cannot walk to '" + a.args[0] + "'");
+        } else if (a.verb == "bot") {
+            botOn = a.args[0] == "on";
+        }
+    }
+    if (!holds_.empty()) {
+        const auto before = holds_.size();
+        holds_.erase(std::remove_if(holds_.begin(), holds_.end(), [now](const Hold& h) { return h.until <= now + 1e-9; }),
+                     holds_.end());
+        if (holds_.empty() && before > 0) engine_->input().setExternalStick({0.0f, 0.0f});
+    }
+}
+
+void Runner::frame(double seconds) {
+    runScript();
+    for (auto& f : beforeFrame) f();
+    for (auto& cover : covers)
+        if (cover(seconds)) return;  // a full-screen ad: the game stands still
+    engine_->frame(seconds);
+    realElapsed_ += seconds;
+    for (auto& f : afterFrame) f();
+}
+
+bool Runner::finished() const {
+    if (!fault_.empty() || untilMatched_ || engine_->quitRequested()) return true;
+    return options_.seconds && engine_->clock().realTime >= *options_.seconds - 1e-9;
+}
+
+int Runner::finish() {
+    for (auto& f : onFinish) f();
+    if (!fault_.empty()) {
+        std::cerr << "twentydays: " << fault_ << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int Runner::runHeadless() {
+    const double dt = 1.0 / options_.fps;
+    // Without --seconds or --until a headless run still ends: a minute, or the player's run.
+    const bool bounded = options_.seconds || !options_.until.empty() || options_.bot;
+    const double cap = bounded ? 1e12 : 60.0;
+    int stalled = 0;
+    while (!finished() && engine_->clock().realTime < cap) {
+        const auto frameBefore = engine_->clock().frame;
+        frame(dt);
+        // A cover that never lifts would hang the run; the ad network lifts it itself, so
+        // this only guards against a fault.
+        stalled = engine_->clock().frame == frameBefore ? stalled + 1 : 0;
+        if (stalled > 100000) fail("the game stayed covered and made no progress");
+    }
+    return finish();
+}
+
+}  // namespace td

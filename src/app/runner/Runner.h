@@ -1,0 +1,84 @@
+#pragma once
+// One run of the game: the store, the trace, the services, the first scene, scripted input
+// and the autoplay player around the engine's frames. The headless runner drives it as fast
+// as it can; the desktop front-end drives it in real time and draws after each frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/Options.h"
+#include "app/runner/Script.h"
+#include "platform/Engine.h"
+#include "platform/Store.h"
+
+namespace td {
+
+class Runner {
+public:
+    explicit Runner(Options options);
+    ~Runner();
+
+    // Opens the store and the trace, installs the services, loads the first scene.
+    // Returns 0, or the exit status for a fault (2: bad arguments or data).
+    int setUp();
+    // One frame of `seconds`, with scripted input and the autoplay player before it.
+    void frame(double seconds);
+    bool finished() const;
+    // Stops the run: the services' and players' closing words. Returns the exit status.
+    int finish();
+    // The headless loop: frames of 1/fps until finished.
+    int runHeadless();
+
+    Engine& engine() { return *engine_; }
+    Store& store() { return store_; }
+    const Options& options() const { return options_; }
+    void fail(std::string message);  // a runtime fault: stops with status 1
+
+    // --- extension points, filled by installers (services, navigation, autoplay player) ---
+    std::vector<std::function<void()>> beforeFrame;   // after the script, before each frame
+    std::vector<std::function<void()>> afterFrame;
+    std::vector<std::function<void()>> bootSkipped;   // --start MainMenu/GamePlay: boot is done
+    std::vector<std::function<void()>> onFinish;
+    // While any of these says so, no game frame runs and no clock advances (a full-screen ad
+    // covers the game); each gets the frame's time to pass instead.
+    std::vector<std::function<bool(double seconds)>> covers;
+    std::function<bool(const std::string& target)> walkTo;  // script `walkto`
+    bool botOn = false;
+    std::vector<std::unique_ptr<struct RunnerPart>> parts;  // owned pieces of installers
+
+private:
+    void runScript();
+    bool startScene();
+    void applyPrefs();
+
+    Options options_;
+    Store store_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<ScriptAction> script_;
+    std::size_t nextAction_ = 0;
+    struct Hold {
+        double until;
+    };
+    std::vector<Hold> holds_;
+    bool untilMatched_ = false;
+    std::string untilEv_, untilName_;
+    std::string fault_;
+    double realElapsed_ = 0.0;
+};
+
+// Something an installer keeps alive for the run (a service, a player).
+struct RunnerPart {
+    virtual ~RunnerPart() = default;
+};
+
+// Installers add services and players to a run; each subsystem registers its own.
+using RunnerInstaller = std::function<void(Runner&)>;
+bool addRunnerInstaller(int order, RunnerInstaller installer);
+
+}  // namespace td
+
+#define TD_RUNNER_INSTALLER(Tag, Order) \
+    static void tdInstall_##Tag(::td::Runner& runner); \
+    [[maybe_unused]] static const bool tdInstaller_##Tag = ::td::addRunnerInstaller(Order, &tdInstall_##Tag); \
+    static void tdInstall_##Tag([[maybe_unused]] ::td::Runner& runner)

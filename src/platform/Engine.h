@@ -1,0 +1,207 @@
+#pragma once
+// The engine: one world of scene objects driven frame by frame. It knows nothing of the game.
+//
+// Frame order: clocks -> input (touches, joystick) -> movement and trigger contacts ->
+// `start` of newly running components -> `update` -> scheduled steps -> routines ->
+// `lateUpdate` -> pending scene switch. (The front-end renders after that.)
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/AudioDevice.h"
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Material.h"
+#include "platform/Scheduler.h"
+#include "platform/Services.h"
+#include "platform/Trace.h"
+
+namespace td {
+
+class Camera;
+class Physics;
+class Store;
+class UiSystem;
+struct SceneError;
+
+// An asynchronous scene load. While activation is held back it stops at 0.9 and is not done.
+class AsyncLoad {
+public:
+    const std::string& sceneName() const { return name_; }
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool failed() const { return failed_; }
+    bool allowSceneActivation = false;
+
+private:
+    friend class Engine;
+    std::string name_;
+    float progress_ = 0.0f;
+    bool done_ = false;
+    bool failed_ = false;
+    bool readyTraced_ = false;
+    double startedAt = 0.0;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+struct EngineConfig {
+    std::string dataDir = "data";
+    std::uint64_t seed = 1;
+    bool internetReachable = true;
+    double asyncLoadSeconds = 0.4;  // real seconds a background load takes to reach 0.9
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- the world's services ------------------------------------------------------------
+    const EngineConfig& config() const { return config_; }
+    const std::string& dataDir() const { return config_.dataDir; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Trace& trace() { return trace_; }
+    const Trace& trace() const { return trace_; }
+    Input& input() { return input_; }
+    ServiceLocator& services() { return services_; }
+    Physics& physics() { return *physics_; }
+    UiSystem& ui() { return *ui_; }
+    AudioDevice& audio() { return *audio_; }
+    void setAudioDevice(AudioDevice* device) { audio_ = device ? device : &silent_; }
+    Store* store() const { return store_; }
+    void setStore(Store* store) { store_ = store; }
+
+    // --- time ------------------------------------------------------------------------------
+    // "Now" on each clock: inside a scheduled step or a resumed wait due at T this is T, so
+    // whatever it schedules counts from T and never drifts with the frame rate.
+    double now() const { return gameContext_ >= 0.0 ? gameContext_ : clock_.gameTime; }
+    double realNow() const { return realContext_ >= 0.0 ? realContext_ : clock_.realTime; }
+    double deltaTime() const { return clock_.gameDelta; }
+    double unscaledDeltaTime() const { return clock_.realDelta; }
+    double timeScale() const { return clock_.timeScale; }
+    void setTimeScale(double scale);
+
+    // --- platform odds and ends -----------------------------------------------------------
+    void log(std::string_view text);
+    void warnOnce(const void* owner, std::string_view what);  // once per owner+text per scene
+    void setLogToStderr(bool on) { logToStderr_ = on; }
+    bool internetReachable() const { return config_.internetReachable; }
+    void setInternetReachable(bool on) { config_.internetReachable = on; }
+    void openLink(std::string_view url);
+    std::function<void(const std::string&)> linkOpener;  // set by the desktop front-end
+    void quit();
+    bool quitRequested() const { return quit_; }
+    std::mt19937& random() { return random_; }
+    int randomRange(int minInclusive, int maxInclusive);
+    float randomRange(float minInclusive, float maxInclusive);
+
+    // --- materials (run-wide) ------------------------------------------------------------
+    Material& material(const std::string& name);  // created on first use
+    Material* findMaterial(std::string_view name) const;
+
+    // --- scenes --------------------------------------------------------------------------
+    // Loads data/scenes/NAME.scene now, replacing the current scene (start-up, tests). False
+    // with `errors` filled when the file is faulty; the current scene is then kept.
+    bool loadSceneNow(const std::string& name, std::vector<SceneError>* errors = nullptr);
+    // Loads a scene from text (tests, tools).
+    bool loadSceneText(const std::string& name, const std::string& text, std::vector<SceneError>* errors = nullptr);
+    // Replaces the current scene at the end of this frame.
+    void loadScene(const std::string& name);
+    std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    std::uint64_t sceneGeneration() const { return sceneGeneration_; }
+
+    // Root objects of the running world: the current scene's, then those kept across scenes.
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // By path ("Canvas/Panel/Button") from the roots, or by a name that is unique.
+    GameObject* find(std::string_view pathOrName) const;
+    void forEachObject(const std::function<void(GameObject&)>& fn) const;
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    void destroy(GameObject& object);  // at the end of the frame
+
+    // --- the main loop -------------------------------------------------------------------
+    void frame(double seconds);
+    // Frame hooks for front-ends and tools, called after input and after the scene switch.
+    std::function<void()> beforeFrameInput;
+
+    // --- used by components and objects (not by the game directly) ------------------------
+    Scheduler& scheduler() { return scheduler_; }
+    void startRoutine(Component& owner, Routine routine);
+    void stopRoutines(const Component& owner);
+    void suspendRoutine(Routine::Handle h, WaitKind kind, double seconds);
+    void componentStartedRunning(Component& c);
+    void componentStoppedRunning(Component& c);
+    std::uint64_t nextLiveStamp() { return ++liveStamp_; }
+    Camera* mainCamera() const;
+
+private:
+    friend class GameObject;
+    struct RoutineSlot {
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        bool running = false;
+        bool killed = false;
+    };
+
+    bool buildScene(const std::string& name, const std::string* text, std::vector<std::unique_ptr<GameObject>>& out,
+                    std::vector<SceneError>& errors);
+    void switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
+    void unloadCurrentScene();
+    void destroyObject(GameObject& object);
+    void attachRoot(std::unique_ptr<GameObject> root);
+    void runStarts();
+    void runUpdates(bool late);
+    void runRoutines();
+    void resumeRoutine(std::size_t index);
+    void compactRoutines();
+    void advanceAsyncLoads();
+    void finishFrame();
+
+    EngineConfig config_;
+    Clock clock_;
+    Trace trace_{clock_};
+    Input input_;
+    ServiceLocator services_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<UiSystem> ui_;
+    SilentAudioDevice silent_;
+    AudioDevice* audio_ = &silent_;
+    Store* store_ = nullptr;
+    std::mt19937 random_;
+    bool logToStderr_ = false;
+    bool quit_ = false;
+
+    Scheduler scheduler_;
+    double gameContext_ = -1.0;
+    double realContext_ = -1.0;
+    std::vector<RoutineSlot> routines_;
+    std::uint64_t waitOrder_ = 0;
+    bool routinesDirty_ = false;
+
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    bool updatersDirty_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<Material>> materials_;
+    std::string sceneName_;
+    std::uint64_t sceneGeneration_ = 0;
+    std::string pendingScene_;
+    std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::set<std::pair<const void*, std::string>> warned_;
+    std::uint64_t liveStamp_ = 0;
+};
+
+}  // namespace td

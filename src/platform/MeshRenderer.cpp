@@ -1,0 +1,9 @@
+#include "platform/MeshRenderer.h"
+
+#include "platform/Registry.h"
+
+namespace td {
+
+TD_COMPONENT(MeshRenderer) { cls.field("shape", &MeshRenderer::shape).field("materials", &MeshRenderer::materials); }
+
+}  // namespace td

@@ -1,0 +1,223 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+TD_COMPONENT(BoxCollider) {
+    cls.field("isTrigger", &BoxCollider::isTrigger).field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+}
+TD_COMPONENT(SphereCollider) {
+    cls.field("isTrigger", &SphereCollider::isTrigger)
+        .field("center", &SphereCollider::center)
+        .field("radius", &SphereCollider::radius);
+}
+TD_COMPONENT(Body) { cls.field("radius", &Body::radius).field("center", &Body::center); }
+
+namespace {
+
+struct Obb {
+    Vec3 center;
+    Vec3 axis[3];
+    Vec3 half;
+};
+
+Obb worldBox(const GameObject& obj, Vec3 localCenter, Vec3 size) {
+    const Transform& t = obj.transform();
+    const Quat r = t.rotation();
+    const Vec3 s = glm::abs(t.lossyScale());
+    Obb b;
+    b.center = Vec3(t.worldMatrix() * Vec4(localCenter, 1.0f));
+    b.axis[0] = r * Vec3{1, 0, 0};
+    b.axis[1] = r * Vec3{0, 1, 0};
+    b.axis[2] = r * Vec3{0, 0, 1};
+    b.half = 0.5f * size * s;
+    return b;
+}
+
+float maxComponent(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
+
+}  // namespace
+
+// --- shapes --------------------------------------------------------------------------------
+
+bool BoxCollider::containsPoint(Vec3 world, float r) const {
+    const Obb b = worldBox(object(), center, size);
+    const Vec3 d = world - b.center;
+    float dist2 = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float p = glm::dot(d, b.axis[i]);
+        const float excess = std::abs(p) - b.half[i];
+        if (excess > 0.0f) dist2 += excess * excess;
+    }
+    return dist2 <= r * r;
+}
+
+bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) const {
+    const Obb b = worldBox(object(), center, size);
+    float tMin = 0.0f, tMax = maxDistance;
+    const Vec3 d = b.center - ray.origin;
+    for (int i = 0; i < 3; ++i) {
+        const float e = glm::dot(b.axis[i], d);
+        const float f = glm::dot(b.axis[i], ray.direction);
+        if (std::abs(f) > 1e-8f) {
+            float t1 = (e + b.half[i]) / f;
+            float t2 = (e - b.half[i]) / f;
+            if (t1 > t2) std::swap(t1, t2);
+            tMin = std::max(tMin, t1);
+            tMax = std::min(tMax, t2);
+            if (tMin > tMax) return false;
+        } else if (-e - b.half[i] > 0.0f || -e + b.half[i] < 0.0f) {
+            return false;
+        }
+    }
+    distance = tMin;
+    return true;
+}
+
+Collider::Footprint BoxCollider::footprint() const {
+    const Obb b = worldBox(object(), center, size);
+    Footprint f;
+    f.center = {b.center.x, b.center.z};
+    const Vec2 ax{b.axis[0].x, b.axis[0].z};
+    const Vec2 az{b.axis[2].x, b.axis[2].z};
+    f.axisX = glm::length(ax) > 1e-6f ? glm::normalize(ax) : Vec2{1, 0};
+    f.axisZ = glm::length(az) > 1e-6f ? glm::normalize(az) : Vec2{0, 1};
+    f.half = {b.half.x, b.half.z};
+    f.minY = b.center.y - b.half.y;
+    f.maxY = b.center.y + b.half.y;
+    return f;
+}
+
+bool SphereCollider::containsPoint(Vec3 world, float r) const {
+    const Vec3 c = Vec3(object().transform().worldMatrix() * Vec4(center, 1.0f));
+    const float R = radius * maxComponent(glm::abs(object().transform().lossyScale())) + r;
+    return glm::dot(world - c, world - c) <= R * R;
+}
+
+bool SphereCollider::raycast(const Ray& ray, float maxDistance, float& distance) const {
+    const Vec3 c = Vec3(object().transform().worldMatrix() * Vec4(center, 1.0f));
+    const float R = radius * maxComponent(glm::abs(object().transform().lossyScale()));
+    const Vec3 oc = ray.origin - c;
+    const float b = glm::dot(oc, ray.direction);
+    const float cc = glm::dot(oc, oc) - R * R;
+    const float disc = b * b - cc;
+    if (disc < 0.0f) return false;
+    float t = -b - std::sqrt(disc);
+    if (t < 0.0f) t = -b + std::sqrt(disc);
+    if (t < 0.0f || t > maxDistance) return false;
+    distance = t;
+    return true;
+}
+
+Collider::Footprint SphereCollider::footprint() const {
+    const Vec3 c = Vec3(object().transform().worldMatrix() * Vec4(center, 1.0f));
+    const float R = radius * maxComponent(glm::abs(object().transform().lossyScale()));
+    return {{c.x, c.z}, {1, 0}, {0, 1}, {R, R}, c.y - R, c.y + R};
+}
+
+Vec3 Body::worldCenter() const { return Vec3(object().transform().worldMatrix() * Vec4(center, 1.0f)); }
+
+// --- the world's physics -------------------------------------------------------------------
+
+void Physics::componentRunning(Component& c, bool running) {
+    auto update = [running](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (running && it == list.end()) list.push_back(item);
+        if (!running && it != list.end()) list.erase(it);
+    };
+    if (auto* col = dynamic_cast<Collider*>(&c)) {
+        update(colliders_, col);
+        if (col->isTrigger) update(zones_, col);
+        if (!running)  // a volume that stops being live forgets its contacts without an exit
+            contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [col](const Contact& k) { return k.zone == col; }),
+                            contacts_.end());
+    } else if (auto* body = dynamic_cast<Body*>(&c)) {
+        update(bodies_, body);
+        if (!running)
+            contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [body](const Contact& k) { return k.body == body; }),
+                            contacts_.end());
+    } else if (auto* cam = dynamic_cast<Camera*>(&c)) {
+        update(cameras_, cam);
+    }
+}
+
+Camera* Physics::mainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* c : cameras_)
+        if (!best || c->depth > best->depth || (c->depth == best->depth && c->liveStamp > best->liveStamp)) best = c;
+    return best;
+}
+
+bool Physics::raycast(const Ray& ray, float maxDistance, unsigned layers, RaycastHit& hit) const {
+    bool any = false;
+    float best = maxDistance;
+    for (Collider* c : colliders_) {
+        if (c->isTrigger || !((layers >> c->object().layer()) & 1u)) continue;
+        float d = 0.0f;
+        if (c->raycast(ray, best, d) && d <= best) {
+            best = d;
+            hit.collider = c;
+            hit.distance = d;
+            hit.point = ray.origin + ray.direction * d;
+            any = true;
+        }
+    }
+    return any;
+}
+
+void Physics::updateContacts() {
+    scratch_.clear();
+    for (Collider* zone : zones_)
+        for (Body* body : bodies_) {
+            if (&zone->object() == &body->object()) continue;
+            if (zone->containsPoint(body->worldCenter(), body->radius)) scratch_.push_back({zone, body});
+        }
+    auto same = [](const Contact& a, const Contact& b) { return a.zone == b.zone && a.body == b.body; };
+    // Exits first (contacts that ended), then enters; each is checked again before it is told,
+    // since a hook may switch zones and bodies on or off.
+    for (std::size_t i = 0; i < contacts_.size();) {
+        const Contact k = contacts_[i];
+        if (std::none_of(scratch_.begin(), scratch_.end(), [&](const Contact& s) { return same(s, k); })) {
+            contacts_.erase(contacts_.begin() + static_cast<long>(i));
+            notify(*k.zone, *k.body, false);
+        } else {
+            ++i;
+        }
+    }
+    for (const Contact& s : scratch_) {
+        if (std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& k) { return same(s, k); })) continue;
+        if (!s.zone->running() || !s.body->running()) continue;
+        contacts_.push_back(s);
+        notify(*s.zone, *s.body, true);
+    }
+}
+
+void Physics::notify(Collider& zone, Body& body, bool enter) {
+    GameObject& zoneObj = zone.object();
+    GameObject& bodyObj = body.object();
+    engine_.trace()
+        .event("zone")
+        .str("obj", zoneObj.name())
+        .str("tag", zoneObj.tag())
+        .str("body", bodyObj.name())
+        .str("op", enter ? "enter" : "exit");
+    auto tell = [enter](GameObject& self, GameObject& other) {
+        const auto& comps = self.components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component& c = *comps[i];
+            if (!c.running()) continue;
+            enter ? c.onTriggerEnter(other) : c.onTriggerExit(other);
+        }
+    };
+    tell(zoneObj, bodyObj);
+    tell(bodyObj, zoneObj);
+}
+
+}  // namespace td

@@ -1,0 +1,172 @@
+#pragma once
+// Component classes describe themselves to the engine: a factory, a table of fields that
+// scene files may set (by the field's own name), and a table of named steps.
+//
+//     TD_COMPONENT(doorOpen) {
+//         cls.field("door", &doorOpen::door)
+//            .step("DoorSound", &doorOpen::DoorSound);
+//     }
+//
+// A class whose steps and fields are spread over several files adds rows with
+// TD_COMPONENT_PART(Class, part) in each of them.
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/FieldCodec.h"
+#include "platform/SceneSyntax.h"
+
+namespace td {
+
+enum class StepArg { None, Int, Bool };
+
+struct StepDef {
+    std::string name;
+    StepArg arg = StepArg::None;
+    std::function<void(Component&, int)> call;
+};
+
+struct FieldDef {
+    std::string name;
+    std::string expects;  // what the field accepts, for error messages
+    std::function<std::string(Component&, const SceneStatement&, BindContext&)> assign;
+    std::function<void(Component&)> nameBinding;  // gives a Ref its field name
+};
+
+class ComponentClass {
+public:
+    explicit ComponentClass(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+    std::function<std::unique_ptr<Component>()> create;
+
+    const FieldDef* field(std::string_view name) const;
+    const StepDef* step(std::string_view name) const;
+    const std::vector<FieldDef>& fields() const { return fields_; }
+    const std::vector<StepDef>& steps() const { return steps_; }
+    void addField(FieldDef def);
+    void addStep(StepDef def);
+
+private:
+    std::string name_;
+    std::vector<FieldDef> fields_;
+    std::vector<StepDef> steps_;
+};
+
+class Registry {
+public:
+    static Registry& get();
+
+    ComponentClass& classNamed(const std::string& name);  // created on first use
+    const ComponentClass* find(std::string_view name) const;
+    const ComponentClass* find(std::type_index type) const;
+    void bindType(std::type_index type, ComponentClass& cls) { byType_[type] = &cls; }
+    std::vector<std::string> classNames() const;
+
+    // Run-only (static) state of controller classes, reset when a new engine starts a run.
+    void addRunReset(std::function<void()> reset) { runResets_.push_back(std::move(reset)); }
+    void resetRunState() const {
+        for (const auto& r : runResets_) r();
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> classes_;
+    std::map<std::type_index, ComponentClass*> byType_;
+    std::vector<std::function<void()>> runResets_;
+};
+
+template <class C>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ComponentClass& cls) : cls_(cls) {}
+
+    // `B` is the class or a base of it that declares the member.
+    template <class M, class B>
+    ClassBuilder& field(const char* name, M B::*member) {
+        static_assert(std::is_base_of_v<B, C>, "the field must belong to the class");
+        FieldDef def;
+        def.name = name;
+        def.expects = FieldCodec<M>::expects();
+        def.assign = [member](Component& c, const SceneStatement& st, BindContext& ctx) {
+            return FieldCodec<M>::assign(static_cast<C&>(c).*member, st, ctx);
+        };
+        if constexpr (std::is_base_of_v<RefBase, M>) {
+            const char* fieldName = name;
+            def.nameBinding = [member, fieldName](Component& c) { (static_cast<C&>(c).*member).field = fieldName; };
+        }
+        cls_.addField(std::move(def));
+        return *this;
+    }
+
+    ClassBuilder& step(const char* name, void (C::*fn)()) {
+        cls_.addStep({name, StepArg::None, [fn](Component& c, int) { (static_cast<C&>(c).*fn)(); }});
+        return *this;
+    }
+    ClassBuilder& step(const char* name, void (C::*fn)(int)) {
+        cls_.addStep({name, StepArg::Int, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }});
+        return *this;
+    }
+    ClassBuilder& step(const char* name, void (C::*fn)(bool)) {
+        cls_.addStep({name, StepArg::Bool, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a != 0); }});
+        return *this;
+    }
+
+private:
+    ComponentClass& cls_;
+};
+
+template <class C>
+bool registerComponent(const char* name, void (*describe)(ClassBuilder<C>&)) {
+    ComponentClass& cls = Registry::get().classNamed(name);
+    cls.create = [] { return std::unique_ptr<Component>(new C()); };
+    cls.hasUpdate = !std::is_same_v<decltype(&C::update), void (Component::*)()>;
+    cls.hasLateUpdate = !std::is_same_v<decltype(&C::lateUpdate), void (Component::*)()>;
+    Registry::get().bindType(std::type_index(typeid(C)), cls);
+    ClassBuilder<C> builder(cls);
+    describe(builder);
+    return true;
+}
+
+template <class C>
+bool registerComponentPart(const char* name, void (*describe)(ClassBuilder<C>&)) {
+    ClassBuilder<C> builder(Registry::get().classNamed(name));
+    describe(builder);
+    return true;
+}
+
+template <class T>
+T& GameObject::add() {
+    const ComponentClass* cls = Registry::get().find(std::type_index(typeid(T)));
+    if (!cls) throw std::invalid_argument(std::string("component class not registered: ") + typeid(T).name());
+    return static_cast<T&>(addComponent(*cls));
+}
+
+}  // namespace td
+
+#define TD_COMPONENT(Class)                                                                  \
+    static void tdDescribe_##Class(::td::ClassBuilder<Class>& cls);                          \
+    [[maybe_unused]] static const bool tdRegistered_##Class =                                \
+        ::td::registerComponent<Class>(#Class, &tdDescribe_##Class);                         \
+    static void tdDescribe_##Class([[maybe_unused]] ::td::ClassBuilder<Class>& cls)
+
+#define TD_COMPONENT_PART(Class, Part)                                                       \
+    static void tdDescribe_##Class##_##Part(::td::ClassBuilder<Class>& cls);                 \
+    [[maybe_unused]] static const bool tdRegistered_##Class##_##Part =                       \
+        ::td::registerComponentPart<Class>(#Class, &tdDescribe_##Class##_##Part);            \
+    static void tdDescribe_##Class##_##Part([[maybe_unused]] ::td::ClassBuilder<Class>& cls)
+
+// Run-only state of a class (its static fields), put back to its initial value for each run.
+#define TD_RUN_STATE(Tag, ...)                                                               \
+    [[maybe_unused]] static const bool tdRunState_##Tag = [] {                               \
+        ::td::Registry::get().addRunReset([] { __VA_ARGS__; });                              \
+        return true;                                                                         \
+    }()

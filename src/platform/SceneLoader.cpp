@@ -1,0 +1,372 @@
+#include "platform/SceneLoader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "platform/SceneSyntax.h"
+
+namespace td {
+
+std::string SceneError::text() const {
+    std::string out = file;
+    if (line > 0) out += ":" + std::to_string(line);
+    out += ": ";
+    if (!path.empty()) out += path + ": ";
+    if (!field.empty()) out += field + ": ";
+    return out + message;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool readFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+class Builder final : public BindContext {
+public:
+    Builder(Engine& engine, std::vector<SceneError>& errors) : engine_(engine), errors_(errors) {}
+
+    void buildFromFile(const std::string& fileName, GameObject* parent, const std::string& fromFile, int fromLine);
+    void buildFromText(const std::string& fileName, const std::string& text);
+    void bindAll();
+    std::vector<std::unique_ptr<GameObject>> takeRoots() { return std::move(roots_); }
+
+    // BindContext
+    GameObject* findObject(const SceneValue& value, std::string& error) override;
+    Material* findMaterial(const std::string& name, std::string& error) override;
+    std::string checkClip(const std::string& name) override;
+    std::string checkStepCall(const StepCall& call) override;
+    std::string typeName(const std::type_info& type) const override;
+
+private:
+    struct PendingComponent {
+        Component* component;
+        const SceneStatement* statement;
+        std::string path;
+    };
+
+    void error(const SceneStatement& st, const std::string& path, const std::string& field, const std::string& message) {
+        errors_.push_back({*st.file, st.line, path, field, message});
+    }
+    void statements(const std::vector<SceneStatement>& list, GameObject* parent);
+    void object(const SceneStatement& st, GameObject* parent);
+    void objectProperty(const SceneStatement& st, GameObject& obj);
+    void material(const SceneStatement& st);
+    void include(const SceneStatement& st, GameObject* parent);
+    void indexObject(GameObject& obj);
+
+    Engine& engine_;
+    std::vector<SceneError>& errors_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<std::vector<SceneStatement>>> documents_;
+    std::vector<PendingComponent> pending_;
+    std::multimap<std::string, GameObject*, std::less<>> byName_;
+    std::vector<std::string> includeStack_;
+    const SceneStatement* currentStatement_ = nullptr;
+};
+
+void Builder::buildFromText(const std::string& fileName, const std::string& text) {
+    auto file = std::make_shared<const std::string>(fileName);
+    auto doc = std::make_unique<std::vector<SceneStatement>>();
+    SyntaxError syntax;
+    if (!parseSceneText(text, file, *doc, syntax)) {
+        errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
+        return;
+    }
+    includeStack_.push_back(fileName);
+    documents_.push_back(std::move(doc));
+    statements(*documents_.back(), nullptr);
+    includeStack_.pop_back();
+}
+
+void Builder::buildFromFile(const std::string& fileName, GameObject* parent, const std::string& fromFile, int fromLine) {
+    fs::path path = fs::path(engine_.dataDir()) / "scenes" / fileName;
+    if (path.extension() != ".scene") path += ".scene";
+    const std::string shown = "scenes/" + path.filename().string();
+    for (const auto& open : includeStack_)
+        if (open == shown) {
+            errors_.push_back({fromFile, fromLine, "", "", "include of " + shown + " repeats itself"});
+            return;
+        }
+    std::string text;
+    if (!readFile(path, text)) {
+        errors_.push_back({fromFile.empty() ? shown : fromFile, fromLine, "", "", "cannot read " + path.string()});
+        return;
+    }
+    auto file = std::make_shared<const std::string>(shown);
+    auto doc = std::make_unique<std::vector<SceneStatement>>();
+    SyntaxError syntax;
+    if (!parseSceneText(text, file, *doc, syntax)) {
+        errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
+        return;
+    }
+    includeStack_.push_back(shown);
+    documents_.push_back(std::move(doc));
+    statements(*documents_.back(), parent);
+    includeStack_.pop_back();
+}
+
+void Builder::statements(const std::vector<SceneStatement>& list, GameObject* parent) {
+    for (const auto& st : list) {
+        if (st.key == "object") {
+            object(st, parent);
+        } else if (st.key == "include") {
+            include(st, parent);
+        } else if (st.key == "material" && !parent) {
+            material(st);
+        } else if (parent) {
+            objectProperty(st, *parent);
+        } else {
+            error(st, "", "", "unknown statement '" + st.key + "' (expected object, include or material)");
+        }
+    }
+}
+
+void Builder::include(const SceneStatement& st, GameObject* parent) {
+    if (st.values.size() != 1 || !st.values[0].isText()) {
+        error(st, parent ? parent->path() : "", "", "include takes one file name");
+        return;
+    }
+    buildFromFile(st.values[0].text, parent, *st.file, st.line);
+}
+
+void Builder::material(const SceneStatement& st) {
+    if (st.values.size() != 1 || !st.values[0].isText()) {
+        error(st, "", "", "material takes a name and a block");
+        return;
+    }
+    Material& m = engine_.material(st.values[0].text);
+    for (const auto& p : st.block) {
+        std::string e;
+        if (p.key == "color") {
+            e = codec::toFloats(p, &m.color.x, 4);
+            if (!e.empty() && p.values.size() == 3) e = codec::toFloats(p, &m.color.x, 3), m.color.w = 1.0f;
+        } else if (p.key == "texture") {
+            const SceneValue* v;
+            e = codec::single(p, v);
+            if (e.empty()) e = codec::toText(*v, m.texture);
+        } else if (p.key == "tiling") {
+            e = codec::toFloats(p, &m.tiling.x, 2);
+        } else if (p.key == "offset") {
+            Vec2 offset{0.0f};
+            e = codec::toFloats(p, &offset.x, 2);
+            if (e.empty() && m.offset() != offset) m.setOffset(offset);
+        } else {
+            e = "unknown material property '" + p.key + "'";
+        }
+        if (!e.empty()) error(p, "material " + m.name(), p.key, e);
+    }
+}
+
+void Builder::object(const SceneStatement& st, GameObject* parent) {
+    if (st.values.size() != 1 || !st.values[0].isText()) {
+        error(st, parent ? parent->path() : "", "", "object takes one name");
+        return;
+    }
+    const std::string& name = st.values[0].text;
+    if (name.find('/') != std::string::npos) {
+        error(st, parent ? parent->path() : "", "", "object name '" + name + "' must not contain '/'");
+        return;
+    }
+    auto owned = std::make_unique<GameObject>(engine_, name);
+    GameObject* obj = owned.get();
+    if (parent)
+        parent->addChild(std::move(owned));
+    else
+        roots_.push_back(std::move(owned));
+    indexObject(*obj);
+    statements(st.block, obj);
+}
+
+void Builder::indexObject(GameObject& obj) { byName_.emplace(obj.name(), &obj); }
+
+void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
+    std::string e;
+    Transform& t = obj.transform();
+    if (st.key == "tag") {
+        const SceneValue* v;
+        std::string tag;
+        e = codec::single(st, v);
+        if (e.empty()) e = codec::toText(*v, tag);
+        if (e.empty()) obj.setTag(tag);
+    } else if (st.key == "layer") {
+        const SceneValue* v;
+        int layer = 0;
+        e = codec::single(st, v);
+        if (e.empty()) e = codec::toInt(*v, layer);
+        if (e.empty() && (layer < 0 || layer > 31)) e = "layer must be 0-31";
+        if (e.empty()) obj.setLayer(layer);
+    } else if (st.key == "active") {
+        const SceneValue* v;
+        bool on = true;
+        e = codec::single(st, v);
+        if (e.empty()) e = codec::toBool(*v, on);
+        if (e.empty()) obj.initActive(on);
+    } else if (st.key == "pos") {
+        Vec3 p = t.localPosition();
+        e = codec::toFloats(st, &p.x, 3);
+        if (e.empty()) t.setLocalPosition(p);
+    } else if (st.key == "rot") {
+        Vec3 r{0.0f};
+        e = codec::toFloats(st, &r.x, 3);
+        if (e.empty()) t.setLocalRotation(quatFromEulerDegrees(r));
+    } else if (st.key == "scale") {
+        Vec3 s = t.localScale();
+        if (st.values.size() == 1) {
+            e = codec::toFloat(st.values[0], s.x);
+            s.y = s.z = s.x;
+        } else {
+            e = codec::toFloats(st, &s.x, 3);
+        }
+        if (e.empty()) t.setLocalScale(s);
+    } else if (st.key == "comp") {
+        if (st.values.size() != 1 || !st.values[0].isText()) {
+            e = "comp takes one class name";
+        } else if (!Registry::get().find(st.values[0].text)) {
+            e = "unknown component '" + st.values[0].text + "'";
+        } else {
+            const ComponentClass* cls = Registry::get().find(st.values[0].text);
+            pending_.push_back({&obj.initComponent(*cls), &st, obj.path()});
+        }
+    } else {
+        e = "unknown object property '" + st.key + "'";
+    }
+    if (!e.empty()) error(st, obj.path(), "", e);
+}
+
+void Builder::bindAll() {
+    for (const auto& p : pending_) {
+        const ComponentClass& cls = p.component->componentClass();
+        for (const auto& fieldSt : p.statement->block) {
+            currentStatement_ = &fieldSt;
+            const FieldDef* def = cls.field(fieldSt.key);
+            const std::string fieldName = cls.name() + "." + fieldSt.key;
+            if (fieldSt.key == "enabled") {
+                const SceneValue* v;
+                bool on = true;
+                std::string e = codec::single(fieldSt, v);
+                if (e.empty()) e = codec::toBool(*v, on);
+                if (!e.empty()) error(fieldSt, p.path, fieldName, e);
+                p.component->initEnabled(on);
+                continue;
+            }
+            if (!def) {
+                error(fieldSt, p.path, fieldName, "unknown field of " + cls.name());
+                continue;
+            }
+            if (fieldSt.hasBlock) {
+                error(fieldSt, p.path, fieldName, "a field takes values, not a block");
+                continue;
+            }
+            const std::string e = def->assign(*p.component, fieldSt, *this);
+            if (!e.empty()) error(fieldSt, p.path, fieldName, e + " (expects " + def->expects + ")");
+        }
+    }
+    currentStatement_ = nullptr;
+}
+
+GameObject* Builder::findObject(const SceneValue& value, std::string& error) {
+    if (!value.isText()) {
+        error = "expected an object path, found " + value.text;
+        return nullptr;
+    }
+    const std::string& path = value.text;
+    if (path.empty() || path == "none") return nullptr;
+    if (path.find('/') == std::string::npos) {
+        auto [first, last] = byName_.equal_range(path);
+        const auto count = std::distance(first, last);
+        if (count == 1) return first->second;
+        error = count == 0 ? "no object named '" + path + "' in the scene"
+                           : "name '" + path + "' is not unique (" + std::to_string(count) + " objects): use a path";
+        return nullptr;
+    }
+    std::string_view rest(path);
+    if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    GameObject* current = nullptr;
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        GameObject* next = nullptr;
+        int matches = 0;
+        if (!current) {
+            for (const auto& r : roots_)
+                if (r->name() == part) next = r.get(), ++matches;
+        } else {
+            for (const auto& c : current->children())
+                if (c->name() == part) next = c.get(), ++matches;
+        }
+        if (matches == 0) {
+            error = "no object at '" + path + "' ('" + std::string(part) + "' not found)";
+            return nullptr;
+        }
+        if (matches > 1) {
+            error = "path '" + path + "' is ambiguous at '" + std::string(part) + "'";
+            return nullptr;
+        }
+        current = next;
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return current;
+}
+
+Material* Builder::findMaterial(const std::string& name, std::string& error) {
+    Material* m = engine_.findMaterial(name);
+    if (!m) error = "no material named '" + name + "' (declare it with: material " + name + " { ... })";
+    return m;
+}
+
+std::string Builder::checkClip(const std::string& name) {
+    const fs::path dir = fs::path(engine_.dataDir()) / "audio";
+    for (const char* ext : {".ogg", ".wav"})
+        if (fs::exists(dir / (name + ext))) return {};
+    return "no sound clip '" + name + "' in " + dir.string();
+}
+
+std::string Builder::checkStepCall(const StepCall& call) {
+    if (!call.target) return {};
+    const ComponentClass* cls = Registry::get().find(call.component);
+    if (!cls) return "unknown component '" + call.component + "'";
+    const StepDef* step = cls->step(call.step);
+    if (!step) return call.component + " has no step '" + call.step + "'";
+    if (step->arg == StepArg::None && call.arg) return call.component + "." + call.step + " takes no argument";
+    if (step->arg != StepArg::None && !call.arg) return call.component + "." + call.step + " needs an argument";
+    if (!call.target->component(call.component))
+        return "object '" + call.target->path() + "' has no " + call.component;
+    return {};
+}
+
+std::string Builder::typeName(const std::type_info& type) const {
+    const ComponentClass* cls = Registry::get().find(std::type_index(type));
+    return cls ? cls->name() : type.name();
+}
+
+}  // namespace
+
+bool buildScene(Engine& engine, const std::string& name, const std::string* text,
+                std::vector<std::unique_ptr<GameObject>>& roots, std::vector<SceneError>& errors) {
+    const std::size_t before = errors.size();
+    Builder builder(engine, errors);
+    if (text)
+        builder.buildFromText(name, *text);
+    else
+        builder.buildFromFile(name, nullptr, "", 0);
+    if (errors.size() == before) builder.bindAll();
+    if (errors.size() != before) return false;
+    roots = builder.takeRoots();
+    return true;
+}
+
+}  // namespace td

@@ -1,0 +1,250 @@
+#include "platform/SceneSyntax.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace td {
+
+namespace {
+
+struct Token {
+    enum class Kind { Word, Number, String, Open, Close, ListOpen, ListClose, Newline, End };
+    Kind kind = Kind::End;
+    std::string text;
+    double number = 0.0;
+    int line = 0;
+};
+
+class Lexer {
+public:
+    explicit Lexer(const std::string& text) : text_(text) {}
+
+    bool next(Token& token, std::string& error) {
+        skipBlanks();
+        token = Token{};
+        token.line = line_;
+        if (pos_ >= text_.size()) {
+            token.kind = Token::Kind::End;
+            return true;
+        }
+        const char c = text_[pos_];
+        if (c == '\n' || c == ';') {  // ';' ends a statement as a line break does
+            ++pos_;
+            if (c == '\n') ++line_;
+            token.kind = Token::Kind::Newline;
+            return true;
+        }
+        if (c == '{' || c == '}' || c == '[' || c == ']') {
+            ++pos_;
+            token.kind = c == '{' ? Token::Kind::Open
+                       : c == '}' ? Token::Kind::Close
+                       : c == '[' ? Token::Kind::ListOpen
+                                  : Token::Kind::ListClose;
+            return true;
+        }
+        if (c == '"') return readString(token, error);
+        return readWord(token, error);
+    }
+
+private:
+    void skipBlanks() {
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (c == ' ' || c == '\t' || c == '\r' || c == ',') {
+                ++pos_;
+            } else if (c == '#') {
+                while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+            } else {
+                break;
+            }
+        }
+    }
+
+    bool readString(Token& token, std::string& error) {
+        ++pos_;
+        token.kind = Token::Kind::String;
+        while (pos_ < text_.size() && text_[pos_] != '"') {
+            char c = text_[pos_++];
+            if (c == '\n') {
+                error = "string not closed before the end of the line";
+                return false;
+            }
+            if (c == '\\' && pos_ < text_.size()) {
+                const char e = text_[pos_++];
+                c = e == 'n' ? '\n' : e == 't' ? '\t' : e;
+            }
+            token.text += c;
+        }
+        if (pos_ >= text_.size()) {
+            error = "string not closed before the end of the file";
+            return false;
+        }
+        ++pos_;
+        return true;
+    }
+
+    bool readWord(Token& token, std::string& error) {
+        const size_t begin = pos_;
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (std::isspace(static_cast<unsigned char>(c)) || c == '{' || c == '}' || c == '[' ||
+                c == ']' || c == '"' || c == '#' || c == ',' || c == ';')
+                break;
+            ++pos_;
+        }
+        token.text = text_.substr(begin, pos_ - begin);
+        if (token.text.empty()) {
+            error = "unexpected character";
+            return false;
+        }
+        const char first = token.text[0];
+        if (std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.') {
+            char* end = nullptr;
+            const double v = std::strtod(token.text.c_str(), &end);
+            if (end && *end == '\0') {
+                token.kind = Token::Kind::Number;
+                token.number = v;
+                return true;
+            }
+        }
+        token.kind = Token::Kind::Word;
+        return true;
+    }
+
+    const std::string& text_;
+    size_t pos_ = 0;
+    int line_ = 1;
+};
+
+class Parser {
+public:
+    Parser(const std::string& text, std::shared_ptr<const std::string> file) : lexer_(text), file_(std::move(file)) {}
+
+    bool parse(std::vector<SceneStatement>& out, SyntaxError& error) {
+        if (!advance()) return fail(error);
+        if (!statements(out, /*inBlock=*/false)) return fail(error);
+        return true;
+    }
+
+private:
+    bool fail(SyntaxError& error) {
+        error.file = *file_;
+        error.line = errorLine_ ? errorLine_ : current_.line;
+        error.message = message_;
+        return false;
+    }
+
+    bool advance() {
+        std::string err;
+        if (!lexer_.next(current_, err)) {
+            message_ = err;
+            return false;
+        }
+        return true;
+    }
+
+    bool error(std::string message) {
+        message_ = std::move(message);
+        errorLine_ = current_.line;
+        return false;
+    }
+
+    bool statements(std::vector<SceneStatement>& out, bool inBlock) {
+        while (true) {
+            while (current_.kind == Token::Kind::Newline)
+                if (!advance()) return false;
+            if (current_.kind == Token::Kind::End) {
+                if (inBlock) return error("block not closed with '}' before the end of the file");
+                return true;
+            }
+            if (current_.kind == Token::Kind::Close) {
+                if (!inBlock) return error("'}' without a matching '{'");
+                return advance();
+            }
+            if (current_.kind != Token::Kind::Word)
+                return error("expected a key word at the start of a statement, found '" + current_.text + "'");
+            SceneStatement st;
+            st.key = current_.text;
+            st.line = current_.line;
+            st.file = file_;
+            if (!advance()) return false;
+            if (!values(st)) return false;
+            out.push_back(std::move(st));
+        }
+    }
+
+    bool values(SceneStatement& st) {
+        while (true) {
+            switch (current_.kind) {
+                case Token::Kind::Newline:
+                case Token::Kind::End:
+                    return true;
+                case Token::Kind::Close:
+                    return true;  // "comp X { field 1 }" on one line
+                case Token::Kind::Open:
+                    st.hasBlock = true;
+                    if (!advance()) return false;
+                    return statements(st.block, /*inBlock=*/true);
+                default: {
+                    SceneValue v;
+                    if (!value(v)) return false;
+                    st.values.push_back(std::move(v));
+                }
+            }
+        }
+    }
+
+    bool value(SceneValue& v) {
+        v.line = current_.line;
+        switch (current_.kind) {
+            case Token::Kind::Number:
+                v.kind = SceneValue::Kind::Number;
+                v.text = current_.text;
+                v.number = current_.number;
+                return advance();
+            case Token::Kind::Word:
+                v.kind = SceneValue::Kind::Word;
+                v.text = current_.text;
+                return advance();
+            case Token::Kind::String:
+                v.kind = SceneValue::Kind::String;
+                v.text = current_.text;
+                return advance();
+            case Token::Kind::ListOpen: {
+                v.kind = SceneValue::Kind::List;
+                if (!advance()) return false;
+                while (true) {
+                    while (current_.kind == Token::Kind::Newline)
+                        if (!advance()) return false;
+                    if (current_.kind == Token::Kind::ListClose) return advance();
+                    if (current_.kind == Token::Kind::End) return error("list not closed with ']'");
+                    if (current_.kind == Token::Kind::Open || current_.kind == Token::Kind::Close)
+                        return error("braces are not allowed inside a list");
+                    SceneValue item;
+                    if (!value(item)) return false;
+                    v.items.push_back(std::move(item));
+                }
+            }
+            case Token::Kind::ListClose:
+                return error("']' without a matching '['");
+            default:
+                return error("unexpected token");
+        }
+    }
+
+    Lexer lexer_;
+    std::shared_ptr<const std::string> file_;
+    Token current_;
+    std::string message_;
+    int errorLine_ = 0;
+};
+
+}  // namespace
+
+bool parseSceneText(const std::string& text, const std::shared_ptr<const std::string>& file,
+                    std::vector<SceneStatement>& out, SyntaxError& error) {
+    Parser parser(text, file);
+    return parser.parse(out, error);
+}
+
+}  // namespace td

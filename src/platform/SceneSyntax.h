@@ -1,0 +1,50 @@
+#pragma once
+// The syntax of scene files: statements of a key, values to the end of the line, and an
+// optional block in braces.
+//
+//     object Door {                 # a statement with a block
+//       pos 0 0 4.5                 # values: numbers, words, "strings", [lists]
+//       comp doorOpen { }
+//     }
+//
+// ';' ends a statement like a line break; lists in brackets may span lines; '#' starts a
+// comment; commas are blanks.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace td {
+
+struct SceneValue {
+    enum class Kind { Number, Word, String, List };
+    Kind kind = Kind::Word;
+    std::string text;  // as written (numbers too), or the string's contents
+    double number = 0.0;
+    std::vector<SceneValue> items;
+    int line = 0;
+
+    bool isNumber() const { return kind == Kind::Number; }
+    bool isText() const { return kind == Kind::Word || kind == Kind::String; }
+    bool isList() const { return kind == Kind::List; }
+};
+
+struct SceneStatement {
+    std::string key;
+    std::vector<SceneValue> values;
+    std::vector<SceneStatement> block;
+    bool hasBlock = false;
+    int line = 0;
+    std::shared_ptr<const std::string> file;
+};
+
+struct SyntaxError {
+    std::string file;
+    int line = 0;
+    std::string message;
+};
+
+// Parses the text of one file. On failure returns false and fills `error`.
+bool parseSceneText(const std::string& text, const std::shared_ptr<const std::string>& file,
+                    std::vector<SceneStatement>& out, SyntaxError& error);
+
+}  // namespace td

@@ -1,0 +1,75 @@
+#include "platform/Scheduler.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+void Scheduler::push(Item item) {
+    items_.push_back(std::move(item));
+    std::push_heap(items_.begin(), items_.end(), later);
+}
+
+void Scheduler::add(Component& owner, std::string_view step, double due, double interval) {
+    Item item;
+    item.due = due;
+    item.seq = ++seq_;
+    item.owner = &owner;
+    item.step = step;
+    item.interval = interval;
+    push(std::move(item));
+}
+
+void Scheduler::cancel(const Component& owner) {
+    for (auto& item : items_)
+        if (item.owner == &owner) item.cancelled = true;
+    if (current_ && current_->owner == &owner) currentCancelled_ = true;
+}
+
+void Scheduler::cancel(const Component& owner, std::string_view step) {
+    for (auto& item : items_)
+        if (item.owner == &owner && item.step == step) item.cancelled = true;
+    if (current_ && current_->owner == &owner && current_->step == step) currentCancelled_ = true;
+}
+
+bool Scheduler::has(const Component& owner, std::string_view step) const {
+    for (const auto& item : items_)
+        if (!item.cancelled && item.owner == &owner && item.step == step) return true;
+    return current_ && !currentCancelled_ && current_->interval >= 0.0 && current_->owner == &owner &&
+           current_->step == step;
+}
+
+void Scheduler::runDue(Engine& engine, double until, double& context) {
+    while (!items_.empty()) {
+        if (items_.front().cancelled) {
+            std::pop_heap(items_.begin(), items_.end(), later);
+            items_.pop_back();
+            continue;
+        }
+        if (items_.front().due > until + kDueTolerance) break;
+        std::pop_heap(items_.begin(), items_.end(), later);
+        Item item = std::move(items_.back());
+        items_.pop_back();
+
+        current_ = &item;
+        currentCancelled_ = false;
+        context = item.due;
+        item.owner->invoke(item.step);
+        context = -1.0;
+        current_ = nullptr;
+
+        if (item.interval >= 0.0 && !currentCancelled_) {
+            // A repeat of zero would run forever inside one frame; it waits a frame instead.
+            item.due = item.interval > 0.0 ? item.due + item.interval : std::max(item.due, until) + 1e-9;
+            item.seq = ++seq_;
+            push(std::move(item));
+        }
+    }
+    (void)engine;
+}
+
+}  // namespace td

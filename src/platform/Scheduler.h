@@ -1,0 +1,44 @@
+#pragma once
+// Steps scheduled by name on game time, once or repeating. Due items run in due order (ties
+// in the order they were scheduled), including items that fall due while others run.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace td {
+
+class Component;
+class Engine;
+
+class Scheduler {
+public:
+    void add(Component& owner, std::string_view step, double due, double interval);
+    void cancel(const Component& owner);
+    void cancel(const Component& owner, std::string_view step);
+    bool has(const Component& owner, std::string_view step) const;
+    std::size_t size() const { return items_.size(); }
+    // Runs every item due at or before `until`; `context` receives each item's due time.
+    void runDue(Engine& engine, double until, double& context);
+
+private:
+    struct Item {
+        double due = 0.0;
+        std::uint64_t seq = 0;
+        Component* owner = nullptr;
+        std::string step;
+        double interval = -1.0;  // < 0: once
+        bool cancelled = false;
+    };
+    static bool later(const Item& a, const Item& b) {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+    void push(Item item);
+
+    std::vector<Item> items_;  // a binary heap, earliest on top
+    std::uint64_t seq_ = 0;
+    Item* current_ = nullptr;  // the item whose step is running
+    bool currentCancelled_ = false;
+};
+
+}  // namespace td

@@ -1,0 +1,167 @@
+#include "platform/Store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+namespace td {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+    explicit operator bool() const { return stmt_ != nullptr; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string timestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+Store::~Store() { close(); }
+
+void Store::close() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool Store::openFile(const std::string& file, std::string& error) {
+    close();
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
+        error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS prefs ("
+        "  key TEXT PRIMARY KEY NOT NULL,"
+        "  type TEXT NOT NULL CHECK (type IN ('int', 'text')),"
+        "  value NOT NULL);";
+    char* msg = nullptr;
+    if (sqlite3_exec(db_, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
+        error = msg ? msg : "cannot set up";
+        sqlite3_free(msg);
+        close();
+        return false;
+    }
+    // A store whose file is damaged may still open: read every row once to be sure.
+    Statement check(db_, "PRAGMA quick_check;");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW ||
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
+        error = "the file is damaged";
+        close();
+        return false;
+    }
+    Statement probe(db_, "SELECT key, type, value FROM prefs;");
+    if (!probe) {
+        error = sqlite3_errmsg(db_);
+        close();
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(probe.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool Store::open(const std::string& directory) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    path_ = (fs::path(directory) / "settings.db").string();
+    std::string error;
+    if (openFile(path_, error)) return true;
+
+    // Keep the faulty file for whoever wants to look at it, and start from defaults.
+    const std::string aside = path_ + ".unreadable-" + timestamp();
+    fs::rename(path_, aside, ec);
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(path_ + suffix, ec);
+    recoveryNote_ = "twentydays: the saved settings in " + path_ + " could not be read (" + error + "); moved to " + aside +
+                    " and starting from defaults";
+    std::cerr << recoveryNote_ << '\n';
+    if (openFile(path_, error)) return true;
+
+    recoveryNote_ += "; no store could be made there (" + error + "), settings will not be saved";
+    std::cerr << "twentydays: no saved settings store at " << path_ << " (" << error << "); settings will not be saved\n";
+    openFile(":memory:", error);  // the run goes on with settings that last for the run only
+    return false;
+}
+
+std::optional<int> Store::findInt(const std::string& key) const {
+    if (!db_) return std::nullopt;
+    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND type = 'int';");
+    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
+    const sqlite3_int64 v = sqlite3_column_int64(q.get(), 0);
+    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::optional<std::string> Store::findString(const std::string& key) const {
+    if (!db_) return std::nullopt;
+    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND type = 'text';");
+    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
+    return std::string(text ? text : "");
+}
+
+bool Store::has(const std::string& key) const {
+    if (!db_) return false;
+    Statement q(db_, "SELECT 1 FROM prefs WHERE key = ?1;");
+    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    return sqlite3_step(q.get()) == SQLITE_ROW;
+}
+
+void Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue) {
+    if (db_) {
+        Statement q(db_, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;");
+        sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(q.get(), 2, type, -1, SQLITE_STATIC);
+        if (isInt)
+            sqlite3_bind_int(q.get(), 3, intValue);
+        else
+            sqlite3_bind_text(q.get(), 3, value.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(q.get()) != SQLITE_DONE)
+            std::cerr << "twentydays: could not save '" << key << "': " << sqlite3_errmsg(db_) << '\n';
+    }
+    if (onWrite) onWrite(key, value);
+}
+
+void Store::setInt(const std::string& key, int value) { write(key, "int", std::to_string(value), true, value); }
+
+void Store::setString(const std::string& key, const std::string& value) { write(key, "text", value, false, 0); }
+
+void Store::clear() {
+    if (db_) sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr);
+}
+
+}  // namespace td

@@ -1,0 +1,171 @@
+#include "platform/Trace.h"
+
+#include <cstdio>
+
+namespace td {
+
+namespace {
+
+std::string formatNumber(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6f", value);
+    return buf;
+}
+
+std::string unquote(const std::string& json) {
+    if (json.size() < 2 || json.front() != '"') return json;
+    std::string out;
+    out.reserve(json.size());
+    for (size_t i = 1; i + 1 < json.size(); ++i) {
+        char c = json[i];
+        if (c != '\\' || i + 2 >= json.size()) {
+            out += c;
+            continue;
+        }
+        char e = json[++i];
+        switch (e) {
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'r': out += '\r'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'u': {
+                unsigned code = 0;
+                if (i + 4 < json.size()) code = static_cast<unsigned>(std::stoul(json.substr(i + 1, 4), nullptr, 16));
+                i += 4;
+                out += static_cast<char>(code);  // control characters only are escaped this way
+                break;
+            }
+            default: out += e;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string TraceEvent::get(std::string_view key) const {
+    for (const auto& [k, v] : fields)
+        if (k == key) return unquote(v);
+    return {};
+}
+
+bool TraceEvent::has(std::string_view key) const {
+    for (const auto& [k, v] : fields)
+        if (k == key) return true;
+    return false;
+}
+
+bool TraceEvent::matches(std::string_view evName, std::string_view subject) const {
+    if (ev != evName) return false;
+    if (subject.empty()) return true;
+    for (const auto& [k, v] : fields)
+        if (unquote(v) == subject) return true;
+    return false;
+}
+
+Trace::~Trace() {
+    if (file_) std::fclose(file_);
+}
+
+bool Trace::openFile(const std::string& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+}
+
+std::string Trace::quote(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+void Trace::write(TraceEvent&& event) {
+    if (file_) {
+        line_.clear();
+        line_ += "{\"f\":";
+        line_ += std::to_string(event.frame);
+        line_ += ",\"t\":";
+        line_ += formatNumber(event.t);
+        line_ += ",\"rt\":";
+        line_ += formatNumber(event.rt);
+        line_ += ",\"ev\":";
+        line_ += quote(event.ev);
+        for (const auto& [k, v] : event.fields) {
+            line_ += ',';
+            line_ += quote(k);
+            line_ += ':';
+            line_ += v;
+        }
+        line_ += "}\n";
+        std::fwrite(line_.data(), 1, line_.size(), file_);
+        std::fflush(file_);  // a crash or kill must not lose what happened before it
+    }
+    if (listener_) listener_(event);
+    if (keep_) events_.push_back(std::move(event));
+}
+
+Trace::Event::Event(Trace* trace, std::string_view ev) : trace_(trace) {
+    if (!trace_) return;
+    event_.frame = trace_->clock_.frame;
+    event_.t = trace_->clock_.gameTime;
+    event_.rt = trace_->clock_.realTime;
+    event_.ev = ev;
+}
+
+Trace::Event::~Event() {
+    if (trace_) trace_->write(std::move(event_));
+}
+
+Trace::Event& Trace::Event::str(std::string_view key, std::string_view value) {
+    if (trace_) event_.fields.emplace_back(std::string(key), quote(value));
+    return *this;
+}
+
+Trace::Event& Trace::Event::num(std::string_view key, double value) {
+    if (trace_) event_.fields.emplace_back(std::string(key), formatNumber(value));
+    return *this;
+}
+
+Trace::Event& Trace::Event::integer(std::string_view key, long long value) {
+    if (trace_) event_.fields.emplace_back(std::string(key), std::to_string(value));
+    return *this;
+}
+
+Trace::Event& Trace::Event::boolean(std::string_view key, bool value) {
+    if (trace_) event_.fields.emplace_back(std::string(key), value ? "true" : "false");
+    return *this;
+}
+
+Trace::Event& Trace::Event::vec(std::string_view key, const float* values, int count) {
+    if (!trace_) return *this;
+    std::string v = "[";
+    for (int i = 0; i < count; ++i) {
+        if (i) v += ',';
+        v += formatNumber(values[i]);
+    }
+    v += ']';
+    event_.fields.emplace_back(std::string(key), std::move(v));
+    return *this;
+}
+
+}  // namespace td

@@ -1,0 +1,75 @@
+#pragma once
+// The trace: one JSON object per line, in the order things happened. Every event carries the
+// frame, game time and real time. Tests read the same events from memory.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Clock.h"
+
+namespace td {
+
+struct TraceEvent {
+    std::int64_t frame = 0;
+    double t = 0.0;
+    double rt = 0.0;
+    std::string ev;
+    std::vector<std::pair<std::string, std::string>> fields;  // values as written (JSON text)
+
+    // The value of a key without JSON quoting, or "" when absent.
+    std::string get(std::string_view key) const;
+    bool has(std::string_view key) const;
+    // True when `ev` matches and any field's value equals `subject` (the --until rule).
+    bool matches(std::string_view evName, std::string_view subject) const;
+};
+
+class Trace {
+public:
+    explicit Trace(const Clock& clock) : clock_(clock) {}
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    bool openFile(const std::string& path);  // false when it cannot be written
+    void keepInMemory(bool on) { keep_ = on; }
+    void setListener(std::function<void(const TraceEvent&)> listener) { listener_ = std::move(listener); }
+    bool active() const { return file_ != nullptr || keep_ || static_cast<bool>(listener_); }
+
+    const std::vector<TraceEvent>& events() const { return events_; }
+    void clearMemory() { events_.clear(); }
+
+    // Builds one event; it is written when the builder goes out of scope.
+    class Event {
+    public:
+        Event(Trace* trace, std::string_view ev);
+        ~Event();
+        Event(const Event&) = delete;
+        Event& operator=(const Event&) = delete;
+        Event& str(std::string_view key, std::string_view value);
+        Event& num(std::string_view key, double value);
+        Event& integer(std::string_view key, long long value);
+        Event& boolean(std::string_view key, bool value);
+        Event& vec(std::string_view key, const float* values, int count);
+
+    private:
+        Trace* trace_;  // null when tracing is off: every call is then a no-op
+        TraceEvent event_;
+    };
+    Event event(std::string_view ev) { return Event(active() ? this : nullptr, ev); }
+
+    static std::string quote(std::string_view text);  // JSON string literal
+
+private:
+    void write(TraceEvent&& event);
+
+    const Clock& clock_;
+    std::FILE* file_ = nullptr;
+    bool keep_ = false;
+    std::function<void(const TraceEvent&)> listener_;
+    std::vector<TraceEvent> events_;
+    std::string line_;
+};
+
+}  // namespace td

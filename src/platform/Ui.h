@@ -1,0 +1,141 @@
+#pragma once
+// User-interface widgets on canvases. Layout is in reference pixels of the canvas (origin at
+// the bottom-left, y up), scaled to the screen by the canvas.
+//
+//   Rect:   anchorMin/anchorMax (fractions of the parent rect) and offsetMin/offsetMax
+//           (reference pixels from those anchors), like a stretchable frame.
+//   Text:   content, font size, alignment, colour.
+//   Image:  sprite or flat colour, fill amount 0..1.
+//   Button: interactable flag and a list of step calls made on click.
+//
+// A touch goes to the topmost live, interactable button under it (the one drawn last);
+// touches on any UI image or button do not reach the world.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/FieldCodec.h"
+#include "platform/Math.h"
+
+namespace td {
+
+class Engine;
+class GameObject;
+
+class Canvas final : public Component {
+public:
+    Vec2 referenceResolution{1280.0f, 720.0f};
+    int sortOrder = 0;
+    // Scale from reference pixels to screen pixels (match the height, as phone games do).
+    float scaleFor(Vec2 screen) const { return referenceResolution.y > 0.0f ? screen.y / referenceResolution.y : 1.0f; }
+};
+
+class Rect final : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 offsetMin{-50.0f, -50.0f};
+    Vec2 offsetMax{50.0f, 50.0f};
+};
+
+// Screen rectangle in pixels, origin top-left.
+struct ScreenRect {
+    Vec2 min{0.0f};
+    Vec2 max{0.0f};
+    bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    Vec2 center() const { return (min + max) * 0.5f; }
+    Vec2 size() const { return max - min; }
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Component {
+public:
+    const std::string& text() const { return text_; }
+    void setText(std::string text);  // records a `text` event
+    void appendText(std::string_view more);
+    float fontSize = 28.0f;
+    std::string alignment = "center";  // left, center, right
+    Vec4 color{0.1f, 0.1f, 0.12f, 1.0f};
+    bool bold = false;
+
+    std::string initialText;  // the scene's text, shown until code sets another
+
+    void awake() override;
+
+private:
+    std::string text_;
+    bool initialised_ = false;
+};
+
+class Image final : public Component {
+public:
+    const Sprite& sprite() const { return sprite_; }
+    void setSprite(const Sprite& sprite);  // records a `sprite` event
+    Vec4 color{1.0f};
+    float fillAmount = 1.0f;
+    bool raycastTarget = true;  // blocks touches to the world
+    std::string shape = "rounded";  // rounded, rect, circle: how the front-end draws a flat image
+
+    Sprite initialSprite;
+    void awake() override;
+
+private:
+    Sprite sprite_;
+};
+
+class Button final : public Component {
+public:
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);  // records an `interactable` event
+    StepCalls onClick;
+    bool initialInteractable = true;
+    void awake() override { interactable_ = initialInteractable; }
+
+    // Makes the click calls, as a finger lifting off the button does.
+    void click();
+
+private:
+    bool interactable_ = true;
+};
+
+class UiSystem {
+public:
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    // The screen rectangle of a widget object (one with a Rect under a Canvas), or an empty
+    // rectangle when it has none.
+    ScreenRect screenRect(const GameObject& widget) const;
+    ScreenRect screenRect(const GameObject& widget, Vec2 screen) const;
+    // Live canvases in drawing order (sort order, then the order they became live).
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // The topmost live interactable button under a point, or null.
+    Button* buttonAt(Vec2 point) const;
+    bool pointOverUi(Vec2 point) const;
+    // Every live interactable button, in drawing order (the autoplay player and scripts).
+    std::vector<Button*> liveButtons() const;
+    // Each button's object and the steps its click calls (for `tap NAME`).
+    Button* findButton(std::string_view nameOrStep) const;
+
+    // A touch as a finger gives it: pressed on the button now, lifted next frame.
+    void tap(Button& button);
+
+    void componentRunning(Component& c, bool running);
+    void routeTouches();
+
+private:
+    void visit(GameObject& obj, const std::function<void(GameObject&)>& fn) const;
+
+    Engine& engine_;
+    std::vector<Canvas*> canvases_;
+    struct Press {
+        int touchId;
+        Button* button;
+    };
+    std::vector<Press> presses_;
+    std::vector<Button*> pendingTaps_;
+    std::vector<Button*> tapsToRelease_;
+};
+
+}  // namespace td

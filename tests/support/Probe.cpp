@@ -1,0 +1,14 @@
+#include "support/Probe.h"
+
+#include "platform/Registry.h"
+
+namespace td::test {
+
+TD_COMPONENT(Probe) {
+    cls.field("label", &Probe::label)
+        .step("Ping", &Probe::Ping)
+        .step("Add", &Probe::Add)
+        .step("Chain", &Probe::Chain);
+}
+
+}  // namespace td::test
