@@ -84,6 +84,32 @@ Material* Engine::findMaterial(std::string_view name) const {
     return nullptr;
 }
 
+// --- global instances ----------------------------------------------------------------------
+
+void Engine::setInstance(std::string_view className, Component* instance) {
+    for (auto& [name, c] : instances_)
+        if (name == className) {
+            c = instance;
+            return;
+        }
+    instances_.emplace_back(std::string(className), instance);
+}
+
+Component* Engine::instance(std::string_view className) const {
+    for (const auto& [name, c] : instances_)
+        if (name == className) return c;
+    return nullptr;
+}
+
+bool Engine::callInstance(std::string_view className, std::string_view step, std::optional<int> arg) {
+    Component* c = instance(className);
+    if (!c) {
+        warnOnce(this, "no " + std::string(className) + " for step " + std::string(step));
+        return false;
+    }
+    return c->invoke(step, arg);
+}
+
 // --- objects -------------------------------------------------------------------------------
 
 GameObject* Engine::find(std::string_view pathOrName) const {
@@ -163,6 +189,8 @@ void Engine::destroyObject(GameObject& object) {
             c->onDisable();
         }
         c->onDestroy();
+        for (auto& [name, inst] : instances_)
+            if (inst == c.get()) inst = nullptr;  // never leave a dangling global instance
         scheduler_.cancel(*c);
         stopRoutines(*c);
         pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c.get()), pendingStart_.end());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -129,6 +130,15 @@ public:
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     void destroy(GameObject& object);  // at the end of the frame
 
+    // --- global instances -----------------------------------------------------------------
+    // Controllers reach each other through one instance per class (`LevelControl.instance`).
+    // Subsystems that must not know each other's classes call steps through these by name;
+    // an instance is forgotten when its object is destroyed.
+    void setInstance(std::string_view className, Component* instance);
+    Component* instance(std::string_view className) const;
+    // Calls a step on a class's instance; a missing instance or step is a logged no-op.
+    bool callInstance(std::string_view className, std::string_view step, std::optional<int> arg = std::nullopt);
+
     // --- the main loop -------------------------------------------------------------------
     void frame(double seconds);
     // Frame hooks for front-ends and tools, called after input and after the scene switch.
@@ -202,6 +212,7 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::set<std::pair<const void*, std::string>> warned_;
     std::uint64_t liveStamp_ = 0;
+    std::vector<std::pair<std::string, Component*>> instances_;
 };
 
 }  // namespace td
