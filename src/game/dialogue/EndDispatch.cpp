@@ -1,0 +1,35 @@
+// Which level-director step follows the last line of a generic dialogue box. The flags are
+// tested in this order (not the days' order); the first one set decides.
+#include "game/dialogue/TextTyperGeneric.h"
+
+namespace td {
+
+const std::vector<TextTyperGeneric::EndRow>& TextTyperGeneric::endDispatch() {
+    using T = TextTyperGeneric;
+    static const std::vector<EndRow> rows = {
+        {"level3convo", &T::level3convo, "Level3Chat", 1.5, "Level3ConrolActive"},
+        {"level5convo", &T::level5convo, "Afterone", 1.0, "Level5ConrolActiveAfterBoss"},
+        {"level7convo", &T::level7convo, "Afterone7", 1.0, "Level7ConrolActiveAfterBoss"},
+        {"level8convo", &T::level8convo, "Afterone8", 2.0, "ConvoEndLvl8"},
+        {"level9convo", &T::level9convo, "Afterone9", 2.0, "ConvoEndLvl9"},
+        {"level10convo", &T::level10convo, "Afterone10", 2.0, "ConvoEndLvl10"},
+        {"level15convo", &T::level15convo, "Afterone15", 2.0, "ConvoEndLvl15"},
+        {"level19convo", &T::level19convo, "Afterone19", 2.0, "ConvoEndLvl19"},
+        {"level20convo", &T::level20convo, "Afterone20", 2.0, "Level20ConrolActiveAfterBoss"},
+        {"level20Endconvo", &T::level20Endconvo, "Afterone20End", 2.0, "ConvoEndLvl20"},
+        {"level16convo", &T::level16convo, "Afterone16", 2.0, "Level16ConrolActiveAfterBoss"},
+        {"level17convo", &T::level17convo, "Afterone17", 2.0, "Level17ConrolActiveAfterBoss"},
+        {"lvl8intro1", &T::lvl8intro1, "Afterone8Intro2", 1.0, "Secondcandid"},
+        {"lvl8intro2", &T::lvl8intro2, "Afterone8Intro3", 1.0, "Thirdcandid"},
+        {"lvl8intro3", &T::lvl8intro3, "Afterone8Intro4", 1.0, "Fourthcandid"},
+        {"lvl8intro4", &T::lvl8intro4, "Afterone8Intro5", 1.0, "FourthcandidateOut"},
+        {"cgLvl5", &T::cgLvl5, "Afterone1", 1.0, "CgInstructionEnd"},
+        {"devLvl7", &T::devLvl7, "DevAfterone7", 1.0, "DevInstructionEnd"},
+        {"jack11End", &T::jack11End, "JackGo11", 1.0, "JackReturn11"},
+        {"hrLvl12", &T::hrLvl12, "HrLvl12End", 1.0, "ConvoEndLvl12"},
+        {"level13convo", &T::level13convo, "Level13Chat", 1.5, "Level13ConrolEnd"},
+    };
+    return rows;
+}
+
+}  // namespace td

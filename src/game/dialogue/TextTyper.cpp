@@ -1,0 +1,95 @@
+#include "game/dialogue/TextTyper.h"
+
+#include "game/level/LevelControl.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+TD_COMPONENT(TextTyper) {
+    cls.field("languageCheck", &TextTyper::languageCheck)
+        .step("AfterOneSec", &TextTyper::AfterOneSec)
+        .step("InvokeStop", &TextTyper::InvokeStop)
+        .step("After2convo", &TextTyper::After2convo)
+        .step("MessageChange", &TextTyper::MessageChange);
+}
+
+namespace {
+constexpr double kFirstLineDelay = 1.0;
+constexpr double kBetweenLines = 2.0;
+constexpr int kLastLine = 4;  // five lines, 0 to 4
+
+template <class T>
+const T* entry(const std::vector<T>& list, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+}  // namespace
+
+void TextTyper::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
+
+void TextTyper::AfterOneSec() {
+    beginStep("AfterOneSec");
+    LevelControl* lc = director();
+    if (!lc) return;
+    const int k = lc->indexchat;
+    fetchTextWidget();
+    turnToSpeaker(*lc, k);
+    MessageChange();
+    if (const Clip* clip = entry(lc->level1ConversationClip, k); clip && bound(lc->convesationSource))
+        lc->convesationSource->setClip(*clip);
+    clearText();
+    // The counter moves on before typing starts, so that an empty line, which ends inside
+    // this step, decides between the next line and the end with the counter of its own line,
+    // as every other line does.
+    ++lc->indexchat;
+    startRoutine(ObjectiveTextCharbyChar(true));
+    playOwnVoice();
+}
+
+void TextTyper::turnToSpeaker(LevelControl& lc, int line) {
+    const bool designerSpeaks = line == 0 || line == 2 || line == 4;
+    const bool bossSpeaks = line == 1 || line == 3 || line == 5;
+    if (!designerSpeaks && !bossSpeaks) return;
+    const Ref<GameObject>& boxAt = designerSpeaks ? lc.designRef : lc.bossRef;
+    const Ref<GameObject>& camAt = designerSpeaks ? lc.desinerPos : lc.bossPosition;
+    if (bound(lc.talkDialog) && bound(boxAt)) lc.talkDialog->transform().setPosition(boxAt->transform().position());
+    log(designerSpeaks ? "Desiner" : "Developer");
+    if (bound(lc.Level1origCam) && bound(camAt)) {
+        lc.Level1origCam->transform().setPosition(camAt->transform().position());
+        lc.Level1origCam->transform().setRotation(camAt->transform().rotation());
+    }
+    const Ref<GameObject>& speaker = designerSpeaks ? lc.designer : lc.boss;
+    const Ref<GameObject>& listener = designerSpeaks ? lc.boss : lc.designer;
+    lc.animBool(speaker, "talk", true);
+    lc.animBool(speaker, "idle", false);
+    lc.animBool(listener, "talk", false);
+    lc.animBool(listener, "idle", true);
+}
+
+void TextTyper::MessageChange() {
+    beginStep("MessageChange");
+    LevelControl* lc = director();
+    if (!lc) return;
+    const std::string* name = entry(lc->level1Conversation, lc->indexchat);
+    message = !name ? std::string() : languageCheck ? lookUp(*name) : *name;
+}
+
+void TextTyper::lineTyped() {
+    InvokeStop();
+    LevelControl* lc = director();
+    if (!lc) return;
+    schedule(lc->indexchat <= kLastLine ? "AfterOneSec" : "After2convo", kBetweenLines);
+}
+
+void TextTyper::InvokeStop() {
+    beginStep("InvokeStop");
+    stopOwnVoice();
+}
+
+void TextTyper::After2convo() {
+    beginStep("After2convo");
+    if (LevelControl* lc = director()) lc->invoke("ConvoEnd");
+}
+
+}  // namespace td

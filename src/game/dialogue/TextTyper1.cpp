@@ -1,0 +1,71 @@
+#include "game/dialogue/TextTyper1.h"
+
+#include "game/level/LevelControl.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+TD_COMPONENT(TextTyper1) {
+    cls.field("languageCheck", &TextTyper1::languageCheck)
+        .step("AfterOneSec", &TextTyper1::AfterOneSec)
+        .step("InvokeStop", &TextTyper1::InvokeStop)
+        .step("MessageChange", &TextTyper1::MessageChange);
+}
+
+namespace {
+constexpr double kFirstLineDelay = 0.3;
+}
+
+void TextTyper1::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
+
+// A closing line can be longer than the guides stay at a stop: the tour then hides the box
+// while it types. The line was still spoken at its stop, so the counter moves on; otherwise
+// the next department would be introduced with this department's line.
+// Disabling the controller alone (as the tour does before each line) leaves a typing routine
+// running, so only a box whose object stopped being live has lost its line.
+void TextTyper1::onDisable() {
+    if (!object().live() && takeUnfinishedLine()) advanceLineCounter();
+}
+
+void TextTyper1::AfterOneSec() {
+    beginStep("AfterOneSec");
+    LevelControl* lc = director();
+    if (!lc) return;
+    const int c = lc->camIndex1;
+    fetchTextWidget();
+    MessageChange();
+    if (c >= 0 && static_cast<std::size_t>(c) < lc->level1EndConvoClip.size() && bound(lc->convesationSource))
+        lc->convesationSource->setClip(lc->level1EndConvoClip[static_cast<std::size_t>(c)]);
+    clearText();
+    startRoutine(ObjectiveTextCharbyChar(true));
+    ++lc->indexchat;
+    playOwnVoice();
+}
+
+void TextTyper1::MessageChange() {
+    beginStep("MessageChange");
+    LevelControl* lc = director();
+    if (!lc) return;
+    const int c = lc->camIndex1;
+    const bool inRange = c >= 0 && static_cast<std::size_t>(c) < lc->level1EndConvo.size();
+    const std::string name = inRange ? lc->level1EndConvo[static_cast<std::size_t>(c)] : std::string();
+    message = !inRange ? std::string() : languageCheck ? lookUp(name) : name;
+}
+
+void TextTyper1::lineTyped() {
+    advanceLineCounter();
+    InvokeStop();
+}
+
+void TextTyper1::advanceLineCounter() {
+    if (LevelControl* lc = director()) ++lc->camIndex1;
+}
+
+void TextTyper1::InvokeStop() {
+    beginStep("InvokeStop");
+    stopOwnVoice();
+}
+
+}  // namespace td

@@ -1,0 +1,120 @@
+#include "game/dialogue/TextTyperGeneric.h"
+
+#include "game/level/LevelControl.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+TD_COMPONENT(TextTyperGeneric) {
+    cls.field("messagetoShow", &TextTyperGeneric::messagetoShow)
+        .field("languageId", &TextTyperGeneric::languageId)
+        .field("totalIndex", &TextTyperGeneric::totalIndex)
+        .field("nextTxts", &TextTyperGeneric::nextTxts)
+        .field("nextTxtsClip", &TextTyperGeneric::nextTxtsClip)
+        .field("txtIndex", &TextTyperGeneric::txtIndex)
+        .field("btnTrue", &TextTyperGeneric::btnTrue)
+        .field("btn", &TextTyperGeneric::btn)
+        .field("secondtxt", &TextTyperGeneric::secondtxt)
+        .field("languageCheck", &TextTyperGeneric::languageCheck)
+        .field("scndTimeinfun", &TextTyperGeneric::scndTimeinfun)
+        .step("AfterOneSec", &TextTyperGeneric::AfterOneSec)
+        .step("InvokeStop", &TextTyperGeneric::InvokeStop)
+        .step("MessageChange", &TextTyperGeneric::MessageChange)
+        .step("MessageChange1", &TextTyperGeneric::MessageChange1);
+    for (const auto& row : TextTyperGeneric::endDispatch()) {
+        cls.field(row.flagName, row.flag);
+        const auto* r = &row;
+        cls.stepFn(row.step, [r](TextTyperGeneric& box) { box.runEndStep(*r); });
+    }
+}
+
+namespace {
+constexpr double kFirstLineDelay = 0.3;
+constexpr double kFollowUpDelay = 1.0;
+constexpr int kLastVoicedLevel = 9;   // days 1-10 are voiced
+constexpr int kClappingLevel = 9;     // day 10: the speech ends in applause
+constexpr int kClappingFollowUp = 6;  // when the sixth follow-up line is queued
+}  // namespace
+
+void TextTyperGeneric::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
+
+void TextTyperGeneric::AfterOneSec() {
+    beginStep("AfterOneSec");
+    fetchTextWidget();
+    if (languageCheck) {
+        const std::string line = scndTimeinfun ? languageId : lookUp(languageId);
+        message = line;
+        messagetoShow = line;
+    } else {
+        message = messagetoShow;
+    }
+    clearText();
+    startRoutine(ObjectiveTextCharbyChar(false));
+    if (LevelControl* lc = director()) ++lc->indexchat;
+    if (savedLevelNo() <= kLastVoicedLevel) playOwnVoice();
+}
+
+void TextTyperGeneric::lineTyped() {
+    if (LevelControl* lc = director()) ++lc->camIndex1;
+    InvokeStop();
+}
+
+void TextTyperGeneric::InvokeStop() {
+    beginStep("InvokeStop");
+    if (btnTrue) activate(btn, true);
+    if (secondtxt && txtIndex < totalIndex)
+        queueFollowUp();
+    else
+        dispatchEnd();
+}
+
+void TextTyperGeneric::queueFollowUp() {
+    const auto i = static_cast<std::size_t>(txtIndex);
+    // The scene data promises totalIndex entries; a shorter list types an empty line.
+    if (i >= nextTxts.size()) engine().warnOnce(this, object().path() + ": nextTxts is shorter than totalIndex");
+    const std::string entry = i < nextTxts.size() ? nextTxts[i] : std::string();
+    if (languageCheck) {
+        log("second Convo ");
+        scndTimeinfun = true;
+        languageId = lookUp(entry);
+    } else {
+        messagetoShow = entry;
+    }
+    if (i < nextTxtsClip.size() && !nextTxtsClip[i].empty()) {
+        if (auto* voice = object().get<AudioSource>()) voice->setClip(nextTxtsClip[i]);
+    }
+    schedule("AfterOneSec", kFollowUpDelay);
+    ++txtIndex;
+    if (savedLevelNo() == kClappingLevel && txtIndex == kClappingFollowUp) {
+        if (LevelControl* lc = director()) lc->invoke("ClappingStart");
+    }
+}
+
+void TextTyperGeneric::dispatchEnd() {
+    for (const auto& row : endDispatch()) {
+        if (this->*row.flag) {
+            schedule(row.step, row.delay);
+            return;
+        }
+    }
+    // No flag: the box keeps showing its last line.
+}
+
+void TextTyperGeneric::runEndStep(const EndRow& row) {
+    beginStep(row.step);
+    if (LevelControl* lc = director()) lc->invoke(row.directorStep);
+}
+
+void TextTyperGeneric::MessageChange() {
+    beginStep("MessageChange");
+    messagetoShow = lookUp(languageId);
+}
+
+void TextTyperGeneric::MessageChange1() {
+    beginStep("MessageChange1");
+    messagetoShow = languageId;
+}
+
+}  // namespace td

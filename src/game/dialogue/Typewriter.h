@@ -1,0 +1,48 @@
+#pragma once
+// What the three dialogue boxes share: the line being typed, the text widget of the box's own
+// object, and the typing routine that reveals the line at a fixed pace.
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Ui.h"
+
+namespace td {
+
+class LevelControl;
+
+class Typewriter : public Component {
+public:
+    static constexpr double kPace = 0.05;  // game seconds per UTF-16 code unit, for every box
+
+protected:
+    // The typing routine: reveals `message` step by step, then calls lineTyped(). An empty
+    // line is typed at once, inside the step that started it. The routine ends without
+    // lineTyped() if the box's object stops being live.
+    Routine ObjectiveTextCharbyChar(bool playConversationSource);
+    virtual void lineTyped() = 0;
+
+    void fetchTextWidget();
+    void clearText();
+    void playOwnVoice();
+    void stopOwnVoice();
+    // True once for a line whose routine ended before the line was complete (the box's
+    // object stopped being live while typing); clears the mark.
+    bool takeUnfinishedLine();
+
+    // The level director of the gameplay scene, or null (warned once).
+    LevelControl* director() const;
+    // The saved level index (levelNo); 0 when there is no store.
+    int savedLevelNo() const;
+    std::string lookUp(const std::string& identifierName) const;
+
+    std::string message;
+    Ref<Text> textComp;
+
+private:
+    bool typing_ = false;
+};
+
+}  // namespace td
