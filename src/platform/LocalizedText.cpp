@@ -20,7 +20,9 @@ void LocalizedText::onDisable() { stopListening(); }
 void LocalizedText::onDestroy() { stopListening(); }
 
 void LocalizedText::stopListening() {
-    if (listeningTo_) listeningTo_->removeListener(listener_);
+    // The facility may already be gone (a run ending unloads its scene after the services
+    // are withdrawn): only the one still provided is told.
+    if (listeningTo_ && engine().services().get<Localization>() == listeningTo_) listeningTo_->removeListener(listener_);
     listeningTo_ = nullptr;
 }
 

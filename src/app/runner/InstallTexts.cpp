@@ -11,6 +11,10 @@ namespace td {
 namespace {
 
 struct TextsPart : RunnerPart {
+    explicit TextsPart(Engine& e) : engine(e) {}
+    // Withdrawn before the tables go, so labels still in the scene never reach them.
+    ~TextsPart() override { engine.services().provide<Localization>(nullptr); }
+    Engine& engine;
     std::unique_ptr<TextTables> tables;
 };
 
@@ -18,7 +22,7 @@ struct TextsPart : RunnerPart {
 
 TD_RUNNER_INSTALLER(Texts, 10) {
     Engine& engine = runner.engine();
-    auto part = std::make_unique<TextsPart>();
+    auto part = std::make_unique<TextsPart>(engine);
     part->tables = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
                                                 [&engine](std::string_view line) { engine.log(line); });
     std::vector<std::string> faults;
