@@ -1,7 +1,6 @@
 // The menu's start: what a player sees on a fresh installation and on later starts, which
 // days the saved progress opens, and the run-only language panel.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "menu/MenuWorld.h"
 
@@ -62,10 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Progress, MainMenuLocks,
                                            UnlockCase{57, 20, ""}, UnlockCase{-3, 1, ""}));
 
 TEST(MainMenuStart, TheLanguagePanelShowsOncePerRunNotWhenComingBackHome) {
-    const auto dir = std::filesystem::temp_directory_path() / ("td-menu-run-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const SharedStoreDir dir("td-menu-run");
     {
-        MenuWorld w(dir.string());
+        MenuWorld w(dir.str());
         w.startMenu();
         w.tap("languageBtn[3]");
         EXPECT_FALSE(w.live("MenuCanvas/oneTimeLanguage"));
@@ -78,7 +76,7 @@ TEST(MainMenuStart, TheLanguagePanelShowsOncePerRunNotWhenComingBackHome) {
         EXPECT_TRUE(w.live("MenuCanvas/oneTimeLanguage"));
     }
     // A new run of the application (same saved store) shows it again at its first start.
-    MenuWorld next(dir.string());
+    MenuWorld next(dir.str());
     next.startMenu();
     EXPECT_TRUE(next.live("MenuCanvas/oneTimeLanguage"));
 }

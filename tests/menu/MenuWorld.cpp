@@ -49,7 +49,8 @@ std::filesystem::path freshStoreDir() {
 }  // namespace
 
 MenuWorld::MenuWorld(const std::string& storeDir)
-    : World(sourceData()), storeDir_(storeDir.empty() ? freshStoreDir() : std::filesystem::path(storeDir)) {
+    : World(sourceData()), storeDir_(storeDir.empty() ? freshStoreDir() : std::filesystem::path(storeDir)),
+      ownsStoreDir_(storeDir.empty()) {
     store.open(storeDir_.string());
     store.onWrite = [this](const std::string& key, const std::string& value) {
         engine.trace().event("pref").str("key", key).str("value", value);
@@ -74,7 +75,7 @@ MenuWorld::~MenuWorld() {
     engine.services().provide<Localization>(nullptr);  // the tables go before the engine
     engine.setStore(nullptr);
     std::error_code ec;
-    std::filesystem::remove_all(storeDir_, ec);
+    if (ownsStoreDir_) std::filesystem::remove_all(storeDir_, ec);
 }
 
 void MenuWorld::preset(const std::string& key, int value) {
@@ -123,6 +124,16 @@ std::string MenuWorld::lastPref(const std::string& key) const {
 }
 
 std::size_t MenuWorld::stepsNamed(const std::string& step) const { return stepTimes(step).size(); }
+
+SharedStoreDir::SharedStoreDir(const std::string& name)
+    : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path);
+}
+
+SharedStoreDir::~SharedStoreDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
 
 std::string shippedText(int languageIndex, const std::string& identifier) {
     TextTable table;

@@ -33,6 +33,7 @@ public:
 
 class MenuWorld : public World {
 public:
+    // With `storeDir`, the saved store of a run that another world may continue.
     explicit MenuWorld(const std::string& storeDir = {});
     ~MenuWorld();
 
@@ -58,6 +59,15 @@ public:
 
 private:
     std::filesystem::path storeDir_;
+    bool ownsStoreDir_;  // a store of its own is removed with it; a shared one outlives it
+};
+
+// A save directory that several runs in one test share; gone before and after.
+struct SharedStoreDir {
+    explicit SharedStoreDir(const std::string& name);
+    ~SharedStoreDir();
+    std::string str() const { return path.string(); }
+    std::filesystem::path path;
 };
 
 // The shipped text of an identifier in the language at `index` (read from the file itself).
