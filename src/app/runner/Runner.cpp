@@ -153,7 +153,7 @@ void Runner::frame(double seconds) {
 }
 
 bool Runner::finished() const {
-    if (!fault_.empty() || untilMatched_ || engine_->quitRequested()) return true;
+    if (!fault_.empty() || untilMatched_ || stopRequested_ || engine_->quitRequested()) return true;
     return options_.seconds && engine_->clock().realTime >= *options_.seconds - 1e-9;
 }
 

@@ -34,6 +34,7 @@ public:
     Store& store() { return store_; }
     const Options& options() const { return options_; }
     void fail(std::string message);  // a runtime fault: stops with status 1
+    void stop() { stopRequested_ = true; }  // the run is over as asked (a player is done)
 
     // --- extension points, filled by installers (services, navigation, autoplay player) ---
     std::vector<std::function<void()>> beforeFrame;   // after the script, before each frame
@@ -62,6 +63,7 @@ private:
     };
     std::vector<Hold> holds_;
     bool untilMatched_ = false;
+    bool stopRequested_ = false;
     std::string untilEv_, untilName_;
     std::string fault_;
     double realElapsed_ = 0.0;

@@ -1,0 +1,214 @@
+#include "app/runner/AutoPlayer.h"
+
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+#include "app/runner/BotPolicy.h"
+#include "game/world/playercheck.h"
+#include "platform/Physics.h"
+#include "platform/Ui.h"
+
+namespace td {
+
+namespace {
+
+// A button's label as a person reads it: the first text on it or under it.
+std::string labelOf(const GameObject& obj) {
+    if (auto* t = obj.get<Text>(); t && !t->text().empty()) return t->text();
+    for (const auto& child : obj.children())
+        if (std::string s = labelOf(*child); !s.empty()) return s;
+    return {};
+}
+
+bool zoneTagTheGameKnows(const std::string& tag) {
+    if (tag == "formgive") return true;
+    for (const auto& row : playercheck::kZoneTable)
+        if (row.tag == tag) return true;
+    return false;
+}
+
+std::string textOf(Engine& engine, const char* name) {
+    if (GameObject* o = engine.find(name))
+        if (auto* t = o->get<Text>()) return t->text();
+    return {};
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Runner& runner)
+    : runner_(runner), engine_(runner.engine()), random_(static_cast<std::uint32_t>(runner.options().seed * 2654435761u + 17u)),
+      walk_(runner.engine()) {}
+
+double AutoPlayer::beat() {
+    std::uniform_real_distribution<double> d(kBeat - kJitter, kBeat + kJitter);
+    return d(random_);
+}
+
+void AutoPlayer::resetSceneState() {
+    aimed_ = nullptr;
+    walkingTo_.clear();
+    walkFailures_ = 0;
+    completeSeen_ = false;
+    scene_ = engine_.sceneGeneration();
+    sceneStartGameTime_ = engine_.clock().gameTime;
+}
+
+Button* AutoPlayer::chooseButton(const std::vector<Button*>& live) const {
+    Button* best = nullptr;
+    int bestRank = std::numeric_limits<int>::max();
+    int bestArg = std::numeric_limits<int>::min();
+    for (Button* b : live) {
+        const std::string_view step = firstStep(*b);
+        if (step.empty() || botMustNotTap(step)) continue;
+        // The first-run language panel: the player reads the names and picks English.
+        if (step == "LanguageSet" && labelOf(b->object()) != "English") continue;
+        const int rank = botPreference(step);
+        const int arg = b->onClick.front().arg.value_or(0);
+        // Among day buttons the newest open day; otherwise the topmost (drawn last) wins.
+        if (rank < bestRank || (rank == bestRank && (step != "LevelSelect" || arg >= bestArg))) {
+            best = b;
+            bestRank = rank;
+            bestArg = arg;
+        }
+    }
+    return best;
+}
+
+void AutoPlayer::tapWhenReady(const std::vector<Button*>& live) {
+    Button* wanted = chooseButton(live);
+    if (!wanted) {
+        aimed_ = nullptr;
+        return;
+    }
+    const double now = engine_.clock().realTime;
+    if (wanted != aimed_ || aimedScene_ != engine_.sceneGeneration()) {
+        aimed_ = wanted;  // just noticed: tap it a human beat from now
+        aimedScene_ = engine_.sceneGeneration();
+        tapAt_ = now + beat();
+        return;
+    }
+    if (now + 1e-9 < tapAt_) return;
+    engine_.ui().tap(*wanted);
+    aimed_ = nullptr;
+    lastActionAt_ = now;
+}
+
+GameObject* AutoPlayer::zoneTheDayWaitsFor() const {
+    GameObject* player = engine_.find("player");
+    const Vec3 from = player ? player->transform().position() : Vec3{0.0f};
+    GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (Collider* c : engine_.physics().colliders()) {
+        GameObject& zone = c->object();
+        if (!c->isTrigger || !zone.live() || !zoneTagTheGameKnows(zone.tag())) continue;
+        const float d = glm::length(zone.transform().position() - from);
+        if (d < bestDistance) best = &zone, bestDistance = d;
+    }
+    return best;
+}
+
+void AutoPlayer::walkToTheDaysZone() {
+    GameObject* joystick = engine_.find("joystick");
+    const bool controlsShown = joystick && joystick->live();
+    if (!controlsShown) {
+        if (!walkingTo_.empty()) engine_.input().setExternalStick(Vec2{0.0f});
+        walkingTo_.clear();
+        return;
+    }
+    GameObject* zone = zoneTheDayWaitsFor();
+    if (!zone) return;
+    const double now = engine_.clock().realTime;
+    const std::string target = zone->path();
+    if (target != walkingTo_ || walk_.state() == ScriptedWalk::State::GaveUp || walk_.state() == ScriptedWalk::State::Arrived) {
+        if (now < walkRetryAt_) return;
+        if (target == walkingTo_ && ++walkFailures_ > 3) {
+            runner_.fail("autoplay: cannot walk to " + target);
+            return;
+        }
+        walkingTo_ = target;
+        walkRetryAt_ = now + beat();
+        if (!walk_.begin(target)) return;
+        lastActionAt_ = now;
+    }
+    walk_.tick();
+    if (walk_.state() == ScriptedWalk::State::Walking) lastActionAt_ = now;
+}
+
+bool AutoPlayer::nextDayHasContent(int dayNumber) const {
+    if (dayNumber >= 20) return false;
+    GameObject* root = engine_.find("level" + std::to_string(dayNumber + 1));
+    return root && root->childCount() > 0;
+}
+
+void AutoPlayer::noteDayComplete() {
+    DayResult r;
+    const std::string day = textOf(engine_, "lvlcompday");
+    r.day = day.empty() ? 0 : std::atoi(day.c_str());
+    r.gameSeconds = engine_.clock().gameTime - sceneStartGameTime_;
+    r.interviews = textOf(engine_, "lvlcompinterview");
+    days_.push_back(r);
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(1);
+    line << "bot: day " << r.day << " complete in " << r.gameSeconds << " s game time, "
+         << (r.interviews.empty() ? "0" : r.interviews) << " interviews";
+    std::cout << line.str() << std::endl;
+    if (!nextDayHasContent(r.day)) runner_.stop();
+}
+
+void AutoPlayer::beforeFrame() {
+    if (!runner_.botOn) return;
+    // Only what was on screen in a frame that ran: a full-screen ad hides everything.
+    if (!frameRan_) return;
+    frameRan_ = false;
+    if (engine_.sceneGeneration() != scene_) resetSceneState();
+    const double now = engine_.clock().realTime;
+    if (now - lastActionAt_ > kGiveUpAfter) {
+        runner_.fail("autoplay: nothing to do for " + std::to_string(static_cast<int>(kGiveUpAfter)) + " s in scene '" +
+                     engine_.sceneName() + "'");
+        return;
+    }
+    walkToTheDaysZone();
+    if (walkingTo_.empty()) tapWhenReady(engine_.ui().liveButtons());
+}
+
+void AutoPlayer::afterFrame() {
+    if (engine_.clock().frame != lastFrame_) {
+        frameRan_ = true;
+        lastFrame_ = engine_.clock().frame;
+    }
+    if (!runner_.botOn) return;
+    if (engine_.sceneGeneration() != scene_) resetSceneState();
+    GameObject* panel = engine_.find("LevelComplete");
+    const bool shown = panel && panel->live();
+    if (shown && !completeSeen_) noteDayComplete();
+    completeSeen_ = shown;
+}
+
+void AutoPlayer::finish() {
+    if (days_.empty()) {
+        std::cout << "bot: no day completed\n";
+        return;
+    }
+    double total = 0.0;
+    for (const auto& d : days_) total += d.gameSeconds;
+    std::cout.setf(std::ios::fixed);
+    std::cout.precision(1);
+    std::cout << "bot: " << days_.size() << " day(s) played, days " << days_.front().day << "-" << days_.back().day << ", "
+              << total << " s game time\n";
+}
+
+TD_RUNNER_INSTALLER(AutoPlayer, 50) {
+    auto part = std::make_unique<AutoPlayer>(runner);
+    AutoPlayer* bot = part.get();
+    runner.parts.push_back(std::move(part));
+    runner.beforeFrame.push_back([bot] { bot->beforeFrame(); });
+    runner.afterFrame.push_back([bot] { bot->afterFrame(); });
+    runner.onFinish.push_back([bot, &runner] {
+        if (runner.botOn || runner.options().bot) bot->finish();
+    });
+}
+
+}  // namespace td

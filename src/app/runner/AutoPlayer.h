@@ -1,0 +1,71 @@
+#pragma once
+// The autoplay player (`--bot`): plays like an attentive person who only sees the screen. A
+// moment after a button it may use appears it taps it; while the walking controls are shown
+// it walks, around walls, to the zone the day waits for; on the level-complete panel it goes
+// on to the next day. It stops after the last day the game has content for, and it gives up,
+// failing the run, when nothing it can see moves on for too long.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/runner/Runner.h"
+#include "app/runner/ScriptedWalk.h"
+
+namespace td {
+
+class Button;
+
+class AutoPlayer final : public RunnerPart {
+public:
+    static constexpr double kBeat = 0.5;          // real seconds a person takes to react ...
+    static constexpr double kJitter = 0.2;        // ... give or take this much
+    static constexpr double kGiveUpAfter = 300.0; // real seconds with nothing to do
+
+    explicit AutoPlayer(Runner& runner);
+
+    void beforeFrame();
+    void afterFrame();
+    void finish();
+
+    struct DayResult {
+        int day = 0;
+        double gameSeconds = 0.0;
+        std::string interviews;
+    };
+    const std::vector<DayResult>& days() const { return days_; }
+
+private:
+    Button* chooseButton(const std::vector<Button*>& live) const;
+    void tapWhenReady(const std::vector<Button*>& live);
+    void walkToTheDaysZone();
+    GameObject* zoneTheDayWaitsFor() const;
+    void noteDayComplete();
+    bool nextDayHasContent(int dayNumber) const;
+    void resetSceneState();
+    double beat();
+
+    Runner& runner_;
+    Engine& engine_;
+    std::mt19937 random_;
+    ScriptedWalk walk_;
+
+    // The button the player has seen and is about to touch.
+    const Button* aimed_ = nullptr;
+    std::uint64_t aimedScene_ = 0;
+    double tapAt_ = 0.0;
+
+    std::string walkingTo_;
+    double walkRetryAt_ = 0.0;
+    int walkFailures_ = 0;
+
+    std::uint64_t scene_ = 0;
+    double sceneStartGameTime_ = 0.0;
+    bool completeSeen_ = false;
+    std::int64_t lastFrame_ = -1;
+    bool frameRan_ = false;
+    double lastActionAt_ = 0.0;
+    std::vector<DayResult> days_;
+};
+
+}  // namespace td
