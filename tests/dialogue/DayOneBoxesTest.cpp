@@ -121,7 +121,31 @@ TEST_F(DayOneBoxes, AClosingLineCutShortByHidingTheBoxStillCountsAsSpoken) {
     EXPECT_TRUE(w.stepTimes("InvokeStop").empty());
     closing.setActive(true);
     w.run(2.0, kFps);
+    EXPECT_EQ(w.stepTimes("AfterOneSec").size(), 1u) << "showing the box again starts no line";
+    auto* box = closing.component("TextTyper1");
+    box->setEnabled(false);
+    box->setEnabled(true);
+    w.run(2.0, kFps);
     EXPECT_EQ(closing.get<Text>()->text(), "second");
+    EXPECT_EQ(LevelControl::instance->camIndex1, 2);
+}
+
+// After the last stop the tour restarts the box for the final line while the fifth may still
+// be typing: the old line stops, counts as spoken, and only the new one types.
+TEST_F(DayOneBoxes, RestartingTheClosingBoxMidLineTypesOnlyTheNextLine) {
+    GameObject& closing = w.obj("Canvas/closing");
+    closing.setActive(true);
+    auto* box = closing.component("TextTyper1");
+    w.run(0.4, kFps);  // "first" is typing
+    box->setEnabled(false);
+    box->setEnabled(true);
+    w.run(2.0, kFps);
+    EXPECT_EQ(closing.get<Text>()->text(), "second");
+    for (const auto& e : w.events("text", "closing")) {
+        const std::string t = e.get("text");
+        EXPECT_TRUE(t.empty() || std::string("first").rfind(t, 0) == 0 || std::string("second").rfind(t, 0) == 0)
+            << "mixed text '" << t << "'";
+    }
     EXPECT_EQ(LevelControl::instance->camIndex1, 2);
 }
 

@@ -18,15 +18,24 @@ namespace {
 constexpr double kFirstLineDelay = 0.3;
 }
 
-void TextTyper1::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
+void TextTyper1::onEnable() {
+    if (hiddenWithPanel_) {  // the panel is shown again: the box waits for the tour
+        hiddenWithPanel_ = false;
+        return;
+    }
+    schedule("AfterOneSec", kFirstLineDelay);
+}
 
-// A closing line can be longer than the guides stay at a stop: the tour then hides the box
-// while it types. The line was still spoken at its stop, so the counter moves on; otherwise
-// the next department would be introduced with this department's line.
-// Disabling the controller alone (as the tour does before each line) leaves a typing routine
-// running, so only a box whose object stopped being live has lost its line.
+// A closing line can be longer than the guides stay at a stop: the tour then hides the box,
+// or (after the last stop) restarts it for the final line, while the line still types. The
+// line was spoken at its stop all the same: its typing ends and the counter moves on, so the
+// next line is the next department's and never two lines type over each other.
 void TextTyper1::onDisable() {
-    if (!object().live() && takeUnfinishedLine()) advanceLineCounter();
+    hiddenWithPanel_ = !object().live();
+    if (takeUnfinishedLine()) {
+        stopRoutines();
+        advanceLineCounter();
+    }
 }
 
 void TextTyper1::AfterOneSec() {
