@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds, and runs the game's main job: a headless run from the boot screen on a
-# fresh store. Extra arguments go to twentydays.
+# Sets up, builds, and runs the game's main job: the autoplay player from the boot screen on a
+# fresh store, through the menu and every day the game has content for, one line per finished
+# day and a summary. Extra arguments go to twentydays (e.g. --seed 5, --ads none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -8,4 +9,4 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 save="$(mktemp -d)"
 trap 'rm -rf "$save"' EXIT
-./build/release/twentydays --headless --fresh --save "$save" --seconds 20 "$@"
+./build/release/twentydays --headless --bot --fresh --save "$save" "$@"
