@@ -34,7 +34,7 @@ object Canvas { comp Canvas { }
 )";
 
 struct DayOneBoxes : ::testing::Test {
-    World w;
+    BoxWorld w;
     FakeTexts texts{w.engine, {{"c1", "0123456789"}, {"c2", "abcde"}, {"c3", "xy"}, {"c4", "1234"}, {"c5", "zzz"},
                                {"e1", "first"}, {"e2", "second"}, {"e3", "third"}}};
     void SetUp() override {

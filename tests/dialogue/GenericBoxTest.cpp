@@ -19,7 +19,7 @@ void expectTimes(const std::vector<double>& got, const std::vector<double>& want
 }
 
 TEST(GenericBox, TenCharacterLineTypesAtTheFixedPaceAndDispatchesTwoSecondsAfterItsEnd) {
-    World w;
+    BoxWorld w;
     w.load(boxScene("TextTyperGeneric { messagetoShow \"0123456789\"; level8convo true }"));
     w.obj("Canvas/box").setActive(true);
     w.run(4.0, kFps);
@@ -32,7 +32,7 @@ TEST(GenericBox, TenCharacterLineTypesAtTheFixedPaceAndDispatchesTwoSecondsAfter
 }
 
 TEST(GenericBox, FollowUpLinesStartOneSecondAfterThePreviousLineEnds) {
-    World w;
+    BoxWorld w;
     w.load(boxScene("TextTyperGeneric { messagetoShow \"0123456789\"; level8convo true; secondtxt true; totalIndex 2\n"
                     "  nextTxts [ abcd abcdef ] }"));
     w.obj("Canvas/box").setActive(true);
@@ -77,7 +77,7 @@ TEST(GenericBox, EndDispatchTable) {
         {"level13convo", "Level13Chat", 1.5, "Level13ConrolEnd"},
     };
     for (const Row& r : rows) {
-        World w;
+        BoxWorld w;
         w.load(boxScene(std::string("TextTyperGeneric { ") + r.flag + " true }"));
         w.obj("Canvas/box").setActive(true);
         w.run(2.5, kFps);
@@ -87,14 +87,14 @@ TEST(GenericBox, EndDispatchTable) {
 }
 
 TEST(GenericBox, TheFirstFlagInTableOrderDecidesAndNoFlagMeansNothingFollows) {
-    World w;
+    BoxWorld w;
     w.load(boxScene("TextTyperGeneric { messagetoShow \"hi\"; level15convo true; level16convo true }"));
     w.obj("Canvas/box").setActive(true);
     w.run(3.0, kFps);
     EXPECT_EQ(times(w, "Afterone15").size(), 1u);
     EXPECT_TRUE(times(w, "Afterone16").empty());
 
-    World quiet;
+    BoxWorld quiet;
     quiet.load(boxScene("TextTyperGeneric { messagetoShow \"hi\" }"));
     quiet.obj("Canvas/box").setActive(true);
     quiet.run(5.0, kFps);
@@ -106,7 +106,7 @@ TEST(GenericBox, TheFirstFlagInTableOrderDecidesAndNoFlagMeansNothingFollows) {
 
 TEST(GenericBox, AnEmptyLineEndsInsideTheStepThatStartedIt) {
     for (const char* config : {"messagetoShow \"\"", "languageCheck true; languageId NoSuchIdentifier"}) {
-        World w;
+        BoxWorld w;
         FakeTexts texts(w.engine);
         texts.install();
         w.load(boxScene(std::string("TextTyperGeneric { ") + config + "; level8convo true }"));
@@ -127,7 +127,7 @@ TEST(GenericBox, AnEmptyLineEndsInsideTheStepThatStartedIt) {
 }
 
 TEST(GenericBox, DeactivatingATypingBoxEndsItsLineWithoutTheEndStep) {
-    World w;
+    BoxWorld w;
     w.load(boxScene("TextTyperGeneric { messagetoShow \"0123456789\"; level8convo true }"));
     GameObject& box = w.obj("Canvas/box");
     box.setActive(true);
@@ -141,7 +141,7 @@ TEST(GenericBox, DeactivatingATypingBoxEndsItsLineWithoutTheEndStep) {
 }
 
 TEST(GenericBox, LooksUpTheFirstLineAndEachFollowUpAndSaysSoInTheLog) {
-    World w;
+    BoxWorld w;
     FakeTexts texts(w.engine, {{"level8convo1", "Hello"}, {"level8convo2", "Second"}, {"level8convo3", "Third"}});
     texts.install();
     w.load(boxScene("TextTyperGeneric { languageCheck true; languageId LEVEL8CONVO1; secondtxt true; totalIndex 2\n"
@@ -168,7 +168,7 @@ TEST(GenericBox, VoiceOnDaysOneToTenOnly) {
         std::size_t plays;
     };
     for (const Case c : {Case{0, 3}, Case{9, 3}, Case{10, 0}, Case{19, 0}}) {
-        World w;
+        BoxWorld w;
         TempStore saved;
         saved.store.setInt("levelNo", c.levelNo);
         w.engine.setStore(&saved.store);
@@ -190,7 +190,7 @@ TEST(GenericBox, VoiceOnDaysOneToTenOnly) {
 
 TEST(GenericBox, ClappingStartsOnDayTenWhenTheSixthFollowUpIsQueued) {
     for (int levelNo : {9, 8}) {
-        World w;
+        BoxWorld w;
         TempStore saved;
         saved.store.setInt("levelNo", levelNo);
         w.engine.setStore(&saved.store);
@@ -209,7 +209,7 @@ TEST(GenericBox, ClappingStartsOnDayTenWhenTheSixthFollowUpIsQueued) {
 }
 
 TEST(GenericBox, RevealsItsButtonAtTheEndOfTheFirstLineAndLeavesItShown) {
-    World w;
+    BoxWorld w;
     w.load(boxScene("TextTyperGeneric { messagetoShow \"ab\"; btnTrue true; btn Canvas/btn; secondtxt true; totalIndex 2\n"
                     "  nextTxts [ cd ef ] }"));
     w.obj("Canvas/box").setActive(true);
@@ -221,7 +221,7 @@ TEST(GenericBox, RevealsItsButtonAtTheEndOfTheFirstLineAndLeavesItShown) {
 }
 
 TEST(GenericBox, EveryLineStartAndEndAdvancesTheDirectorsSharedCounters) {
-    World w;
+    BoxWorld w;
     w.load(boxScene("TextTyperGeneric { messagetoShow \"ab\"; secondtxt true; totalIndex 2; nextTxts [ cd ef ] }"));
     w.obj("Canvas/box").setActive(true);
     w.run(5.0, kFps);

@@ -31,7 +31,7 @@ TEST(Utf16Steps, OneStepPerCodeUnitAndWholeCharactersOnly) {
 }
 
 TEST(Utf16Steps, ABoxTypesACharacterOutsideTheBasicPlaneInTwoStepsShowingItWhole) {
-    World w;
+    BoxWorld w;
     w.load(boxScene("TextTyperGeneric { messagetoShow \"a\xF0\x9F\x98\x80z\"; level8convo true }"));
     w.obj("Canvas/box").setActive(true);
     w.run(3.0, kFps);

@@ -12,6 +12,16 @@ namespace td::test {
 inline constexpr double kFps = 100.0;
 inline constexpr double kExact = 1e-6;
 
+// A test world on the shipped data, so the boxes' clips resolve wherever the test runs.
+struct BoxWorld : World {
+    static EngineConfig shipped() {
+        EngineConfig c;
+        c.dataDir = TD_SOURCE_DATA_DIR;
+        return c;
+    }
+    BoxWorld() : World(shipped()) {}
+};
+
 inline std::string boxScene(const std::string& boxComponent, const std::string& extra = "") {
     return "object GameController { comp LevelControl { } }\n"
            "object Canvas { comp Canvas { }\n"
