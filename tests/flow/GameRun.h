@@ -90,6 +90,7 @@ public:
     Store& store() { return runner_->store(); }
     const fs::path& saveDir() const { return save_.path(); }
     void finish() { runner_->finish(); }
+    const std::vector<TraceEvent>& trace() const { return runner_->engine().trace().events(); }
 
     // Frames of 1/fps real seconds until `seconds` more real time has passed.
     void run(double seconds, int fps = 60) {
