@@ -202,6 +202,7 @@ void SimulatedAdNetwork::loadPlacement(AdFormat format, const std::string& id) {
     UnitState& u = unit(format, id);
     const AdFormatBehaviour& b = config_.of(format);
     const std::string outcome = nextOutcome(b, b.loads, b.repeatLoads, u.loadsDone++, "fill");
+    note("call", "load", format, "placement loads itself");
     later(b.latency, [this, format, id, outcome] {
         auto& where = format == AdFormat::Banner ? banners_ : mrecs_;
         const auto it = where.find(id);

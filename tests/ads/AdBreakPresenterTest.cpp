@@ -69,19 +69,35 @@ TEST(AdBreakPresenter, TwoRequestsHalfASecondApartRunTwoRoutines) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "interstial Not Ready."), lines.end());
 }
 
+// mrecEnable and the loading screen's LoadingBar both carry the MREC while active.
 TEST(AdBreakPresenter, MrecFollowsAPanelThatCarriesIt) {
+    for (const char* carrier : {"mrecEnable", "LoadingBar"}) {
+        GameRun run({}, dataWithMenu());
+        ASSERT_TRUE(run.ok());
+        run.run(1.5);
+        GameObject& panel = run.engine().createObject("mrecPanel");
+        panel.setActive(false);
+        panel.addComponent(carrier);
+        panel.setActive(true);
+        auto* network = run.engine().services().get<SimulatedAdNetwork>();
+        ASSERT_EQ(network->mrecs().size(), 1u);
+        EXPECT_TRUE(network->mrecs().begin()->second.visible) << carrier;
+        panel.setActive(false);
+        EXPECT_FALSE(network->mrecs().begin()->second.visible) << carrier;
+    }
+}
+
+TEST(AdBreakPresenter, AppOpenPanelShowsForOneAndAHalfRealSeconds) {
     GameRun run({}, dataWithMenu());
     ASSERT_TRUE(run.ok());
-    run.run(1.5);
-    GameObject& panel = run.engine().createObject("mrecPanel");
-    panel.setActive(false);
-    panel.addComponent("mrecEnable");
-    panel.setActive(true);
-    auto* network = run.engine().services().get<SimulatedAdNetwork>();
-    ASSERT_EQ(network->mrecs().size(), 1u);
-    EXPECT_TRUE(network->mrecs().begin()->second.visible);
-    panel.setActive(false);
-    EXPECT_FALSE(network->mrecs().begin()->second.visible);
+    run.run(0.5);
+    run.engine().setTimeScale(0.0);
+    AdShowInterstitial::instance->Show_Appopen();
+    run.run(2.0);
+    const auto panel = run.where("active", "obj", "adShowPanelopen");
+    ASSERT_EQ(panel.size(), 2u);
+    EXPECT_NEAR(panel[1].rt - panel[0].rt, 1.5, kTol);
+    EXPECT_TRUE(run.ads("show").empty());  // it shows no ad by itself
 }
 
 }  // namespace
