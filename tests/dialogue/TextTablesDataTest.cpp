@@ -97,7 +97,9 @@ TEST(TextTableFile, EachProblemIsNamedWithItsFile) {
         EXPECT_EQ(readTextTable(data.path("text/nl.json"), table, faults), c.usable) << c.text;
         ASSERT_EQ(faults.size(), 1u) << joined(faults);
         EXPECT_TRUE(anyFaultHas(faults, data.path("text/nl.json"), c.problem)) << joined(faults);
-        if (c.usable) EXPECT_EQ(table.at("idno"), "Nee");
+        if (c.usable) {
+            EXPECT_EQ(table.at("idno"), "Nee");
+        }
     }
     TextTable table;
     std::vector<std::string> faults;

@@ -50,7 +50,9 @@ TEST_P(MainMenuLocks, SavedProgressOpensDaysUpToUnlockedLevel) {
 
     for (int day = 0; day < 20; ++day) EXPECT_EQ(w.dayOpen(day), day < c.openDays) << "day index " << day;
     EXPECT_EQ(w.lastPref("UnlockedLevel"), c.after);
-    if (!c.after.empty()) EXPECT_EQ(w.store.getInt("UnlockedLevel", -1), std::stoi(c.after));
+    if (!c.after.empty()) {
+        EXPECT_EQ(w.store.getInt("UnlockedLevel", -1), std::stoi(c.after));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, MainMenuLocks,
