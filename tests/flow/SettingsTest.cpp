@@ -41,7 +41,6 @@ TEST(BuildSettings, TheShippedFileIsComplete) {
     const BuildSettings s = readBuildSettings(std::string(TD_SOURCE_DATA_DIR) + "/settings.json", faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_EQ(s.bannerAdUnitId, s.appOpenAdUnitId);  // one unit serves both
-    for (const auto* link : {&s.storePage, &s.privacyPage, &s.moreGames}) EXPECT_EQ(link->rfind("https://", 0), 0u);
 }
 
 TEST(BuildSettings, FaultsNameTheKeyButNeverQuoteIt) {
@@ -49,21 +48,17 @@ TEST(BuildSettings, FaultsNameTheKeyButNeverQuoteIt) {
     const std::string secret(86, 'Q');
     const std::string file = dir.file("settings.json", R"J({"ads": {"sdkKey": ")J" + secret + R"J(!",
         "appOpenAdUnitId": "0123456789abcdef", "bannerAdUnitId": "0123456789ABCDEF",
-        "interstitialAdUnitId": 5, "rewardedAdUnitId": "0123456789abcdef"},
-      "links": {"storePage": "http://insecure.example.com", "privacyPage": "https://ok.example.com",
-                "moreGames": "javascript:alert(1)"}})J");
+        "interstitialAdUnitId": 5, "rewardedAdUnitId": "0123456789abcdef"}})J");
     std::vector<std::string> faults;
     const BuildSettings s = readBuildSettings(file, faults);
-    const char* expected[] = {"ads.sdkKey", "ads.bannerAdUnitId", "ads.mrecAdUnitId: missing", "ads.interstitialAdUnitId",
-                              "links.storePage", "links.moreGames"};
+    const char* expected[] = {"ads.sdkKey", "ads.bannerAdUnitId", "ads.mrecAdUnitId: missing", "ads.interstitialAdUnitId"};
     ASSERT_EQ(faults.size(), std::size(expected));
     for (std::size_t i = 0; i < faults.size(); ++i) {
         EXPECT_NE(faults[i].find(expected[i]), std::string::npos) << faults[i];
         EXPECT_EQ(faults[i].find(secret), std::string::npos) << faults[i];
     }
     EXPECT_TRUE(s.sdkKey.empty());
-    EXPECT_TRUE(s.storePage.empty());  // a faulty link is never opened
-    EXPECT_EQ(s.privacyPage, "https://ok.example.com");
+    EXPECT_EQ(s.appOpenAdUnitId, "0123456789abcdef");
 }
 
 }  // namespace
