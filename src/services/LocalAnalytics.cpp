@@ -157,6 +157,6 @@ void LocalAnalytics::linkAdImpressionRevenue() {
 
 void LocalAnalytics::recordDayStart(int levelIndex) { row("day", "start", std::to_string(levelIndex), "", 0.0); }
 
-void LocalAnalytics::recordAd(std::string_view op, AdFormat format) { row("ad", op, adFormatName(format), "", 0.0); }
+void LocalAnalytics::recordAd(std::string_view op, std::string_view format) { row("ad", op, format, "", 0.0); }
 
 }  // namespace td

@@ -44,7 +44,7 @@ public:
 
     // --- local figures, recorded by the runner ---------------------------------------------
     void recordDayStart(int levelIndex);
-    void recordAd(std::string_view op, AdFormat format);
+    void recordAd(std::string_view op, std::string_view format);
     void flush();
 
 private:

@@ -23,7 +23,11 @@ SimulatedAdNetwork::SimulatedAdNetwork(Trace& trace, const Clock& clock, AdNetwo
     : trace_(trace), clock_(clock), config_(std::move(config)) {}
 
 void SimulatedAdNetwork::note(const char* kind, std::string_view op, AdFormat format, std::string_view detail) {
-    trace_.event("ad").str("op", op).str("format", adFormatName(format)).str("detail", detail).str("kind", kind);
+    note(kind, op, adFormatName(format), detail);
+}
+
+void SimulatedAdNetwork::note(const char* kind, std::string_view op, std::string_view format, std::string_view detail) {
+    trace_.event("ad").str("op", op).str("format", format).str("detail", detail).str("kind", kind);
     if (observer) observer(op, format, detail);
 }
 
@@ -57,17 +61,17 @@ void SimulatedAdNetwork::forEach(AdFormat format, const std::function<void(const
 void SimulatedAdNetwork::setSdkKey(const std::string& key) {
     keySet_ = !key.empty();
     // The key itself is a secret of the build: only its length is ever written down.
-    note("call", "setSdkKey", AdFormat::Banner, "key of " + std::to_string(key.size()) + " characters");
+    note("call", "setSdkKey", "sdk", "key of " + std::to_string(key.size()) + " characters");
 }
 
 void SimulatedAdNetwork::initialize() {
-    note("call", "initialize", AdFormat::Banner, keySet_ ? "" : "without a key");
+    note("call", "initialize", "sdk", keySet_ ? "" : "without a key");
     if (initialized_ || initPending_) return;
     initPending_ = true;
     later(0.0, [this] {
         initialized_ = true;
         initPending_ = false;
-        note("event", "initialized", AdFormat::Banner, "");
+        note("event", "initialized", "sdk", "");
         const auto copy = initHandlers_;
         for (const auto& [owner, h] : copy)
             if (h) h();
@@ -202,6 +206,7 @@ void SimulatedAdNetwork::loadPlacement(AdFormat format, const std::string& id) {
     UnitState& u = unit(format, id);
     const AdFormatBehaviour& b = config_.of(format);
     const std::string outcome = nextOutcome(b, b.loads, b.repeatLoads, u.loadsDone++, "fill");
+    note("call", "load", format, "placement loads itself");
     later(b.latency, [this, format, id, outcome] {
         auto& where = format == AdFormat::Banner ? banners_ : mrecs_;
         const auto it = where.find(id);

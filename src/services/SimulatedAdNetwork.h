@@ -68,7 +68,8 @@ public:
     std::size_t pendingEvents() const { return pending_.size(); }
 
     // Hears every call and event (op, format, detail), for the local ad figures.
-    std::function<void(std::string_view op, AdFormat format, std::string_view detail)> observer;
+    // `format` is a format's name, or "sdk" for calls and events of the SDK as a whole.
+    std::function<void(std::string_view op, std::string_view format, std::string_view detail)> observer;
 
 private:
     struct UnitState {
@@ -89,6 +90,7 @@ private:
     };
 
     void note(const char* kind, std::string_view op, AdFormat format, std::string_view detail);
+    void note(const char* kind, std::string_view op, std::string_view format, std::string_view detail);
     void later(double delay, std::function<void()> deliver);
     UnitState& unit(AdFormat format, const std::string& id);
     std::string nextOutcome(const AdFormatBehaviour& b, const std::vector<std::string>& list, bool repeat,

@@ -36,7 +36,7 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
     p->analytics.setAdSdk(engine.services().get<AdSdk>());
     engine.services().provide<Analytics>(&p->analytics);
     if (auto* network = engine.services().get<SimulatedAdNetwork>())
-        network->observer = [p](std::string_view op, AdFormat format, std::string_view) {
+        network->observer = [p](std::string_view op, std::string_view format, std::string_view) {
             p->analytics.recordAd(op, format);
         };
     runner.bootSkipped.push_back([p] {

@@ -10,11 +10,9 @@ namespace td {
 
 namespace {
 
+// The runner's parts outlive its engine, so the labels of the last scene can still let go
+// of the tables while it unloads.
 struct TextsPart : RunnerPart {
-    explicit TextsPart(Engine& e) : engine(e) {}
-    // Withdrawn before the tables go, so labels still in the scene never reach them.
-    ~TextsPart() override { engine.services().provide<Localization>(nullptr); }
-    Engine& engine;
     std::unique_ptr<TextTables> tables;
 };
 
@@ -22,7 +20,7 @@ struct TextsPart : RunnerPart {
 
 TD_RUNNER_INSTALLER(Texts, 10) {
     Engine& engine = runner.engine();
-    auto part = std::make_unique<TextsPart>(engine);
+    auto part = std::make_unique<TextsPart>();
     part->tables = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
                                                 [&engine](std::string_view line) { engine.log(line); });
     std::vector<std::string> faults;

@@ -21,12 +21,7 @@ bool urlSafeBase64(const std::string& s) {
 bool lowerHex(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
 }
-bool httpsAddress(const std::string& s) {
-    return s.rfind("https://", 0) == 0 && s.size() > 8 &&
-           std::none_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) || std::iscntrl(c); });
-}
-
-enum class Shape { SdkKey, AdUnit, Link };
+enum class Shape { SdkKey, AdUnit };
 struct Setting {
     const char* section;
     const char* key;
@@ -40,9 +35,6 @@ const Setting kSettings[] = {
     {"ads", "mrecAdUnitId", Shape::AdUnit, &BuildSettings::mrecAdUnitId},
     {"ads", "interstitialAdUnitId", Shape::AdUnit, &BuildSettings::interstitialAdUnitId},
     {"ads", "rewardedAdUnitId", Shape::AdUnit, &BuildSettings::rewardedAdUnitId},
-    {"links", "storePage", Shape::Link, &BuildSettings::storePage},
-    {"links", "privacyPage", Shape::Link, &BuildSettings::privacyPage},
-    {"links", "moreGames", Shape::Link, &BuildSettings::moreGames},
 };
 
 // "" when the value has the shape; never quotes the value itself (it may be the key).
@@ -51,7 +43,6 @@ std::string shapeFault(Shape shape, const std::string& v) {
         case Shape::SdkKey:
             return v.size() == 86 && urlSafeBase64(v) ? "" : "must be 86 URL-safe base64 characters";
         case Shape::AdUnit: return v.size() == 16 && lowerHex(v) ? "" : "must be 16 lowercase hexadecimal digits";
-        case Shape::Link: return httpsAddress(v) ? "" : "must be an https:// address";
     }
     return "unknown setting";
 }
@@ -102,15 +93,7 @@ const BuildSettings& buildSettings(Engine& engine) {
     return byDir.emplace(engine.dataDir(), std::move(s)).first->second;
 }
 
-void openOutwardLink(Engine& engine, const std::string& url, const char* what) {
-    if (!httpsAddress(url)) {
-        engine.warnOnce(&engine, std::string("the ") + what + " address is not set to an https:// address");
-        return;
-    }
-    engine.openLink(url);
-}
-
-TD_DATA_CHECK(BuildSettings, "build settings", [](const std::string& dataDir, std::vector<std::string>& faults) {
+TD_DATA_CHECK(AdSettings, "ad settings", [](const std::string& dataDir, std::vector<std::string>& faults) {
     readBuildSettings((std::filesystem::path(dataDir) / "settings.json").string(), faults);
 });
 

@@ -137,8 +137,7 @@ void LevelControl::start() {
     instance = this;
     engine().setInstance("LevelControl", this);
     engine().callInstance("AdsManager", "ShowBannerTop");
-    activate(levels.at(levelNo()), true);
-    if (levels.at(levelNo()) == nullptr) warnUnbound("levels");
+    activate(levels.at(levelNo()), true, "levels");
     if (bound(lvlTxt)) lvlTxt->setText(std::to_string(levelNo() + 1));
 
     // Each index is tested against the saved key in turn; exactly one row matches.
