@@ -8,13 +8,14 @@
 namespace td {
 
 GameObject* WaypointWalker::waypoint(int index) const {
-    if (!bound(WayPoints)) return nullptr;
-    GameObject* wp = index >= 0 ? WayPoints->child(static_cast<std::size_t>(index)) : nullptr;
-    if (!wp)
+    if (WayPoints && index >= 0)
+        if (GameObject* wp = WayPoints->child(static_cast<std::size_t>(index))) return wp;
+    // The path is missing or too short for the walk: say so once, and do nothing.
+    if (bound(WayPoints))
         engine().warnOnce(this, className() + " on " + object().path() + ": path '" + WayPoints->name() +
                                     "' has no waypoint " + std::to_string(index) + " (it has " +
                                     std::to_string(waypointCount()) + ")");
-    return wp;
+    return nullptr;
 }
 
 bool WaypointWalker::restartWalk() {
@@ -26,19 +27,34 @@ bool WaypointWalker::restartWalk() {
     return true;
 }
 
+Vec3 WaypointWalker::worldPosition(const GameObject& wp) const {
+    const GameObject* path = wp.parent();
+    if (!path || path->parent()) return wp.transform().position();
+    const Transform& t = path->transform();
+    return t.localPosition() + t.localRotation() * (t.localScale() * wp.transform().localPosition());
+}
+
 bool WaypointWalker::measureDistance() {
     GameObject* wp = waypoint(pointer);
     if (!wp) return false;
-    WPdistance = glm::distance(wp->transform().position(), object().transform().position());
+    measuredIndex_ = pointer;
+    measuredAt_ = worldPosition(*wp);
+    WPdistance = glm::distance(measuredAt_, object().transform().position());
     return true;
 }
 
 void WaypointWalker::steerToward(int index) {
-    GameObject* wp = waypoint(index);
-    if (!wp) return;
+    const bool measured = index == measuredIndex_;
+    measuredIndex_ = -1;
+    Vec3 waypointAt = measuredAt_;
+    if (!measured) {
+        GameObject* wp = waypoint(index);
+        if (!wp) return;
+        waypointAt = worldPosition(*wp);
+    }
     Transform& self = object().transform();
     const Vec3 position = self.position();
-    TargetPoint = wp->transform().position() - position;
+    TargetPoint = waypointAt - position;
     TargetRotation = lookRotation(TargetPoint, kWorldUp);
     const float dt = static_cast<float>(engine().deltaTime());
     const Quat turned = slerpClamped(self.rotation(), TargetRotation, dt * RotationSpeed);

@@ -47,6 +47,14 @@ protected:
     void faceWaypoint(int index);
 
 private:
+    // Where waypoint `wp` is in the world. Paths are usually root objects: their world
+    // transform is then their own position, rotation and scale, without building matrices.
+    Vec3 worldPosition(const GameObject& wp) const;
+
+    // The waypoint measured this frame, so steering toward the same one reads it only once.
+    int measuredIndex_ = -1;
+    Vec3 measuredAt_{0.0f};
+
     float WPdistance = 0.0f;
     Vec3 TargetPoint{0.0f};
     Quat TargetRotation{1.0f, 0.0f, 0.0f, 0.0f};
