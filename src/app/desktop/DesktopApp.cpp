@@ -1,0 +1,130 @@
+// The desktop front-end: a window that runs the game in real time, draws the world, the UI
+// and the ads after every frame, plays the sound and turns mouse and keys into input.
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/Batch2D.h"
+#include "app/desktop/DesktopInput.h"
+#include "app/desktop/DesktopWindow.h"
+#include "app/desktop/FontAtlas.h"
+#include "app/desktop/Gl.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/SdlAudioDevice.h"
+#include "app/desktop/TextRenderer.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/WorldRenderer.h"
+#include "app/runner/Runner.h"
+
+namespace td {
+
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than jumps
+constexpr int kWidth = 1280, kHeight = 720;
+
+int noDisplay(const std::string& why) {
+    std::cerr << "twentydays: there is no display to open the game's window on (" << why
+              << ").\nRun it with --headless to play without a window, or under xvfb-run.\n";
+    return 2;
+}
+
+struct Screen {
+    DesktopWindow window;
+    TextureCache textures;
+    FontAtlas fonts;
+    Batch2D batch;
+    TextRenderer text{fonts};
+    WorldRenderer world{textures};
+    UiRenderer ui{batch, text, textures};
+    explicit Screen(const std::string& dataDir) : textures(dataDir) {}
+};
+
+// Draws one frame of everything; true when a screenshot was asked for and written.
+void drawFrame(Screen& s, Runner& runner, AdOverlay& ads, const DesktopInput& input, float dt) {
+    using namespace gl;
+    Engine& engine = runner.engine();
+    const Vec2 size = s.window.drawableSize();
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    s.world.draw(engine, size, dt);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    s.batch.begin(size);
+    s.ui.draw(engine, size, input.pressed(engine));
+    drawAdOverlay(ads, size, engine.clock().realTime, s.batch, s.text);
+}
+
+}  // namespace
+
+int runDesktop(Runner& runner) {
+    if (const std::string why = missingDisplayReason(); !why.empty()) return noDisplay(why);
+    const Options& options = runner.options();
+    Engine& engine = runner.engine();
+    const bool capture = !options.screenshot.empty();
+    const double captureAt = options.screenshotAt.value_or(0.0);
+
+    Screen screen(engine.dataDir());
+    std::string error;
+    // A screenshot run keeps the simulated clock, frame by frame, so that the picture at
+    // --at shows the same moment every time; vsync would only slow it down.
+    if (!screen.window.open("Twenty Days", kWidth, kHeight, !capture, error)) {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || !screen.window.handle()) return noDisplay(error);
+        std::cerr << "twentydays: " << error << '\n';
+        return 1;
+    }
+    if (!screen.batch.init(screen.window.dialect(), error) || !screen.world.init(screen.window.dialect(), error)) {
+        std::cerr << "twentydays: the renderer's shaders do not build: " << error << '\n';
+        return 1;
+    }
+    if (!screen.fonts.init(error)) std::cerr << "twentydays: " << error << '\n';
+
+    SdlAudioDevice audio(engine.dataDir());
+    if (audio.open(error))
+        engine.setAudioDevice(&audio);
+    else
+        std::cerr << "twentydays: no sound (" << error << "); the game goes on silent\n";
+    engine.linkOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    AdOverlay ads;
+    engine.services().provide<AdOverlay>(&ads);
+
+    DesktopInput input;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool captured = false, quit = false;
+    int status = 0;
+    while (!quit) {
+        SDL_Event e;
+        input.setPixelScale(screen.window.drawableSize() / screen.window.windowSize());
+        engine.input().screenSize = screen.window.drawableSize();
+        while (SDL_PollEvent(&e))
+            if (!input.handle(e, engine, ads, screen.window.handle())) quit = true;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kLongestFrame);
+        last = now;
+        if (capture) dt = 1.0 / options.fps;
+        runner.frame(dt);
+        const bool done = runner.finished() || quit;
+        drawFrame(screen, runner, ads, input, static_cast<float>(dt));
+        if (capture && !captured && (engine.clock().realTime >= captureAt - 1e-9 || done)) {
+            if (engine.clock().realTime < captureAt - 1e-9)
+                std::cerr << "twentydays: the run ended at " << engine.clock().realTime << " s, before --at " << captureAt
+                          << " s; the screenshot shows its last frame\n";
+            if (!saveScreenshot(options.screenshot, screen.window.drawableSize(), error)) {
+                std::cerr << "twentydays: cannot write the screenshot " << error << '\n';
+                status = 1;
+            }
+            captured = true;
+            quit = true;
+        }
+        screen.window.swap();
+        if (done) quit = true;
+    }
+    engine.setAudioDevice(nullptr);
+    engine.services().provide<AdOverlay>(nullptr);
+    const int finished = runner.finish();
+    return status != 0 ? status : finished;
+}
+
+}  // namespace td

@@ -1,0 +1,36 @@
+#pragma once
+// The game's window and its GL context: OpenGL 3.3 core where the driver has it, else
+// OpenGL ES 3.0; resizable, high-DPI aware, with vsync when asked.
+#include <SDL.h>
+
+#include <string>
+
+#include "app/desktop/Shader.h"
+#include "platform/Math.h"
+
+namespace td {
+
+// Why there is no display to open a window on, or "" when there may be one.
+std::string missingDisplayReason();
+
+class DesktopWindow {
+public:
+    ~DesktopWindow();
+    // Opens the window; false with `error` saying why (no display, no GL 3.3 or ES 3.0).
+    bool open(const char* title, int width, int height, bool vsync, std::string& error);
+    SDL_Window* handle() const { return window_; }
+    GlslDialect dialect() const { return dialect_; }
+    Vec2 drawableSize() const;
+    Vec2 windowSize() const;
+    void swap() { SDL_GL_SwapWindow(window_); }
+
+private:
+    bool tryContext(int profile, int major, int minor);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    GlslDialect dialect_ = GlslDialect::Core330;
+    bool videoStarted_ = false;
+};
+
+}  // namespace td

@@ -1,0 +1,69 @@
+#pragma once
+// Glyphs of every language the game speaks, rasterised by SDL2_ttf into one alpha texture.
+// Each character comes from the first face that has it: DejaVu Sans for Latin (Turkish
+// letters included), Noto Sans CJK for Japanese and Korean, so a mixed line just works.
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/desktop/Gl.h"
+#include "platform/Math.h"
+
+namespace td {
+
+struct GlyphInfo {
+    bool drawable = false;  // has pixels (a space has none)
+    Vec2 uvMin{0.0f}, uvMax{0.0f};
+    Vec2 size{0.0f};        // pixels
+    Vec2 offset{0.0f};      // from the pen on the baseline to the glyph picture's top-left
+    float advance = 0.0f;
+};
+
+class FontAtlas {
+public:
+    FontAtlas() = default;
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    // Finds the faces on this system; false when not even one is there (text is then not drawn).
+    bool init(std::string& report);
+    const std::vector<std::string>& facePaths() const { return paths_; }
+
+    float advance(char32_t c, int pixelSize, bool bold);
+    const GlyphInfo& glyph(char32_t c, int pixelSize, bool bold);
+    float lineHeight(int pixelSize) const { return static_cast<float>(pixelSize) * 1.32f; }
+    float ascent(int pixelSize) const { return static_cast<float>(pixelSize) * 1.0f; }
+    GLuint texture() const { return texture_; }
+    // Cleared when the atlas filled up and started over: a caller's cached glyphs are stale.
+    unsigned generation() const { return generation_; }
+
+private:
+    struct Face {
+        TTF_Font* font = nullptr;
+        int ascent = 0;
+    };
+    Face* face(std::size_t index, int pixelSize, bool bold);
+    std::size_t faceFor(char32_t c, int pixelSize, bool bold);
+    bool place(int w, int h, int& x, int& y);
+    void reset();
+
+    struct FaceFile {
+        std::string regular, bold;
+        long index = 0;
+    };
+    std::vector<FaceFile> files_;
+    std::vector<std::string> paths_;
+    std::map<std::tuple<std::size_t, int, bool>, Face> faces_;
+    std::map<std::tuple<char32_t, int, bool>, GlyphInfo> glyphs_;
+    std::map<std::tuple<char32_t, int, bool>, float> advances_;
+    GLuint texture_ = 0;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    unsigned generation_ = 0;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace td

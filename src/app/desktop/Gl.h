@@ -1,0 +1,72 @@
+#pragma once
+// The OpenGL functions the renderer uses, looked up once through SDL after the context is
+// made, so the same code runs on desktop GL 3.3 core and GL ES 3.0 without a loader library.
+// Code that draws says `using namespace td::gl;` and calls the usual names.
+#include <GL/glcorearb.h>
+
+#define TD_GL_FUNCTIONS(X)                                                   \
+    X(PFNGLVIEWPORTPROC, glViewport)                                         \
+    X(PFNGLSCISSORPROC, glScissor)                                           \
+    X(PFNGLCLEARCOLORPROC, glClearColor)                                     \
+    X(PFNGLCLEARPROC, glClear)                                               \
+    X(PFNGLENABLEPROC, glEnable)                                             \
+    X(PFNGLDISABLEPROC, glDisable)                                           \
+    X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)                       \
+    X(PFNGLDEPTHFUNCPROC, glDepthFunc)                                       \
+    X(PFNGLDEPTHMASKPROC, glDepthMask)                                       \
+    X(PFNGLCULLFACEPROC, glCullFace)                                         \
+    X(PFNGLGETERRORPROC, glGetError)                                         \
+    X(PFNGLGETSTRINGPROC, glGetString)                                       \
+    X(PFNGLCREATESHADERPROC, glCreateShader)                                 \
+    X(PFNGLSHADERSOURCEPROC, glShaderSource)                                 \
+    X(PFNGLCOMPILESHADERPROC, glCompileShader)                               \
+    X(PFNGLGETSHADERIVPROC, glGetShaderiv)                                   \
+    X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                         \
+    X(PFNGLDELETESHADERPROC, glDeleteShader)                                 \
+    X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                               \
+    X(PFNGLATTACHSHADERPROC, glAttachShader)                                 \
+    X(PFNGLBINDATTRIBLOCATIONPROC, glBindAttribLocation)                     \
+    X(PFNGLLINKPROGRAMPROC, glLinkProgram)                                   \
+    X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                                 \
+    X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)                       \
+    X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                               \
+    X(PFNGLUSEPROGRAMPROC, glUseProgram)                                     \
+    X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)                     \
+    X(PFNGLUNIFORM1IPROC, glUniform1i)                                       \
+    X(PFNGLUNIFORM1FPROC, glUniform1f)                                       \
+    X(PFNGLUNIFORM2FPROC, glUniform2f)                                       \
+    X(PFNGLUNIFORM3FPROC, glUniform3f)                                       \
+    X(PFNGLUNIFORM4FPROC, glUniform4f)                                       \
+    X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)                         \
+    X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                           \
+    X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                           \
+    X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                     \
+    X(PFNGLGENBUFFERSPROC, glGenBuffers)                                     \
+    X(PFNGLBINDBUFFERPROC, glBindBuffer)                                     \
+    X(PFNGLBUFFERDATAPROC, glBufferData)                                     \
+    X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                               \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                   \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)           \
+    X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                 \
+    X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                     \
+    X(PFNGLGENTEXTURESPROC, glGenTextures)                                   \
+    X(PFNGLBINDTEXTUREPROC, glBindTexture)                                   \
+    X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                     \
+    X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D)                               \
+    X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                               \
+    X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                             \
+    X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                               \
+    X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                             \
+    X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                   \
+    X(PFNGLREADPIXELSPROC, glReadPixels)
+
+namespace td::gl {
+
+#define TD_GL_DECLARE(type, name) extern type name;
+TD_GL_FUNCTIONS(TD_GL_DECLARE)
+#undef TD_GL_DECLARE
+
+// Looks every function up; false (naming the first missing one) when the driver lacks one.
+bool loadFunctions(const char** missing);
+
+}  // namespace td::gl
