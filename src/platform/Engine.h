@@ -176,6 +176,7 @@ private:
     void compactRoutines();
     void advanceAsyncLoads();
     void finishFrame();
+    void destroyPending();
 
     EngineConfig config_;
     Clock clock_;

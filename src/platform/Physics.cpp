@@ -133,8 +133,7 @@ void Physics::componentRunning(Component& c, bool running) {
         if (!running && it != list.end()) list.erase(it);
     };
     if (auto* col = dynamic_cast<Collider*>(&c)) {
-        update(colliders_, col);
-        if (col->isTrigger) update(zones_, col);
+        update(colliders_, col);  // zones are the trigger colliders of this list, read each frame
         if (!running)  // a volume that stops being live forgets its contacts without an exit
             contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [col](const Contact& k) { return k.zone == col; }),
                             contacts_.end());
@@ -159,7 +158,8 @@ bool Physics::raycast(const Ray& ray, float maxDistance, unsigned layers, Raycas
     bool any = false;
     float best = maxDistance;
     for (Collider* c : colliders_) {
-        if (c->isTrigger || !((layers >> c->object().layer()) & 1u)) continue;
+        const int layer = c->object().layer();
+        if (c->isTrigger || layer < 0 || layer > 31 || !((layers >> layer) & 1u)) continue;
         float d = 0.0f;
         if (c->raycast(ray, best, d) && d <= best) {
             best = d;
@@ -174,11 +174,15 @@ bool Physics::raycast(const Ray& ray, float maxDistance, unsigned layers, Raycas
 
 void Physics::updateContacts() {
     scratch_.clear();
-    for (Collider* zone : zones_)
+    // `isTrigger` is a plain field code may flip: read it here rather than keep a second list
+    // that could go stale.
+    for (Collider* zone : colliders_) {
+        if (!zone->isTrigger) continue;
         for (Body* body : bodies_) {
             if (&zone->object() == &body->object()) continue;
             if (zone->containsPoint(body->worldCenter(), body->radius)) scratch_.push_back({zone, body});
         }
+    }
     auto same = [](const Contact& a, const Contact& b) { return a.zone == b.zone && a.body == b.body; };
     // Exits first (contacts that ended), then enters; each is checked again before it is told,
     // since a hook may switch zones and bodies on or off.
@@ -207,6 +211,7 @@ void Physics::notify(Collider& zone, Body& body, bool enter) {
         .str("obj", zoneObj.name())
         .str("tag", zoneObj.tag())
         .str("body", bodyObj.name())
+        .str("bodyTag", bodyObj.tag())
         .str("op", enter ? "enter" : "exit");
     auto tell = [enter](GameObject& self, GameObject& other) {
         const auto& comps = self.components();

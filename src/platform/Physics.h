@@ -90,7 +90,6 @@ private:
 
     Engine& engine_;
     std::vector<Collider*> colliders_;
-    std::vector<Collider*> zones_;
     std::vector<Body*> bodies_;
     std::vector<Camera*> cameras_;
     std::vector<Contact> contacts_;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 namespace td {
 
@@ -181,10 +182,14 @@ private:
                     return true;
                 case Token::Kind::Close:
                     return true;  // "comp X { field 1 }" on one line
-                case Token::Kind::Open:
+                case Token::Kind::Open: {
                     st.hasBlock = true;
+                    if (++depth_ > kMaxDepth) return error("blocks nested deeper than " + std::to_string(kMaxDepth));
                     if (!advance()) return false;
-                    return statements(st.block, /*inBlock=*/true);
+                    const bool ok = statements(st.block, /*inBlock=*/true);
+                    --depth_;
+                    return ok;
+                }
                 default: {
                     SceneValue v;
                     if (!value(v)) return false;
@@ -212,6 +217,7 @@ private:
                 return advance();
             case Token::Kind::ListOpen: {
                 v.kind = SceneValue::Kind::List;
+                if (depth_ + 1 > kMaxDepth) return error("lists nested deeper than " + std::to_string(kMaxDepth));
                 if (!advance()) return false;
                 while (true) {
                     while (current_.kind == Token::Kind::Newline)
@@ -221,7 +227,10 @@ private:
                     if (current_.kind == Token::Kind::Open || current_.kind == Token::Kind::Close)
                         return error("braces are not allowed inside a list");
                     SceneValue item;
-                    if (!value(item)) return false;
+                    ++depth_;
+                    const bool ok = value(item);
+                    --depth_;
+                    if (!ok) return false;
                     v.items.push_back(std::move(item));
                 }
             }
@@ -232,7 +241,12 @@ private:
         }
     }
 
+    // Deeper nesting than any scene needs is a fault of the file, caught before it can
+    // exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+
     Lexer lexer_;
+    int depth_ = 0;
     std::shared_ptr<const std::string> file_;
     Token current_;
     std::string message_;

@@ -52,7 +52,8 @@ enum class TextAlign { Left, Center, Right };
 
 class Text : public Component {
 public:
-    const std::string& text() const { return text_; }
+    // The scene's text until code sets another, even before the widget was first live.
+    const std::string& text() const { return initialised_ ? text_ : initialText; }
     void setText(std::string text);  // records a `text` event
     void appendText(std::string_view more);
     float fontSize = 28.0f;
@@ -71,7 +72,7 @@ private:
 
 class Image final : public Component {
 public:
-    const Sprite& sprite() const { return sprite_; }
+    const Sprite& sprite() const { return spriteSet_ ? sprite_ : initialSprite; }
     void setSprite(const Sprite& sprite);  // records a `sprite` event
     Vec4 color{1.0f};
     float fillAmount = 1.0f;
@@ -83,21 +84,24 @@ public:
 
 private:
     Sprite sprite_;
+    bool spriteSet_ = false;
 };
 
 class Button final : public Component {
 public:
-    bool interactable() const { return interactable_; }
+    // The scene's flag until code sets it (also before the button was first live: a panel
+    // that is inactive at load may be set up before it is shown).
+    bool interactable() const { return interactableSet_ ? interactable_ : initialInteractable; }
     void setInteractable(bool on);  // records an `interactable` event
     StepCalls onClick;
     bool initialInteractable = true;
-    void awake() override { interactable_ = initialInteractable; }
 
     // Makes the click calls, as a finger lifting off the button does.
     void click();
 
 private:
     bool interactable_ = true;
+    bool interactableSet_ = false;
 };
 
 class UiSystem {
@@ -132,6 +136,7 @@ private:
     struct Press {
         int touchId;
         Button* button;
+        bool overUi;
     };
     std::vector<Press> presses_;
     std::vector<Button*> pendingTaps_;
