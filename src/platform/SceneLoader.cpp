@@ -363,7 +363,8 @@ bool buildScene(Engine& engine, const std::string& name, const std::string* text
         builder.buildFromText(name, *text);
     else
         builder.buildFromFile(name, nullptr, "", 0);
-    if (errors.size() == before) builder.bindAll();
+    // Bind even when building found faults: the check lists every fault of a file at once.
+    builder.bindAll();
     if (errors.size() != before) return false;
     roots = builder.takeRoots();
     return true;
