@@ -283,6 +283,19 @@ void Engine::resumeRoutine(std::size_t index) {
     }
 }
 
+void Engine::enterDueContext(WaitKind clock, double due) {
+    const double rate = clock_.realDelta > 0.0 ? clock_.gameDelta / clock_.realDelta : 0.0;
+    const double realStart = clock_.realTime - clock_.realDelta, gameStart = clock_.gameTime - clock_.gameDelta;
+    if (clock == WaitKind::RealTime) {
+        realContext_ = due;
+        gameContext_ = std::clamp(clock_.gameTime - (clock_.realTime - due) * rate, gameStart, clock_.gameTime);
+    } else {
+        gameContext_ = due;
+        realContext_ = rate > 0.0 ? std::clamp(clock_.realTime - (clock_.gameTime - due) / rate, realStart, clock_.realTime)
+                                  : clock_.realTime;
+    }
+}
+
 void Engine::runRoutines() {
     // Frame waits of earlier frames first, then the timed waits in due order, until none is due.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
@@ -312,11 +325,11 @@ void Engine::runRoutines() {
         }
         if (best == routines_.size()) break;
         auto& p = routines_[best].handle.promise();
-        const bool game = p.waitKind == WaitKind::GameTime;
+        const WaitKind kind = p.waitKind;
         p.waitKind = WaitKind::None;
-        (game ? gameContext_ : realContext_) = p.due;
+        enterDueContext(kind, p.due);
         resumeRoutine(best);
-        gameContext_ = realContext_ = -1.0;
+        leaveDueContext();
     }
     compactRoutines();
 }
