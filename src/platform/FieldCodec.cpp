@@ -48,9 +48,9 @@ std::string toText(const SceneValue& v, std::string& out) {
 }
 
 const std::vector<SceneValue>& listOf(const SceneStatement& st, std::vector<SceneValue>& scratch) {
+    (void)scratch;  // kept for callers; the plain values are a list already
     if (st.values.size() == 1 && st.values[0].isList()) return st.values[0].items;
-    scratch = st.values;
-    return scratch;
+    return st.values;
 }
 
 std::string toFloats(const SceneStatement& st, float* out, int count) {

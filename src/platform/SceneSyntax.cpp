@@ -88,7 +88,7 @@ private:
         const size_t begin = pos_;
         while (pos_ < text_.size()) {
             const char c = text_[pos_];
-            if (std::isspace(static_cast<unsigned char>(c)) || c == '{' || c == '}' || c == '[' ||
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '{' || c == '}' || c == '[' ||
                 c == ']' || c == '"' || c == '#' || c == ',' || c == ';')
                 break;
             ++pos_;
