@@ -143,20 +143,25 @@ TEST(Routines, ARoutineThatDeactivatesItsOwnObjectEndsThere) {
 }
 
 TEST(Destroy, AnObjectAndItsChildDestroyedInOneFrameAreEachDestroyedOnce) {
-    journal().clear();
-    World w;
-    w.load("object A { comp Probe { label a }; object B { comp Probe { label b } } }\nobject C { comp Probe { label c } }");
-    w.frames(1);
-    journal().clear();
-    GameObject& b = w.obj("A/B");
-    w.engine.destroy(b);  // the child first, then its parent, in the same frame
-    w.engine.destroy(w.obj("A"));
-    w.engine.destroy(w.obj("A"));
-    w.frames(2);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"b:onDisable", "b:onDestroy", "a:onDisable", "a:onDestroy"}));
-    EXPECT_EQ(w.engine.find("A"), nullptr);
-    EXPECT_NE(w.engine.find("C"), nullptr);
-    EXPECT_EQ(w.engine.roots().size(), 1u);
+    for (const bool parentFirst : {true, false}) {
+        journal().clear();
+        World w;
+        w.load("object A { comp Probe { label a }; object B { comp Probe { label b } } }\nobject C { comp Probe { label c } }");
+        w.frames(1);
+        journal().clear();
+        GameObject& a = w.obj("A");
+        GameObject& b = w.obj("A/B");
+        w.engine.destroy(parentFirst ? a : b);
+        w.engine.destroy(parentFirst ? b : a);
+        w.engine.destroy(a);
+        w.frames(2);
+        // Children go first whichever was asked for first, and nobody twice.
+        EXPECT_EQ(journal(), (std::vector<std::string>{"b:onDisable", "b:onDestroy", "a:onDisable", "a:onDestroy"}))
+            << parentFirst;
+        EXPECT_EQ(w.engine.find("A"), nullptr) << parentFirst;
+        EXPECT_NE(w.engine.find("C"), nullptr) << parentFirst;
+        EXPECT_EQ(w.engine.roots().size(), 1u) << parentFirst;
+    }
 }
 
 }  // namespace
