@@ -120,6 +120,14 @@ public:
         return *this;
     }
 
+    // A step whose body is shared with others of a family (Level3Working ... Level20Working
+    // run one function with their row of a table): `fn` is called with the component.
+    template <class F>
+    ClassBuilder& stepFn(const char* name, F fn) {
+        cls_.addStep({name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }});
+        return *this;
+    }
+
 private:
     ComponentClass& cls_;
 };

@@ -89,19 +89,20 @@ private:
 
 class Button final : public Component {
 public:
-    // The scene's flag until code sets it (also before the button was first live: a panel
-    // that is inactive at load may be set up before it is shown).
-    bool interactable() const { return interactableSet_ ? interactable_ : initialInteractable; }
+    // Code may set the flag before the button was ever live (a day button inside a closed
+    // panel); the scene's value then no longer applies when it wakes.
+    bool interactable() const { return initialised_ ? interactable_ : initialInteractable; }
     void setInteractable(bool on);  // records an `interactable` event
     StepCalls onClick;
     bool initialInteractable = true;
+    void awake() override;
 
     // Makes the click calls, as a finger lifting off the button does.
     void click();
 
 private:
     bool interactable_ = true;
-    bool interactableSet_ = false;
+    bool initialised_ = false;
 };
 
 class UiSystem {
