@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -27,7 +28,12 @@ object Canvas {
 
 class HeadlessCli : public ::testing::Test {
 protected:
-    void SetUp() override { dir.write("data/scenes/Boot.scene", "object Canvas {\n  comp Canvas { }\n  object btn {\n    comp Rect { anchorMin 0 0; anchorMax 1 1 }\n    comp Button { }\n  }\n}\n"); }
+    void SetUp() override {
+        dir.gameDataWithoutScenes("data");
+        dir.gameDataWithoutScenes("empty");
+        std::filesystem::remove_all(dir / "empty/scenes");
+        dir.write("data/scenes/Boot.scene", "object Canvas {\n  comp Canvas { }\n  object btn {\n    comp Rect { anchorMin 0 0; anchorMax 1 1 }\n    comp Button { }\n  }\n}\n");
+    }
     std::vector<std::string> base() const { return {"--headless", "--data", dir / "data", "--save", dir / "save"}; }
     TempDir dir;
 };
@@ -162,6 +168,7 @@ TEST_F(HeadlessCli, UntilStopsAtTheFirstMatchingEvent) {
 // clamped to the unit disc; a tap reaches the button by a step its click calls.
 TEST(Script, JoystickHoldsAndTapsReachButtonsByNameOrStep) {
     TempDir dir;
+    dir.gameDataWithoutScenes("data");
     dir.write("data/scenes/Boot.scene", kBoot);
     Options o;
     o.mode = Options::Mode::Headless;

@@ -27,6 +27,7 @@ std::vector<std::string> tracedPrefKeys(const std::string& tracePath) {
 // store when it is opened again.
 TEST(Store, EveryWriteSurvivesAKillOfTheProcess) {
     TempDir dir;
+    dir.gameDataWithoutScenes("data");
     dir.write("data/scenes/Boot.scene", "object Empty { }\n");
     std::vector<std::string> args{"--headless", "--data", dir / "data", "--save", dir / "save", "--fresh",
                                   "--trace", dir / "trace.jsonl", "--seconds", "100000"};

@@ -37,6 +37,18 @@ public:
         return file.string();
     }
 
+    // A data directory `rel` with the shipped game's texts and settings but scenes of the
+    // test's own: the runner loads the texts whatever the scene.
+    std::string gameDataWithoutScenes(const std::string& rel) const {
+        const auto to = path_ / rel;
+        std::filesystem::create_directories(to / "scenes");
+        const std::filesystem::path from = TD_SOURCE_DATA_DIR;
+        for (const char* part : {"text", "settings.json"})
+            if (std::filesystem::exists(from / part))
+                std::filesystem::copy(from / part, to / part, std::filesystem::copy_options::recursive);
+        return to.string();
+    }
+
 private:
     std::filesystem::path path_;
 };
