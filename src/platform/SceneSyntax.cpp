@@ -168,6 +168,7 @@ private:
             st.key = current_.text;
             st.line = current_.line;
             st.file = file_;
+            st.values.reserve(4);  // most statements take one to four values: grow once
             if (!advance()) return false;
             if (!values(st)) return false;
             out.push_back(std::move(st));
