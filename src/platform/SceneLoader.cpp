@@ -147,7 +147,16 @@ void Builder::include(const SceneStatement& st, GameObject* parent) {
         error(st, parent ? parent->path() : "", "", "include takes one file name");
         return;
     }
-    buildFromFile(st.values[0].text, parent, *st.file, st.line);
+    // Scenes include parts of the game's own scenes folder, never files elsewhere.
+    const std::string& name = st.values[0].text;
+    const fs::path asked(name);
+    bool outside = name.empty() || asked.is_absolute();
+    for (const auto& part : asked) outside = outside || part == "..";
+    if (outside) {
+        error(st, parent ? parent->path() : "", "", "include \"" + name + "\" must name a file under scenes/");
+        return;
+    }
+    buildFromFile(name, parent, *st.file, st.line);
 }
 
 void Builder::material(const SceneStatement& st) {

@@ -41,6 +41,8 @@ TEST(SceneErrors, EachFaultNamesFileLinePathAndField) {
          "scenes/Bad.scene", 3, "A", "Button.onClick", "takes no argument"},
         {"unknown object property", "object A {\n  colour red\n}\n", "scenes/Bad.scene", 2, "A", "", "unknown object property 'colour'"},
         {"include cycle", "include \"loopA\"\n", "scenes/loopB.scene", 1, "", "", "include of scenes/loopA.scene repeats itself"},
+        {"include outside the scenes", "object A { }\ninclude \"../../etc/passwd\"\n", "scenes/Bad.scene", 2, "", "",
+         "must name a file under scenes/"},
         {"missing include", "object A { }\ninclude \"nowhere\"\n", "scenes/Bad.scene", 2, "", "", "cannot read"},
         {"block not closed", "object A {\n  comp Probe {\n", "scenes/Bad.scene", 3, "", "", "block not closed"},
         {"stray brace", "object A { }\n}\n", "scenes/Bad.scene", 2, "", "", "'}' without a matching '{'"},
