@@ -8,6 +8,7 @@
 
 #include "DirectorStandIn.h"
 #include "WalkerReference.h"
+#include "game/level/LevelControl.h"
 #include "game/world/FlyingAi.h"
 #include "game/world/FlyingAiGeneric.h"
 #include "game/world/GizmosWayPointShower.h"
@@ -328,6 +329,27 @@ TEST(TourWalker, WithNeitherFlagItKeepsSteeringAroundItsStart) {
     EXPECT_TRUE(t.walker->enabled());
     EXPECT_EQ(t.walker->pointer, 0);
     EXPECT_LE(glm::distance(t.w.obj("walker").transform().position(), Vec3{0, 0, 0}), 3.1f);
+}
+
+// The director's own boss and designer stop with "Idle" when their tour walk ends.
+TEST(TourWalker, TheEndPlaysIdleOnTheDirectorsBossOrDesigner) {
+    for (const char* flags : {"secondLastpos true", "lastPost true"}) {
+        World w;
+        w.load("object GameController { comp LevelControl { } }\n"
+               "object boss { comp Animator { } }\nobject designer { comp Animator { } }\n" +
+               pathText("path", kFivePoints) +
+               "object walker { comp FlyingAi { enabled false; WayPoints path; MoveSpeed 4; RotationSpeed 3; " + flags + " } }\n");
+        // The day-1 bindings are set here: the day's own scene rows are not this test's business.
+        auto* director = w.obj("GameController").get<LevelControl>();
+        director->boss = &w.obj("boss");
+        director->designer = &w.obj("designer");
+        w.frames(1);
+        w.obj("walker").get<FlyingAi>()->setEnabled(true);
+        w.frames(3000);
+        const bool boss = std::string(flags) == "secondLastpos true";
+        EXPECT_EQ(animOps(w, boss ? "boss" : "designer"), std::vector<std::string>{"play Idle"}) << flags;
+        EXPECT_TRUE(animOps(w, boss ? "designer" : "boss").empty()) << flags;
+    }
 }
 
 TEST(Walkers, APathTooShortForTheWalkerStopsItWithAWarningInsteadOfReadingPastTheEnd) {

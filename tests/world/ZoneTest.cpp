@@ -195,6 +195,35 @@ INSTANTIATE_TEST_SUITE_P(Days, FormHandOut,
                                            FormDay{4, ""}, FormDay{6, ""}, FormDay{16, ""}, FormDay{18, ""},
                                            FormDay{19, ""}));
 
+TEST_F(Zones, TheDirectorsStartOfTheSceneStartsTheCountAgain) {
+    store.setInt("levelNo", 3);
+    const std::string scene = "object GameController { comp LevelControl { } }\n"
+                              "object Player { pos 0 0 -50; comp Body { } comp playercheck { } }\n" + formZones();
+    w.load(scene, "GamePlay");
+    w.frames(1);
+    for (const char* n : {"give1", "give2", "give3"}) {
+        enter(n);
+        leave();
+    }
+    ASSERT_EQ(playercheck::formIndex, 3);
+    w.load(scene, "GamePlay");  // a restart reloads the gameplay scene
+    w.frames(1);
+    EXPECT_EQ(playercheck::formIndex, 0);
+    enter("give1");
+    EXPECT_EQ(playercheck::formIndex, 1);
+    EXPECT_EQ(logs().back(), "1");
+}
+
+TEST_F(Zones, AFormZoneWithoutItsHolderStillCountsAndDisappears) {
+    load(zone("bare", "formgive", 0));
+    enter("bare");
+    EXPECT_EQ(playercheck::formIndex, 1);
+    EXPECT_FALSE(w.obj("bare").activeSelf());
+    bool warned = false;
+    for (const auto& line : logs()) warned |= line.find("has no FormActive") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
 TEST_F(Zones, TheCountStartsAgainForANewRunAndWhenTheDirectorResetsIt) {
     store.setInt("levelNo", 3);
     load(formZones());
