@@ -2,36 +2,16 @@
 // menu, to the level-complete panel of day 1, whatever the seed and with no ads at all.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/Process.h"
+#include "support/TempDir.h"
 
 namespace td::test {
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult runCommand(const std::string& cmd) {
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-RunResult runGame(const std::string& args, const std::string& dataDir = TD_SOURCE_DATA_DIR) {
-    return runCommand(std::string(TD_BINARY) + " --headless --data " + dataDir + " " + args + " 2>&1");
-}
 
 struct BotCase {
     int seed;
@@ -42,11 +22,10 @@ class BotRun : public ::testing::TestWithParam<BotCase> {};
 
 TEST_P(BotRun, CompletesDayOneFromAFreshStore) {
     const BotCase c = GetParam();
-    const auto dir = std::filesystem::temp_directory_path() / ("td-bot-" + std::to_string(c.seed) + "-" + c.ads);
-    std::filesystem::remove_all(dir);
-    const RunResult r = runGame("--bot --fresh --save " + dir.string() + " --seed " + std::to_string(c.seed) + " --ads " + c.ads);
-    std::filesystem::remove_all(dir);
-    EXPECT_EQ(r.status, 0) << r.out;
+    TempDir dir;
+    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
+                                       "--seed", std::to_string(c.seed), "--ads", c.ads});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: day 1 complete in "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bot: 1 day(s) played"), std::string::npos) << r.out;
 }
@@ -66,11 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BotRun, ::testing::ValuesIn(botCases()), [](cons
 // scene whose congratulation panel has lost its button, so nothing on screen moves on.
 TEST(BotRunFault, AStuckPlayerFailsTheRun) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "td-bot-stuck";
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(TD_SOURCE_DATA_DIR, root / "data", fs::copy_options::recursive);
-    const fs::path day1 = root / "data" / "scenes" / "day1.scene";
+    TempDir dir;
+    fs::copy(TD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
+    const fs::path day1 = dir.path() / "data" / "scenes" / "day1.scene";
     std::stringstream text;
     text << std::ifstream(day1).rdbuf();
     std::string scene = text.str();
@@ -79,10 +56,10 @@ TEST(BotRunFault, AStuckPlayerFailsTheRun) {
     scene.replace(scene.find(button), button.size(), "");
     std::ofstream(day1) << scene;
 
-    const RunResult r = runGame("--bot --fresh --save " + (root / "save").string() + " --start GamePlay --day 1", (root / "data").string());
-    fs::remove_all(root);
-    EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_NE(r.out.find("autoplay: nothing to do for"), std::string::npos) << r.out;
+    const ProcessResult r = runBinary({"--headless", "--data", dir / "data", "--bot", "--fresh", "--save", dir / "save",
+                                       "--start", "GamePlay", "--day", "1"});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE((r.out + r.err).find("autoplay: nothing to do for"), std::string::npos) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: no day completed"), std::string::npos) << r.out;
 }
 
