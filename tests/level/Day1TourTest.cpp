@@ -95,6 +95,26 @@ TEST(Day1Tour, SkippingDuringTheTourShowsTheCongratulationAtOnceAndNoAdBreakFoll
     EXPECT_EQ(w.stepTimes("Congratstext").size(), 1u);
 }
 
+// Skipping while the guides walk a leg: they finish it (the skip does not stop them), but
+// their arrival must not start the tour again behind the congratulation panel, which would
+// type closing lines over it and bring it back once the player has pressed it.
+TEST(Day1Tour, ASkipDuringALegLeavesTheTourOverWhenTheGuidesArrive) {
+    DayWorld w;
+    w.startDay();
+    ASSERT_GE(w.runUntilStep("MoveToSecondDepartment"), 0.0);
+    w.run(0.5);
+    ASSERT_EQ(w.stepTimes("DepartmentWiseCamOn").size(), 1u);
+    w.tap("skipBtn");
+    w.run(30.0);  // the player reads the panel a while; the guides arrive meanwhile
+    EXPECT_EQ(w.stepTimes("DepartmentWiseCamOn").size(), 2u) << "the boss still walks to the next stop";
+    w.tap("congratsBtn");
+    w.run(60.0);
+    EXPECT_EQ(w.stepTimes("SecondConvo").size(), 1u);
+    EXPECT_EQ(switched(w, "talkDialogSeperate", true).size(), 1u);
+    EXPECT_EQ(switched(w, "congratulation", true).size(), 1u);
+    EXPECT_TRUE(w.live("joystick"));
+}
+
 // The video reward and the skip button end the introduction the same way.
 TEST(Day1Tour, WatchVideoAndTheRewardDoWhatTheSkipDoes) {
     for (const char* step : {"WatchVideo", "CompleteMethodUnlockLevel"}) {

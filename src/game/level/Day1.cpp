@@ -105,7 +105,7 @@ void LevelControl::ConvoEnd() {
 
 void LevelControl::CamOnFront() {
     beginStep("CamOnFront");
-    if (camIndex > kTourStops - 1) return;
+    if (level1Skipped || camIndex > kTourStops - 1) return;
     activate(deptCam.at(camIndex), true, "deptCam");
     activate(bossCam, false);
 }
@@ -120,6 +120,7 @@ static void standAtStop(LevelControl& lc) {
 
 void LevelControl::DepartmentWiseCamOn() {
     beginStep("DepartmentWiseCamOn");
+    if (level1Skipped) return;  // the walkers finish their leg; the tour is over
     if (deptCamTrue || camIndex > kTourStops - 1) {
         standAtStop(*this);
         schedule("EndConvo", kEndAfterLastStop);
@@ -200,6 +201,7 @@ void LevelControl::SkipLevel1() {
     // Every step the director has scheduled, the ad-break timer included: the day's
     // introduction is over and no ad break interrupts the rest of it.
     cancelScheduled();
+    level1Skipped = true;
     Congratstext();
     activate(skipBtn, false);
     activate(talkDialog, false);

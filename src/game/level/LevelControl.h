@@ -99,6 +99,9 @@ public:
     int camIndex = 0;    // tour stop counter
     int camIndex1 = 0;   // closing line counter; every generic and closing line end advances it
     bool deptCamTrue = false;
+    // The introduction was skipped: the guides may still be on their way to a stop, and their
+    // arrival must not start the tour again behind the congratulation panel.
+    bool level1Skipped = false;
 
     // --- day 1: steps ----------------------------------------------------------------------
     void Level1Working();
