@@ -28,8 +28,8 @@ protected:
     void clearText();
     void playOwnVoice();
     void stopOwnVoice();
-    // True once for a line whose routine ended before the line was complete (the box's
-    // object stopped being live while typing); clears the mark.
+    // True when the last line started has not been typed to its end (its routine was ended
+    // with the box's object, or still runs); clears the mark.
     bool takeUnfinishedLine();
 
     // The level director of the gameplay scene, or null (warned once).
