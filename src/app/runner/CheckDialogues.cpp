@@ -1,0 +1,136 @@
+// `twentydays --check` for what the dialogue boxes and day 1 rely on in the scene data: every
+// identifier name a box will look up exists, follow-up lists are as long as the box says,
+// and day 1 has its five opening lines, six closing lines, five stops and the boss's seat.
+// Each of these would otherwise show as an empty line or a tour that stops half-way.
+#include <cctype>
+#include <filesystem>
+#include <functional>
+
+#include "game/dialogue/Languages.h"
+#include "game/dialogue/TextTyperGeneric.h"
+#include "game/level/LevelControl.h"
+#include "game/world/FlyingAi.h"
+#include "platform/DataCheck.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/SceneLoader.h"
+#include "services/TextTables.h"
+
+namespace td {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Reporter {
+    std::string file;
+    std::vector<std::string>& faults;
+    void operator()(const GameObject& obj, const std::string& field, const std::string& message) const {
+        faults.push_back(file + ": " + obj.path() + ": " + field + ": " + message);
+    }
+};
+
+void checkNames(const Reporter& report, const TextTables& names, const GameObject& obj, const std::string& field,
+                const std::vector<std::string>& list, std::size_t count) {
+    for (std::size_t i = 0; i < count && i < list.size(); ++i)
+        if (!names.knows(list[i]))
+            report(obj, field, "entry " + std::to_string(i) + " '" + list[i] + "' names no text identifier");
+}
+
+void checkGenericBox(const Reporter& report, const TextTables& names, const TextTyperGeneric& box) {
+    const GameObject& obj = box.object();
+    const auto need = static_cast<std::size_t>(box.secondtxt && box.totalIndex > 0 ? box.totalIndex : 0);
+    if (box.nextTxts.size() < need)
+        report(obj, "TextTyperGeneric.nextTxts", "has " + std::to_string(box.nextTxts.size()) + " entries, totalIndex asks for " +
+                                                     std::to_string(need));
+    if (box.nextTxtsClip.size() < need)
+        report(obj, "TextTyperGeneric.nextTxtsClip",
+               "has " + std::to_string(box.nextTxtsClip.size()) + " entries, totalIndex asks for " + std::to_string(need));
+    if (!box.languageCheck) return;
+    if (!box.scndTimeinfun && !names.knows(box.languageId))
+        report(obj, "TextTyperGeneric.languageId", "'" + box.languageId + "' names no text identifier");
+    checkNames(report, names, obj, "TextTyperGeneric.nextTxts", box.nextTxts, need);
+}
+
+bool hasZoneTagged(const GameObject& obj, const std::string& tag) {
+    if (obj.tag() == tag)
+        for (const auto& c : obj.components())
+            if (auto* col = dynamic_cast<const Collider*>(c.get()); col && col->isTrigger) return true;
+    for (const auto& child : obj.children())
+        if (hasZoneTagged(*child, tag)) return true;
+    return false;
+}
+
+// Day 1's scene data as its script needs it.
+void checkDayOne(const Reporter& report, const TextTables& names, const LevelControl& lc) {
+    const GameObject& obj = lc.object();
+    if (lc.level1Conversation.empty() && lc.level1EndConvo.empty()) return;  // no day 1 in this scene
+    struct ListNeed {
+        const char* field;
+        std::size_t have, need;
+    };
+    const ListNeed lists[] = {
+        {"LevelControl.level1Conversation", lc.level1Conversation.size(), 5},
+        {"LevelControl.level1ConversationClip", lc.level1ConversationClip.size(), 5},
+        {"LevelControl.level1EndConvo", lc.level1EndConvo.size(), 6},
+        {"LevelControl.level1EndConvoClip", lc.level1EndConvoClip.size(), 6},
+        {"LevelControl.deptCam", lc.deptCam.size(), 5},
+        {"LevelControl.pathsall", lc.pathsall.size(), 5},
+    };
+    for (const ListNeed& l : lists)
+        if (l.have < l.need)
+            report(obj, l.field, "has " + std::to_string(l.have) + " entries, day 1 needs " + std::to_string(l.need));
+    checkNames(report, names, obj, "LevelControl.level1Conversation", lc.level1Conversation, lc.level1Conversation.size());
+    checkNames(report, names, obj, "LevelControl.level1EndConvo", lc.level1EndConvo, lc.level1EndConvo.size());
+    if (lc.bosstrigger && !hasZoneTagged(*lc.bosstrigger, "bossseat"))
+        report(obj, "LevelControl.bosstrigger", "holds no trigger zone tagged \"bossseat\"");
+    struct Guide {
+        const Ref<GameObject>& who;
+        const char* field;
+        bool boss;
+    };
+    for (const Guide& g : {Guide{lc.boss, "LevelControl.boss", true}, Guide{lc.designer, "LevelControl.designer", false}}) {
+        if (!g.who) continue;
+        const auto* walker = g.who->get<FlyingAi>();
+        if (!walker) {
+            report(obj, g.field, "has no FlyingAi walker");
+            continue;
+        }
+        if (walker->enabled()) report(*g.who, "FlyingAi.enabled", "must be false: the tour enables it");
+        const bool flagsRight = g.boss ? walker->secondLastpos && walker->functionon : walker->lastPost;
+        if (!flagsRight)
+            report(*g.who, "FlyingAi", g.boss ? "the boss's walker needs secondLastpos and functionon"
+                                             : "the designer's walker needs lastPost");
+    }
+}
+
+void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
+    const TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(dataDir) / "scenes", ec)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".scene" || stem.empty() || !std::isupper(static_cast<unsigned char>(stem[0])))
+            continue;
+        EngineConfig config;
+        config.dataDir = dataDir;
+        Engine engine(config);
+        std::vector<std::unique_ptr<GameObject>> roots;
+        std::vector<SceneError> errors;
+        if (!buildScene(engine, stem, nullptr, roots, errors)) continue;  // the scene check reports it
+        const Reporter report{"scenes/" + entry.path().filename().string(), faults};
+        std::function<void(GameObject&)> visit = [&](GameObject& obj) {
+            for (const auto& c : obj.components()) {
+                if (auto* box = dynamic_cast<TextTyperGeneric*>(c.get())) checkGenericBox(report, names, *box);
+                if (auto* lc = dynamic_cast<LevelControl*>(c.get())) checkDayOne(report, names, *lc);
+            }
+            for (const auto& child : obj.children()) visit(*child);
+        };
+        for (const auto& root : roots) visit(*root);
+    }
+}
+
+}  // namespace
+
+TD_DATA_CHECK(dialogues, "dialogues", checkDialogues);
+
+}  // namespace td

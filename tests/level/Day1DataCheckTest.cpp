@@ -1,0 +1,88 @@
+// `twentydays --check` catches day-1 scene data that would leave lines empty or the tour
+// stranded, naming the scene, the object and the field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace td::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+    std::stringstream s;
+    s << std::ifstream(p).rdbuf();
+    return s.str();
+}
+
+// The shipped data with one text replaced in one scene file.
+std::string dataWith(const TempDir& dir, const std::string& scene, const std::string& from, const std::string& to) {
+    fs::copy(TD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
+    const fs::path file = dir.path() / "data" / "scenes" / scene;
+    std::string text = readFile(file);
+    const auto at = text.find(from);
+    if (at == std::string::npos) return {};
+    text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+    return (dir.path() / "data").string();
+}
+
+TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* from;
+        const char* to;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"misspelt opening line", "gameplay_shared.scene", "Level1convo3 ", "Level1convo33 ",
+         "scenes/GamePlay.scene: GameController: LevelControl.level1Conversation: entry 2 'Level1convo33' names no text identifier"},
+        {"a closing line short", "gameplay_shared.scene", " Level1End6 ]", " ]",
+         "scenes/GamePlay.scene: GameController: LevelControl.level1EndConvo: has 5 entries, day 1 needs 6"},
+        {"four department cameras", "gameplay_shared.scene", " \"deptCam[4]\" ]", " ]",
+         "LevelControl.deptCam: has 4 entries, day 1 needs 5"},
+        {"the seat zone untagged", "day1.scene", "tag bossseat;", "",
+         "LevelControl.bosstrigger: holds no trigger zone tagged \"bossseat\""},
+        {"the boss's walker without its flags", "day1.scene", "secondLastpos true; functionon true;", "",
+         "level1/level1data/boss: FlyingAi: the boss's walker needs secondLastpos and functionon"},
+        {"a walker already walking", "day1.scene", "comp FlyingAi { enabled false; WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
+         "comp FlyingAi { WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
+         "level1/level1data/designer: FlyingAi.enabled: must be false"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string data = dataWith(dir, c.scene, c.from, c.to);
+        ASSERT_FALSE(data.empty()) << c.what << ": the shipped " << c.scene << " no longer has '" << c.from << "'";
+        const ProcessResult r = runBinary({"--check", "--data", data});
+        EXPECT_EQ(r.status, 2) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << "\n" << r.err;
+    }
+}
+
+TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {
+    TempDir dir;
+    const std::string data = dir.gameDataWithoutScenes("data");
+    dir.write("data/scenes/Talk.scene",
+              "object Canvas { comp Canvas { }\n"
+              "  object good { comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level8convo1; secondtxt true\n"
+              "    totalIndex 1; nextTxts [ level8convo2 ]; nextTxtsClip [ \"\" ] } }\n"
+              "  object misspelt { comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level8convo9 } }\n"
+              "  object short { comp Text { }; comp TextTyperGeneric { secondtxt true; totalIndex 3; nextTxts [ a b ]; nextTxtsClip [ \"\" ] } }\n"
+              "}\n");
+    const ProcessResult r = runBinary({"--check", "--data", data});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err.find("Canvas/good"), std::string::npos) << r.err;
+    for (const char* says : {"scenes/Talk.scene: Canvas/misspelt: TextTyperGeneric.languageId: 'level8convo9' names no text identifier",
+                             "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxts: has 2 entries, totalIndex asks for 3",
+                             "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxtsClip: has 1 entries, totalIndex asks for 3"})
+        EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
+}
+
+}  // namespace
+}  // namespace td::test
