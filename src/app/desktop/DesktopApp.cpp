@@ -70,7 +70,7 @@ int runDesktop(Runner& runner) {
     // A screenshot run keeps the simulated clock, frame by frame, so that the picture at
     // --at shows the same moment every time; vsync would only slow it down.
     if (!screen.window.open("Twenty Days", kWidth, kHeight, !capture, error)) {
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || !screen.window.handle()) return noDisplay(error);
+        if (screen.window.noDisplay()) return noDisplay(error);
         std::cerr << "twentydays: " << error << '\n';
         return 1;
     }
