@@ -8,6 +8,9 @@ namespace td {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Round enough for the sizes people and props have on screen, light on software renderers.
+constexpr int kSlices = 18;
+constexpr int kSphereRings = 12;
 
 struct NamedShape {
     std::string_view name;
@@ -77,7 +80,7 @@ struct Ring {
 
 MeshData makeSphere() {
     MeshData m;
-    addLathe(m, 16, 24, [](float t) {
+    addLathe(m, kSphereRings, kSlices, [](float t) {
         const float phi = kPi * (t - 0.5f);
         return Ring{0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
     });
@@ -103,18 +106,18 @@ void addCap(MeshData& m, float y, float facing, int slices) {
 
 MeshData makeCylinder() {
     MeshData m;
-    addLathe(m, 1, 24, [](float t) { return Ring{0.5f, -1.0f + 2.0f * t, 1.0f, 0.0f}; });
-    addCap(m, 1.0f, 1.0f, 24);
-    addCap(m, -1.0f, -1.0f, 24);
+    addLathe(m, 1, kSlices, [](float t) { return Ring{0.5f, -1.0f + 2.0f * t, 1.0f, 0.0f}; });
+    addCap(m, 1.0f, 1.0f, kSlices);
+    addCap(m, -1.0f, -1.0f, kSlices);
     return m;
 }
 
 MeshData makeCapsule() {
     MeshData m;
     // Bottom half-sphere, straight middle, top half-sphere: one lathe through all three.
-    constexpr int kEnd = 8, kMiddle = 2;
+    constexpr int kEnd = kSphereRings / 2, kMiddle = 1;
     constexpr int rings = 2 * kEnd + kMiddle;
-    addLathe(m, rings, 24, [](float t) {
+    addLathe(m, rings, kSlices, [](float t) {
         const float r = t * static_cast<float>(rings);
         if (r <= kEnd) {
             const float phi = kPi * 0.5f * (r / kEnd - 1.0f);
