@@ -60,8 +60,14 @@ void Image::setSprite(const Sprite& sprite) {
     engine().trace().event("sprite").str("obj", object().name()).str("sprite", sprite.name);
 }
 
+void Button::awake() {
+    if (!initialised_) interactable_ = initialInteractable;
+    initialised_ = true;
+}
+
 void Button::setInteractable(bool on) {
-    if (interactable_ == on) return;
+    if (interactable() == on) return;
+    initialised_ = true;
     interactable_ = on;
     engine().trace().event("interactable").str("obj", object().name()).boolean("on", on);
 }

@@ -87,17 +87,20 @@ private:
 
 class Button final : public Component {
 public:
-    bool interactable() const { return interactable_; }
+    // Code may set the flag before the button was ever live (a day button inside a closed
+    // panel); the scene's value then no longer applies when it wakes.
+    bool interactable() const { return initialised_ ? interactable_ : initialInteractable; }
     void setInteractable(bool on);  // records an `interactable` event
     StepCalls onClick;
     bool initialInteractable = true;
-    void awake() override { interactable_ = initialInteractable; }
+    void awake() override;
 
     // Makes the click calls, as a finger lifting off the button does.
     void click();
 
 private:
     bool interactable_ = true;
+    bool initialised_ = false;
 };
 
 class UiSystem {

@@ -1,0 +1,217 @@
+// 1,000 waypoint walkers on long paths: the cost of one walker's frame in the engine against
+// the same formulas on plain arrays, and the heap allocations of a frame.
+//
+//   td_bench_walkers --benchmark_repetitions=5
+//       prints ns per walker per frame for each (fastest repetition), the ratio to the bare
+//       formulas, and the allocations per engine frame
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/world/FlyingAiGeneric.h"
+#include "platform/Engine.h"
+#include "platform/Math.h"
+
+// --- counting the heap -----------------------------------------------------------------------
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// Not inlined: the compiler would otherwise see malloc behind `new` and take the matching
+// `free` in delete for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace td;
+
+constexpr int kWalkers = 1000;
+constexpr int kWaypoints = 400;  // a zigzag some 2,400 units long
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kMoveSpeed = 4.0f, kRotationSpeed = 3.0f;
+
+Vec3 waypointAt(int walker, int i) {
+    const float lane = static_cast<float>(walker % 40) * 50.0f;
+    const float row = static_cast<float>(walker / 40) * 50.0f;
+    return {lane + (i % 2 ? 3.0f : -3.0f), 0.0f, row + static_cast<float>(i) * 6.0f};
+}
+
+std::string sceneText() {
+    std::ostringstream s;
+    for (int w = 0; w < kWalkers; ++w) {
+        s << "object path" << w << " {\n";
+        for (int i = 0; i < kWaypoints; ++i) {
+            const Vec3 p = waypointAt(w, i);
+            s << " object w" << i << " { pos " << p.x << " 0 " << p.z << " }\n";
+        }
+        s << "}\nobject walker" << w << " { comp FlyingAiGeneric { enabled false; WayPoints path" << w
+          << "; MoveSpeed " << kMoveSpeed << "; RotationSpeed " << kRotationSpeed << " } }\n";
+    }
+    return s.str();
+}
+
+// The engine with the walkers, built once.
+struct Office {
+    Engine engine;
+    std::vector<FlyingAiGeneric*> walkers;
+    Office() {
+        if (!engine.loadSceneText("Bench", sceneText())) std::abort();
+        for (int w = 0; w < kWalkers; ++w) walkers.push_back(engine.find("walker" + std::to_string(w))->get<FlyingAiGeneric>());
+        for (auto* w : walkers) w->setEnabled(true);
+        engine.frame(kDt);
+    }
+    // Walkers near their path's end start again (outside the timing).
+    void restartFinished() {
+        for (auto* w : walkers)
+            if (w->pointer > kWaypoints * 3 / 4 || !w->enabled()) {
+                w->setEnabled(false);
+                w->setEnabled(true);
+            }
+    }
+};
+
+Office& office() {
+    static Office o;
+    return o;
+}
+
+// The same walk on plain arrays: no objects, no transforms, no engine.
+struct BareWalkers {
+    std::vector<Vec3> waypoints;  // kWaypoints per walker
+    std::vector<Vec3> position;
+    std::vector<Quat> rotation;
+    std::vector<int> pointer;
+    BareWalkers() {
+        for (int w = 0; w < kWalkers; ++w)
+            for (int i = 0; i < kWaypoints; ++i) waypoints.push_back(waypointAt(w, i));
+        restart(true);
+    }
+    void restart(bool all) {
+        position.resize(kWalkers);
+        rotation.resize(kWalkers);
+        pointer.resize(kWalkers);
+        for (int w = 0; w < kWalkers; ++w)
+            if (all || pointer[static_cast<std::size_t>(w)] > kWaypoints * 3 / 4) {
+                position[static_cast<std::size_t>(w)] = waypoints[static_cast<std::size_t>(w * kWaypoints)];
+                rotation[static_cast<std::size_t>(w)] = Quat{1, 0, 0, 0};
+                pointer[static_cast<std::size_t>(w)] = 0;
+            }
+    }
+    void frame() {
+        for (std::size_t w = 0; w < static_cast<std::size_t>(kWalkers); ++w) {
+            const Vec3* path = &waypoints[w * kWaypoints];
+            int& p = pointer[w];
+            if (glm::distance(path[p], position[w]) <= 3.0f) ++p;
+            if (p >= kWaypoints) p = kWaypoints - 1;
+            const Vec3 target = path[p] - position[w];
+            const Quat turned = slerpClamped(rotation[w], lookRotation(target, kWorldUp), kDt * kRotationSpeed);
+            rotation[w] = turned;
+            position[w] = position[w] + turned * kForward * kDt * kMoveSpeed;
+        }
+    }
+};
+
+void BM_BareFormulas(benchmark::State& state) {
+    static BareWalkers bare;
+    long long frames = 0;
+    for (auto _ : state) {
+        bare.frame();
+        benchmark::DoNotOptimize(bare.position.data());
+        if ((++frames & 1023) == 0) {
+            state.PauseTiming();
+            bare.restart(false);
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkers);
+}
+
+// The walkers' own per-frame step, called as the engine calls it.
+void BM_WalkerSteps(benchmark::State& state) {
+    Office& o = office();
+    long long frames = 0;
+    for (auto _ : state) {
+        for (FlyingAiGeneric* w : o.walkers) w->update();
+        if ((++frames & 1023) == 0) {
+            state.PauseTiming();
+            o.restartFinished();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkers);
+}
+
+// A whole engine frame with the walkers in it, and the allocations it makes.
+void BM_EngineFrame(benchmark::State& state) {
+    Office& o = office();
+    o.restartFinished();
+    long long frames = 0, allocations = 0;
+    for (auto _ : state) {
+        const long long before = gAllocations.load(std::memory_order_relaxed);
+        o.engine.frame(kDt);
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        if ((++frames & 1023) == 0) {
+            state.PauseTiming();
+            o.restartFinished();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kWalkers);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+BENCHMARK(BM_BareFormulas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkerSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// Prints the ratios against the bare formulas once all have run, from the fastest repetition
+// of each (the one least disturbed by whatever else runs on the machine).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+                const double ns = r.GetAdjustedRealTime() * 1000.0 / kWalkers;  // µs -> ns
+                auto [it, fresh] = nsPerWalker_.emplace(r.run_name.function_name, ns);
+                if (!fresh && ns < it->second) it->second = ns;
+            }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double bare = nsPerWalker_["BM_BareFormulas"];
+        for (const auto& [name, ns] : nsPerWalker_)
+            std::cout << name << ": " << ns << " ns per walker per frame"
+                      << (bare > 0 ? ", " + std::to_string(ns / bare) + "x the bare formulas" : "") << '\n';
+    }
+
+private:
+    std::map<std::string, double> nsPerWalker_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

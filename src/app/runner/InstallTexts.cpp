@@ -1,0 +1,38 @@
+// The text service of a run: every language's table read at start-up, the game's identifier
+// table handed over, the debug log wired in.
+#include <memory>
+
+#include "app/runner/Runner.h"
+#include "game/dialogue/Languages.h"
+#include "services/TextTables.h"
+
+namespace td {
+
+namespace {
+
+// The runner's parts outlive its engine, so the labels of the last scene can still let go
+// of the tables while it unloads.
+struct TextsPart : RunnerPart {
+    std::unique_ptr<TextTables> tables;
+};
+
+}  // namespace
+
+TD_RUNNER_INSTALLER(Texts, 10) {
+    Engine& engine = runner.engine();
+    auto part = std::make_unique<TextsPart>();
+    part->tables = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
+                                                [&engine](std::string_view line) { engine.log(line); });
+    std::vector<std::string> faults;
+    part->tables->load(engine.dataDir() + "/text", faults);
+    if (!faults.empty()) {
+        // The game does not run on broken texts; --check lists the same faults.
+        std::string message = "the text tables are faulty:";
+        for (const auto& f : faults) message += "\n  " + f;
+        runner.fail(message);
+    }
+    engine.services().provide<Localization>(part->tables.get());
+    runner.parts.push_back(std::move(part));
+}
+
+}  // namespace td

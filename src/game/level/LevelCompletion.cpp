@@ -1,0 +1,86 @@
+// The end of a day: the closing fades, the level-complete panel with its progress record and
+// analytics event, and the step to the next day.
+#include <algorithm>
+#include <string>
+
+#include "game/flow/SavedKeys.h"
+#include "game/level/LevelControl.h"
+#include "platform/Analytics.h"
+#include "platform/Engine.h"
+
+namespace td {
+
+namespace {
+constexpr double kFadeSeconds = 1.5;
+constexpr double kPanelAfter = 2.5;
+}  // namespace
+
+void LevelControl::FadeFunction() {
+    beginStep("FadeFunction");
+    activate(congratspanelCandidate, false);
+    activate(fadeIn, true);
+    activate(day1txt, false);
+    activate(bgTxt, false);
+    schedule("FadeFalse", kFadeSeconds);
+    schedule("LevelCompleteFunction", kPanelAfter);
+}
+
+void LevelControl::FadeFunctionCG() {
+    beginStep("FadeFunctionCG");
+    activate(fadeIn, true);
+    schedule("FadeFalse", kFadeSeconds);
+    schedule("LevelCompleteFunction", kPanelAfter);
+}
+
+void LevelControl::FadeFunctionQA() {
+    beginStep("FadeFunctionQA");
+    activate(fadeIn, true);
+    schedule("FadeFalse", kFadeSeconds);
+    schedule("LevelCompleteFunction", kPanelAfter);
+}
+
+void LevelControl::FadeFalse() {
+    beginStep("FadeFalse");
+    activate(fadeIn, false);
+}
+
+void LevelControl::LevelCompleteFunction() {
+    beginStep("LevelCompleteFunction");
+    Adbreakcheck = true;
+    activate(LevelComplete, true);
+    if (bound(bgAudi)) bgAudi->stop();
+    if (!adShowOneTime) {
+        engine().callInstance("AdsManager", "ShowMrecBanner");
+        adShowOneTime = true;
+    }
+    const int day = levelNo();
+    if (bound(lvlcompday)) lvlcompday->setText(std::to_string(day + 1));
+    if (bound(lvlcompinterview)) {
+        if (day < static_cast<int>(noOfinterview.size()))
+            lvlcompinterview->setText(std::to_string(noOfinterview[static_cast<std::size_t>(day)]));
+        else
+            engine().warnOnce(this, "noOfinterview has no entry for day " + std::to_string(day + 1));
+    }
+    if (auto* a = engine().services().get<Analytics>())
+        a->progression(ProgressionStatus::Complete, "Level_Complete", "Level_No" + std::to_string(day));
+    Store* store = engine().store();
+    if (!saved::isTrue(store, saved::watchvideovalue) && levelNo() >= saved::read(store, saved::UnlockedLevel))
+        saved::write(store, saved::UnlockedLevel, saved::read(store, saved::UnlockedLevel) + 1);
+}
+
+void LevelControl::NextLevel() {
+    beginStep("NextLevel");
+    engine().callInstance("AdsManager", "HideMrecBanner");
+    Store* store = engine().store();
+    int next = 0;
+    if (!saved::isTrue(store, saved::watchvideovalue))
+        next = levelNo() < kDays - 1 ? levelNo() + 1 : 0;
+    else
+        next = saved::clampTo(saved::levelNo, saved::read(store, saved::UnlockedLevel));  // 20 is no day: the last
+    saved::write(store, saved::levelNo, next);
+    engine().loadScene("GamePlay");
+    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 0);
+    saved::write(store, saved::watchvideovalue, "false");
+}
+
+}  // namespace td

@@ -1,0 +1,191 @@
+// The level director's core: its registration, the start of the gameplay scene, and the
+// per-day table of what the start does and what each day's setup step switches.
+#include <array>
+#include <string>
+
+#include "game/flow/SavedKeys.h"
+#include "game/level/LevelControl.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+// The form counter of the hand-out zones lives with the zones; the start puts it back to 0.
+// Weak, so the director links while the zones are not built in.
+void playercheckResetFormIndex() __attribute__((weak));
+
+TD_COMPONENT(LevelControl) {
+    cls.field("levels", &LevelControl::levels)
+        .field("lvlTxt", &LevelControl::lvlTxt)
+        .field("pauseBtn", &LevelControl::pauseBtn)
+        .field("pausepanel", &LevelControl::pausepanel)
+        .field("soundBtn", &LevelControl::soundBtn)
+        .field("musicBtn", &LevelControl::musicBtn)
+        .field("onSnd", &LevelControl::onSnd)
+        .field("offSnd", &LevelControl::offSnd)
+        .field("soundIndex", &LevelControl::soundIndex)
+        .field("musicIndex", &LevelControl::musicIndex)
+        .field("bgAudi", &LevelControl::bgAudi)
+        .field("adbreak", &LevelControl::adbreak)
+        .field("LevelComplete", &LevelControl::LevelComplete)
+        .field("lvlcompday", &LevelControl::lvlcompday)
+        .field("lvlcompinterview", &LevelControl::lvlcompinterview)
+        .field("noOfinterview", &LevelControl::noOfinterview)
+        .field("fadeIn", &LevelControl::fadeIn)
+        .field("bgTxt", &LevelControl::bgTxt)
+        .field("day1txt", &LevelControl::day1txt)
+        .field("congratspanelCandidate", &LevelControl::congratspanelCandidate)
+        .field("voices", &LevelControl::voices)
+        .field("doorClose", &LevelControl::doorClose)
+        .field("hr", &LevelControl::hr)
+        .field("laptopAds", &LevelControl::laptopAds)
+        .field("camCandidate", &LevelControl::camCandidate)
+        .field("bosslaptopHire", &LevelControl::bosslaptopHire)
+        .field("bosssitting", &LevelControl::bosssitting)
+        .field("lvl3Laptop", &LevelControl::lvl3Laptop)
+        .field("lvl4Laptop", &LevelControl::lvl4Laptop)
+        .field("lvl5Laptop", &LevelControl::lvl5Laptop)
+        .field("lvl6Laptop", &LevelControl::lvl6Laptop)
+        .field("lvl7Laptop", &LevelControl::lvl7Laptop)
+        .field("bosssitting14", &LevelControl::bosssitting14)
+        .field("camCandidate14", &LevelControl::camCandidate14)
+        .field("lvl17Laptop", &LevelControl::lvl17Laptop)
+        .field("lvl18Laptop", &LevelControl::lvl18Laptop)
+        .field("player", &LevelControl::player)
+        .field("walkPlayerControl", &LevelControl::walkPlayerControl)
+        .field("aim", &LevelControl::aim)
+        .field("joystick", &LevelControl::joystick);
+    cls.step("ValueGet", &LevelControl::ValueGet)
+        .step("TimerStart", &LevelControl::TimerStart)
+        .step("AdBreakStart", &LevelControl::AdBreakStart)
+        .step("AdCall", &LevelControl::AdCall)
+        .step("PauseBtn", &LevelControl::PauseBtn)
+        .step("ResumeBtn", &LevelControl::ResumeBtn)
+        .step("HomeBtn", &LevelControl::HomeBtn)
+        .step("RestartBtn", &LevelControl::RestartBtn)
+        .step("SoundBtn", &LevelControl::SoundBtn)
+        .step("MusicBtn", &LevelControl::MusicBtn)
+        .step("NextLevel", &LevelControl::NextLevel)
+        .step("RateUs", &LevelControl::RateUs)
+        .step("TimeScaleIncrease", &LevelControl::TimeScaleIncrease)
+        .step("TimeScaleReturn", &LevelControl::TimeScaleReturn)
+        .step("FadeFunction", &LevelControl::FadeFunction)
+        .step("FadeFunctionCG", &LevelControl::FadeFunctionCG)
+        .step("FadeFunctionQA", &LevelControl::FadeFunctionQA)
+        .step("FadeFalse", &LevelControl::FadeFalse)
+        .step("LevelCompleteFunction", &LevelControl::LevelCompleteFunction)
+        .step("DoorSound", &LevelControl::DoorSound)
+        .step("CompleteMethodUnlockLevel", &LevelControl::CompleteMethodUnlockLevel);
+}
+TD_RUN_STATE(LevelControl, LevelControl::instance = nullptr, LevelControl::Adbreakcheck = false);
+
+namespace {
+
+using Lc = LevelControl;
+using ObjectBinding = Ref<GameObject> LevelControl::*;
+
+// One row per level index: what the start does, and what the day's setup step switches.
+struct DayRow {
+    const char* firstStep;                  // days 1 and 2: scheduled by name; else null
+    double firstStepDelay;
+    std::array<ObjectBinding, 2> startOn;   // activated by the start itself
+    std::array<ObjectBinding, 2> setupOn;   // days 3-20: activated by LevelNWorking ...
+    ObjectBinding setupOff;                 // ... and deactivated by it
+    bool hrSheet;                           // day 14 shows its sheet at (0.5, 7.4)
+};
+
+const DayRow kDayTable[LevelControl::kDays] = {
+    /*  1 */ {"Level1Working", 1.0, {&Lc::laptopAds, nullptr}, {}, nullptr, false},
+    /*  2 */ {"Level2Working", 4.0, {&Lc::camCandidate, &Lc::bosslaptopHire}, {}, nullptr, false},
+    /*  3 */ {nullptr, 0.0, {}, {&Lc::bosssitting, &Lc::lvl3Laptop}, nullptr, false},
+    /*  4 */ {nullptr, 0.0, {}, {&Lc::lvl4Laptop, nullptr}, nullptr, false},
+    /*  5 */ {nullptr, 0.0, {}, {&Lc::lvl5Laptop, nullptr}, nullptr, false},
+    /*  6 */ {nullptr, 0.0, {}, {&Lc::lvl6Laptop, nullptr}, nullptr, false},
+    /*  7 */ {nullptr, 0.0, {}, {&Lc::lvl7Laptop, nullptr}, nullptr, false},
+    /*  8 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /*  9 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /* 10 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /* 11 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /* 12 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /* 13 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /* 14 */ {nullptr, 0.0, {}, {&Lc::bosssitting14, nullptr}, &Lc::camCandidate14, true},
+    /* 15 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /* 16 */ {nullptr, 0.0, {}, {&Lc::lvl5Laptop, nullptr}, nullptr, false},  // day 5's laptop
+    /* 17 */ {nullptr, 0.0, {}, {&Lc::lvl17Laptop, nullptr}, nullptr, false},
+    /* 18 */ {nullptr, 0.0, {}, {&Lc::lvl18Laptop, nullptr}, nullptr, false},
+    /* 19 */ {nullptr, 0.0, {}, {}, nullptr, false},
+    /* 20 */ {nullptr, 0.0, {}, {&Lc::lvl17Laptop, nullptr}, nullptr, false},  // day 17's laptop
+};
+
+constexpr double kFadeSeconds = 1.5;
+constexpr double kTimerStartAfter = 3.0;
+
+std::string setupStepName(int levelIndex) { return "Level" + std::to_string(levelIndex + 1) + "Working"; }
+std::string openingRoutineStep(int levelIndex) { return "Day" + std::to_string(levelIndex + 1) + "Start"; }
+
+// Level3Working ... Level20Working: one named step per row of the table.
+[[maybe_unused]] const bool kSetupStepsRegistered = [] {
+    ComponentClass& cls = Registry::get().classNamed("LevelControl");
+    for (int i = 2; i < LevelControl::kDays; ++i)
+        cls.addStep({setupStepName(i), StepArg::None, [i](Component& c, int) { static_cast<LevelControl&>(c).LevelWorking(i); }});
+    return true;
+}();
+
+}  // namespace
+
+void LevelControl::start() {
+    instance = this;
+    engine().setInstance("LevelControl", this);
+    engine().callInstance("AdsManager", "ShowBannerTop");
+    activate(levels.at(levelNo()), true, "levels");
+    if (bound(lvlTxt)) lvlTxt->setText(std::to_string(levelNo() + 1));
+
+    // Each index is tested against the saved key in turn; exactly one row matches.
+    for (int i = 0; i < kDays; ++i) {
+        if (levelNo() != i) continue;
+        const DayRow& row = kDayTable[i];
+        for (ObjectBinding b : row.startOn)
+            if (b) activate(this->*b, true);
+        if (row.firstStep)
+            schedule(row.firstStep, row.firstStepDelay);
+        else
+            invoke(setupStepName(i));
+    }
+    activate(pauseBtn, true);
+
+    Adbreakcheck = false;
+    if (playercheckResetFormIndex) playercheckResetFormIndex();
+    ValueGet();
+    schedule("TimerStart", kTimerStartAfter);
+}
+
+void LevelControl::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LevelControl::LevelWorking(int levelIndex) {
+    beginStep(setupStepName(levelIndex));
+    if (levelIndex < 2 || levelIndex >= kDays) return;  // days 1 and 2 set themselves up
+    const DayRow& row = kDayTable[levelIndex];
+    for (ObjectBinding b : row.setupOn)
+        if (b) activate(this->*b, true);
+    if (row.setupOff) activate(this->*row.setupOff, false);
+    activate(fadeIn, true);
+    if (row.hrSheet && bound(hr)) hr->setOffset({0.5f, 7.4f});
+    schedule("FadeFalse", kFadeSeconds);
+    // The day's opening routine belongs to the day's own file; until it is written this is a
+    // logged no-op.
+    invoke(openingRoutineStep(levelIndex));
+}
+
+void LevelControl::DoorSound() {
+    beginStep("DoorSound");
+    if (bound(voices)) voices->playOneShot(doorClose);
+}
+
+void LevelControl::CompleteMethodUnlockLevel() {
+    beginStep("CompleteMethodUnlockLevel");
+    invoke("SkipLevel1");  // the reward finishes the day exactly as day 1's skip does
+}
+
+}  // namespace td

@@ -1,0 +1,183 @@
+#include "game/menu/MainMenuController.h"
+
+#include <algorithm>
+
+#include "game/menu/MenuRequests.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "platform/Store.h"
+
+namespace td {
+
+TD_COMPONENT(MainMenuController) {
+    cls.field("mainMenu", &MainMenuController::mainMenu)
+        .field("startEnv", &MainMenuController::startEnv)
+        .field("levelSelection", &MainMenuController::levelSelection)
+        .field("levelLock", &MainMenuController::levelLock)
+        .field("loadingPnl", &MainMenuController::loadingPnl)
+        .field("mrecLoading", &MainMenuController::mrecLoading)
+        .field("settingPnl", &MainMenuController::settingPnl)
+        .field("exitPanel", &MainMenuController::exitPanel)
+        .field("oneTimeLanguage", &MainMenuController::oneTimeLanguage)
+        .field("select_language", &MainMenuController::select_language)
+        .field("language", &MainMenuController::language)
+        .field("startInterview", &MainMenuController::startInterview)
+        .field("setting", &MainMenuController::setting)
+        .field("rateUs", &MainMenuController::rateUs)
+        .field("audi", &MainMenuController::audi)
+        .field("btnSnd", &MainMenuController::btnSnd)
+        .field("Bg", &MainMenuController::Bg)
+        .field("soundBtn", &MainMenuController::soundBtn)
+        .field("musicBtn", &MainMenuController::musicBtn)
+        .field("onSnd", &MainMenuController::onSnd)
+        .field("offSnd", &MainMenuController::offSnd)
+        .field("soundIndex", &MainMenuController::soundIndex)
+        .field("musicIndex", &MainMenuController::musicIndex)
+        .step("MainmenuPlay", &MainMenuController::MainmenuPlay)
+        .step("LevelSelect", &MainMenuController::LevelSelect)
+        .step("Levelselectionplay", &MainMenuController::Levelselectionplay)
+        .step("LevelselectionBack", &MainMenuController::LevelselectionBack)
+        .step("WatchVideo", &MainMenuController::WatchVideo)
+        .step("CompleteMethodUnlockLevel", &MainMenuController::CompleteMethodUnlockLevel)
+        .step("AfterVideoLock", &MainMenuController::AfterVideoLock)
+        .step("SetLock", &MainMenuController::SetLock)
+        .step("AdShow", &MainMenuController::AdShow)
+        .step("LoadOff", &MainMenuController::LoadOff);
+}
+
+TD_RUN_STATE(MainMenuController, MainMenuController::instance = nullptr; MainMenuController::oneTimereview = false);
+
+namespace {
+
+// Seconds after opening the level selection: the interstitial request, then the end of the
+// loading overlay that covers the selection meanwhile.
+constexpr double kAdShowDelay = 3.0;
+constexpr double kLoadOffDelay = 4.5;
+
+}  // namespace
+
+Store* MainMenuController::store() const {
+    Store* s = engine().store();
+    if (!s) engine().warnOnce(this, "MainMenuController: no saved settings store");
+    return s;
+}
+
+void MainMenuController::start() {
+    if (Store* s = store()) s->setString("watchvideovalue", "false");
+    instance = this;
+    engine().setInstance("MainMenuController", this);
+    if (!oneTimereview) {
+        activate(oneTimeLanguage, true);
+        if (Store* s = store()) s->setInt("onetimereview", 1);
+        oneTimereview = true;
+    }
+    activate(mainMenu, true);
+    SetLock();
+    SelectLanguageStart();
+    menu::adsManager(engine(), "ShowBannerBottom");
+    menu::adsManager(engine(), "ShowMrecBanner");
+    menu::progressionStart(engine(), "MM_Start");
+
+    std::string problem;
+    links_ = readOutwardLinks(engine().dataDir() + "/settings.json", problem);
+    if (!problem.empty()) log(problem);
+}
+
+void MainMenuController::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MainMenuController::openLock(int index) {
+    GameObject* lock = levelLock.at(index);
+    if (!lock) {
+        warnUnbound("levelLock");
+        return;
+    }
+    lock->setActive(false);
+    if (GameObject* dayButton = lock->parent())
+        if (auto* button = dayButton->get<Button>()) button->setInteractable(true);
+}
+
+void MainMenuController::SetLock() {
+    beginStep("SetLock");
+    Store* s = store();
+    if (!s) return;
+    if (s->getInt("UnlockedLevel", 0) == kDays) s->setInt("UnlockedLevel", kDays - 1);
+    // Read again on each pass, as the store is the only truth; never past the twenty days,
+    // and day 1 is always open whatever a damaged store says.
+    for (int j = 0; j < kDays && j <= std::max(0, s->getInt("UnlockedLevel", 0)); ++j) openLock(j);
+}
+
+void MainMenuController::MainmenuPlay() {
+    beginStep("MainmenuPlay");
+    activate(mrecLoading, true);
+    schedule("LoadOff", kLoadOffDelay);
+    schedule("AdShow", kAdShowDelay);
+    activate(startEnv, false);
+    activate(mainMenu, false);
+    activate(levelSelection, true);
+    menu::adsManager(engine(), "HideMrecBanner");
+    menu::progressionStart(engine(), "LevelSelection_Start");
+    BtnSound();
+    SetLock();
+}
+
+void MainMenuController::AdShow() {
+    beginStep("AdShow");
+    menu::showInterstitial(engine(), false);
+}
+
+void MainMenuController::LoadOff() {
+    beginStep("LoadOff");
+    activate(mrecLoading, false);
+}
+
+void MainMenuController::LevelSelect(int index) {
+    beginStep("LevelSelect", index);
+    if (Store* s = store()) s->setInt("levelNo", index);
+    BtnSound();
+    Levelselectionplay();
+}
+
+void MainMenuController::Levelselectionplay() {
+    beginStep("Levelselectionplay");
+    activate(levelSelection, false);
+    activate(loadingPnl, true);
+    BtnSound();
+    Store* s = store();
+    if (s && s->getInt("levelNo", 0) < s->getInt("videounlock", 0)) s->setString("watchvideovalue", "false");
+}
+
+void MainMenuController::LevelselectionBack() {
+    beginStep("LevelselectionBack");
+    activate(startEnv, true);
+    activate(mainMenu, true);
+    activate(levelSelection, false);
+    BtnSound();
+    menu::adsManager(engine(), "ShowMrecBanner");
+    if (Store* s = store()) s->setString("watchvideovalue", "false");
+    menu::showInterstitial(engine(), false);
+}
+
+void MainMenuController::WatchVideo(int index) {
+    beginStep("WatchVideo", index);
+    BtnSound();
+    if (Store* s = store()) {
+        s->setInt("videounlock", index);
+        s->setString("watchvideovalue", "true");
+        s->setInt("rewardvideo", 2);  // the reward comes back to this menu
+    }
+    menu::adsManager(engine(), "ShowRewardedAd");
+}
+
+void MainMenuController::CompleteMethodUnlockLevel() {
+    beginStep("CompleteMethodUnlockLevel");
+    AfterVideoLock();
+}
+
+void MainMenuController::AfterVideoLock() {
+    beginStep("AfterVideoLock");
+    if (Store* s = store()) openLock(s->getInt("videounlock", 0));
+}
+
+}  // namespace td

@@ -1,0 +1,72 @@
+// The menu's language choice: the saved language applied at each start, the ten language
+// buttons with their marks, and the four labels the menu fills itself.
+#include "game/dialogue/Texts.h"
+#include "game/menu/MainMenuController.h"
+#include "platform/Registry.h"
+#include "platform/Store.h"
+
+namespace td {
+
+TD_COMPONENT_PART(MainMenuController, language) {
+    cls.step("SelectLanguageStart", &MainMenuController::SelectLanguageStart)
+        .step("SelectLanguage", &MainMenuController::SelectLanguage)
+        .step("LanguageSet", &MainMenuController::LanguageSet)
+        .step("ChangeLanguage", &MainMenuController::ChangeLanguage)
+        .step("RefreshText", &MainMenuController::RefreshText);
+}
+
+namespace {
+
+struct MenuLabel {
+    Ref<Text> MainMenuController::*label;
+    WordIDs id;
+};
+
+constexpr MenuLabel kLabels[] = {
+    {&MainMenuController::language, WordIDs::ID_Language},
+    {&MainMenuController::startInterview, WordIDs::StartInterview},
+    {&MainMenuController::setting, WordIDs::idsetting},
+    {&MainMenuController::rateUs, WordIDs::idrateus},
+};
+
+}  // namespace
+
+void MainMenuController::SelectLanguageStart() {
+    beginStep("SelectLanguageStart");
+    Store* s = store();
+    selectLanguage(engine(), s ? s->getInt("languageset", kEnglishIndex) : kEnglishIndex);
+    RefreshText();
+    BtnSound();
+}
+
+void MainMenuController::SelectLanguage(int languageIndex) {
+    beginStep("SelectLanguage", languageIndex);
+    for (GameObject* mark : select_language)
+        if (mark) mark->setActive(false);
+    activate(select_language.at(languageIndex), true, "select_language");
+    selectLanguage(engine(), languageIndex);
+    if (Store* s = store()) s->setInt("languageset", languageIndex);
+    RefreshText();
+    BtnSound();
+}
+
+void MainMenuController::LanguageSet(int ID) {
+    beginStep("LanguageSet", ID);
+    SelectLanguage(ID);
+    activate(oneTimeLanguage, false);
+}
+
+void MainMenuController::ChangeLanguage() {
+    beginStep("ChangeLanguage");
+    activate(oneTimeLanguage, true);
+}
+
+void MainMenuController::RefreshText() {
+    beginStep("RefreshText");
+    for (const auto& [label, id] : kLabels) {
+        const Ref<Text>& ref = this->*label;
+        if (bound(ref)) ref->setText(textFor(engine(), id));
+    }
+}
+
+}  // namespace td

@@ -1,0 +1,128 @@
+// The menu's small dialogs and buttons: sound and music switches, the settings panel, the
+// exit dialog, the outward links and the button sound.
+#include "game/menu/MainMenuController.h"
+#include "game/menu/MenuRequests.h"
+#include "game/menu/SwitchIndex.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+TD_COMPONENT_PART(MainMenuController, settings) {
+    cls.step("SoundBtn", &MainMenuController::SoundBtn)
+        .step("MusicBtn", &MainMenuController::MusicBtn)
+        .step("SettingBtn", &MainMenuController::SettingBtn)
+        .step("CrossBtn", &MainMenuController::CrossBtn)
+        .step("ExitPanel", &MainMenuController::ExitPanel)
+        .step("ExitPanelNo", &MainMenuController::ExitPanelNo)
+        .step("ExitPanelYes", &MainMenuController::ExitPanelYes)
+        .step("RateUs", &MainMenuController::RateUs)
+        .step("Privacy", &MainMenuController::Privacy)
+        .step("Moregames", &MainMenuController::Moregames)
+        .step("instagram", &MainMenuController::instagram)
+        .step("facebook", &MainMenuController::facebook)
+        .step("youtube", &MainMenuController::youtube)
+        .step("BtnSound", &MainMenuController::BtnSound);
+}
+
+void MainMenuController::SoundBtn() {
+    beginStep("SoundBtn");
+    BtnSound();
+    // The sound switch only changes its image: the game mutes nothing by it.
+    const SwitchTouch touch = advanceSwitch(soundIndex);
+    if (!bound(soundBtn)) return;
+    if (touch.turnedOff) soundBtn->setSprite(offSnd);
+    if (touch.turnedOn) soundBtn->setSprite(onSnd);
+}
+
+void MainMenuController::MusicBtn() {
+    beginStep("MusicBtn");
+    BtnSound();
+    const SwitchTouch touch = advanceSwitch(musicIndex);
+    if (touch.turnedOff) {
+        if (bound(Bg)) Bg->stop();
+        if (bound(musicBtn)) musicBtn->setSprite(offSnd);
+    }
+    if (touch.turnedOn) {
+        if (bound(Bg)) Bg->play();
+        if (bound(musicBtn)) musicBtn->setSprite(onSnd);
+    }
+}
+
+void MainMenuController::SettingBtn() {
+    beginStep("SettingBtn");
+    menu::adsManager(engine(), "ShowMrecBanner");
+    BtnSound();
+    activate(settingPnl, true);
+}
+
+void MainMenuController::CrossBtn() {
+    beginStep("CrossBtn");
+    BtnSound();
+    activate(settingPnl, false);  // the medium rectangle stays
+}
+
+void MainMenuController::ExitPanel() {
+    beginStep("ExitPanel");
+    BtnSound();
+    activate(exitPanel, true);
+    menu::showInterstitial(engine(), true);
+}
+
+void MainMenuController::ExitPanelNo() {
+    beginStep("ExitPanelNo");
+    BtnSound();
+    activate(exitPanel, false);
+}
+
+void MainMenuController::ExitPanelYes() {
+    beginStep("ExitPanelYes");
+    BtnSound();
+    engine().quit();
+}
+
+void MainMenuController::openLink(const char* what, const std::string& address) {
+    BtnSound();
+    if (isOpenableAddress(address))
+        engine().openLink(address);
+    else
+        log(std::string("link not opened: ") + what + " has no https address in the build settings");
+}
+
+void MainMenuController::RateUs() {
+    beginStep("RateUs");
+    openLink("the store page", links_.store);
+}
+
+void MainMenuController::Privacy() {
+    beginStep("Privacy");
+    openLink("the privacy page", links_.privacy);
+}
+
+void MainMenuController::Moregames() {
+    beginStep("Moregames");
+    openLink("the list of games", links_.moregames);
+}
+
+// The social pages have no address of their own: these buttons open nothing.
+void MainMenuController::instagram() {
+    beginStep("instagram");
+    openLink("instagram", {});
+}
+
+void MainMenuController::facebook() {
+    beginStep("facebook");
+    openLink("facebook", {});
+}
+
+void MainMenuController::youtube() {
+    beginStep("youtube");
+    openLink("youtube", {});
+}
+
+void MainMenuController::BtnSound() {
+    beginStep("BtnSound");
+    if (bound(audi)) audi->playOneShot(btnSnd);
+}
+
+}  // namespace td

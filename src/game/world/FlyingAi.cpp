@@ -1,0 +1,63 @@
+#include "game/world/FlyingAi.h"
+
+#include "game/world/LevelCast.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+
+namespace td {
+
+TD_COMPONENT(FlyingAi) {
+    describeWalkerFields(cls);
+    cls.field("lastPost", &FlyingAi::lastPost)
+        .field("secondLastpos", &FlyingAi::secondLastpos)
+        .field("functionon", &FlyingAi::functionon)
+        .field("walking", &FlyingAi::walking)
+        .step("InvokeAfterOne", &FlyingAi::InvokeAfterOne);
+}
+
+void FlyingAi::onEnable() {
+    restartWalk();
+    playWalking(true);
+}
+
+void FlyingAi::playWalking(bool on) {
+    if (!bound(walking)) return;
+    on ? walking->play() : walking->stop();
+}
+
+void FlyingAi::StopFollowPlayer() {
+    if (!measureDistance()) return;
+    const int count = waypointCount();
+    if (lastDistance() <= kArrivalRadius) {
+        if (lastPost) advanceLastPost(count);
+        if (secondLastpos) advanceSecondLast(count);
+    }
+    // Past the end, a last-post walker keeps facing the waypoint it stopped at.
+    const int steering = lastPost && pointer == count ? pointer - 1 : pointer;
+    steerToward(steering);
+}
+
+void FlyingAi::advanceLastPost(int count) {
+    ++pointer;
+    if (pointer != count) return;
+    playWalking(false);
+    faceWaypoint(pointer - 1);
+    playOnLevelCharacter(LevelCharacter::Designer, "Idle");
+    setEnabled(false);
+}
+
+void FlyingAi::advanceSecondLast(int count) {
+    ++pointer;
+    if (pointer == count - 2) engine().callInstance("LevelControl", "CamOnFront");
+    if (pointer != count - 1) return;
+    if (functionon) {
+        log("Cam Shift Function");
+        engine().callInstance("LevelControl", "DepartmentWiseCamOn");
+    }
+    playOnLevelCharacter(LevelCharacter::Boss, "Idle");
+    playWalking(false);
+    faceWaypoint(pointer - 1);
+    setEnabled(false);
+}
+
+}  // namespace td

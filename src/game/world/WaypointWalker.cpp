@@ -1,0 +1,75 @@
+#include "game/world/WaypointWalker.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+
+namespace td {
+
+GameObject* WaypointWalker::waypoint(int index) const {
+    if (WayPoints && index >= 0)
+        if (GameObject* wp = WayPoints->child(static_cast<std::size_t>(index))) return wp;
+    // The path is missing or too short for the walk: say so once, and do nothing.
+    if (bound(WayPoints))
+        engine().warnOnce(this, className() + " on " + object().path() + ": path '" + WayPoints->name() +
+                                    "' has no waypoint " + std::to_string(index) + " (it has " +
+                                    std::to_string(waypointCount()) + ")");
+    return nullptr;
+}
+
+bool WaypointWalker::restartWalk() {
+    pointer = posNo;
+    GameObject* start = waypoint(posNo);
+    if (!start) return false;
+    object().transform().setPosition(start->transform().position());
+    object().transform().setRotation(start->transform().rotation());
+    return true;
+}
+
+Vec3 WaypointWalker::worldPosition(const GameObject& wp) const {
+    const GameObject* path = wp.parent();
+    if (!path || path->parent()) return wp.transform().position();
+    const Transform& t = path->transform();
+    return t.localPosition() + t.localRotation() * (t.localScale() * wp.transform().localPosition());
+}
+
+bool WaypointWalker::measureDistance() {
+    GameObject* wp = waypoint(pointer);
+    if (!wp) return false;
+    measuredIndex_ = pointer;
+    measuredAt_ = worldPosition(*wp);
+    WPdistance = glm::distance(measuredAt_, object().transform().position());
+    return true;
+}
+
+void WaypointWalker::steerToward(int index) {
+    const bool measured = index == measuredIndex_;
+    measuredIndex_ = -1;
+    Vec3 waypointAt = measuredAt_;
+    if (!measured) {
+        GameObject* wp = waypoint(index);
+        if (!wp) return;
+        waypointAt = worldPosition(*wp);
+    }
+    Transform& self = object().transform();
+    const Vec3 position = self.position();
+    TargetPoint = waypointAt - position;
+    TargetRotation = lookRotation(TargetPoint, kWorldUp);
+    const float dt = static_cast<float>(engine().deltaTime());
+    const Quat turned = slerpClamped(self.rotation(), TargetRotation, dt * RotationSpeed);
+    self.moveRotation(turned);
+    self.movePosition(position + turned * kForward * dt * MoveSpeed);
+}
+
+void WaypointWalker::faceWaypoint(int index) {
+    if (GameObject* wp = waypoint(index)) object().transform().setRotation(wp->transform().rotation());
+}
+
+void WaypointWalker::InvokeAfterOne() {
+    beginStep("InvokeAfterOne");
+    // The engine has no component removal: a disabled body is one zones no longer see.
+    if (Body* body = object().get<Body>()) body->setEnabled(false);
+}
+
+}  // namespace td

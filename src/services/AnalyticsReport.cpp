@@ -1,0 +1,112 @@
+// `twentydays --report`: what the local analytics store says about play and ads.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+#include <string>
+
+#include "services/LocalAnalytics.h"
+
+namespace td {
+
+namespace {
+
+constexpr int kDays = 20;
+
+class Query {
+public:
+    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Query() { sqlite3_finalize(stmt_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    bool ok() const { return stmt_ != nullptr; }
+    bool next() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+    std::string text(int col) const {
+        const auto* t = sqlite3_column_text(stmt_, col);
+        return t ? reinterpret_cast<const char*>(t) : "";
+    }
+    long long integer(int col) const { return sqlite3_column_int64(stmt_, col); }
+    double real(int col) const { return sqlite3_column_double(stmt_, col); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// "Level_No7" -> 7; anything else -> -1.
+int levelFromName(const std::string& name) {
+    const std::string prefix = "Level_No";
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() || name.size() > prefix.size() + 2) return -1;
+    int n = 0;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n < kDays ? n : -1;
+}
+
+void printFunnel(sqlite3* db, std::ostream& out) {
+    long long started[kDays] = {}, completed[kDays] = {};
+    Query days(db, "SELECT name1, COUNT(*) FROM events WHERE kind='day' AND status='start' GROUP BY name1");
+    while (days.next()) {
+        const int i = std::atoi(days.text(0).c_str());
+        if (i >= 0 && i < kDays) started[i] += days.integer(1);
+    }
+    Query done(db,
+               "SELECT name2, COUNT(*) FROM events WHERE kind='progression' AND status='complete' "
+               "AND name1='Level_Complete' GROUP BY name2");
+    while (done.next())
+        if (const int i = levelFromName(done.text(0)); i >= 0) completed[i] += done.integer(1);
+    out << "Progression funnel\n  day  started  completed\n";
+    for (int i = 0; i < kDays; ++i)
+        out << "  " << std::setw(3) << i + 1 << "  " << std::setw(7) << started[i] << "  " << std::setw(9) << completed[i]
+            << '\n';
+}
+
+void printAds(sqlite3* db, std::ostream& out) {
+    out << "Ads\n  format                requests   filled   failed    shown  display-failed   revenue\n";
+    Query q(db,
+            "SELECT f, SUM(status='load'), SUM(status='loaded'), SUM(status='loadFailed'), SUM(status='displayed'),"
+            " SUM(status='displayFailed'), (SELECT IFNULL(SUM(value),0) FROM events r WHERE r.kind='revenue' AND r.name1=f)"
+            " FROM (SELECT name1 AS f, status FROM events WHERE kind='ad') GROUP BY f ORDER BY f");
+    while (q.next())
+        out << "  " << std::left << std::setw(20) << q.text(0) << std::right << std::setw(10) << q.integer(1)
+            << std::setw(9) << q.integer(2) << std::setw(9) << q.integer(3) << std::setw(9) << q.integer(4)
+            << std::setw(16) << q.integer(5) << std::setw(10) << std::fixed << std::setprecision(4) << q.real(6) << '\n';
+    Query total(db, "SELECT IFNULL(SUM(value),0), COUNT(*) FROM events WHERE kind='revenue'");
+    if (total.next())
+        out << "  revenue reported to analytics: " << std::fixed << std::setprecision(4) << total.real(0) << " from "
+            << total.integer(1) << " impressions\n";
+}
+
+}  // namespace
+
+int printAnalyticsReport(const std::string& directory, std::ostream& out, std::ostream& err) {
+    const std::string file = (std::filesystem::path(directory) / "analytics.db").string();
+    if (!std::filesystem::exists(file)) {
+        out << "no analytics recorded yet in " << directory << '\n';
+        return 0;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        err << "twentydays: cannot read " << file << ": " << (db ? sqlite3_errmsg(db) : "out of memory") << '\n';
+        sqlite3_close(db);
+        return 1;
+    }
+    {
+        Query runs(db, "SELECT COUNT(*) FROM runs");
+        if (!runs.ok()) {
+            err << "twentydays: " << file << " is not an analytics store: " << sqlite3_errmsg(db) << '\n';
+            sqlite3_close(db);
+            return 1;
+        }
+        if (runs.next()) out << "Analytics of " << runs.integer(0) << " run(s) in " << file << "\n\n";
+        printFunnel(db, out);
+        out << '\n';
+        printAds(db, out);
+    }
+    sqlite3_close(db);
+    return 0;
+}
+
+}  // namespace td

@@ -1,0 +1,162 @@
+#include "services/LocalAnalytics.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace td {
+
+namespace {
+constexpr int kBatchRows = 200;
+}
+
+LocalAnalytics::~LocalAnalytics() { close(); }
+
+void LocalAnalytics::close() {
+    flush();
+    if (insert_) sqlite3_finalize(insert_);
+    insert_ = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool LocalAnalytics::open(const std::string& directory, std::string& error) {
+    close();
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    const std::string file = (std::filesystem::path(directory) / "analytics.db").string();
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        error = "cannot open " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY, started TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS events ("
+        "  id INTEGER PRIMARY KEY, run INTEGER NOT NULL, kind TEXT NOT NULL, status TEXT NOT NULL,"
+        "  name1 TEXT NOT NULL, name2 TEXT NOT NULL, value REAL NOT NULL);"
+        "INSERT INTO runs (started) VALUES (datetime('now'));";
+    char* message = nullptr;
+    if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "INSERT INTO events (run, kind, status, name1, name2, value) VALUES (?,?,?,?,?,?)", -1,
+                           &insert_, nullptr) != SQLITE_OK) {
+        error = file + " is not a usable analytics store: " + (message ? message : sqlite3_errmsg(db_));
+        sqlite3_free(message);
+        close();
+        return false;
+    }
+    run_ = sqlite3_last_insert_rowid(db_);
+    return true;
+}
+
+bool LocalAnalytics::loadRemoteConfig(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "--remote-config: cannot read '" + file + "'";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseRemoteConfig(text.str(), file, error);
+}
+
+bool LocalAnalytics::parseRemoteConfig(const std::string& text, const std::string& source, std::string& error) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = source + ": not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = source + ": remote settings are a JSON object, e.g. {\"Timer_Game\":\"45\"}";
+        return false;
+    }
+    std::map<std::string, std::string, std::less<>> values;
+    for (const auto& [key, v] : doc.items()) {
+        if (v.is_string())
+            values[key] = v.get<std::string>();
+        else if (v.is_number() || v.is_boolean())
+            values[key] = v.dump();  // remote values reach the game as text
+        else {
+            error = source + ": the value of '" + key + "' is neither a text nor a number";
+            return false;
+        }
+    }
+    remote_ = std::move(values);
+    return true;
+}
+
+void LocalAnalytics::row(std::string_view kind, std::string_view status, std::string_view name1,
+                         std::string_view name2, double value) {
+    if (!insert_) return;
+    if (unflushed_ == 0) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_bind_int64(insert_, 1, run_);
+    sqlite3_bind_text(insert_, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert_, 3, status.data(), static_cast<int>(status.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert_, 4, name1.data(), static_cast<int>(name1.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert_, 5, name2.data(), static_cast<int>(name2.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(insert_, 6, value);
+    sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    if (++unflushed_ >= kBatchRows) flush();
+}
+
+void LocalAnalytics::flush() {
+    if (db_ && unflushed_ > 0) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    unflushed_ = 0;
+}
+
+void LocalAnalytics::initialize() {
+    trace_.event("analytics").str("op", "initialize").str("status", started_ ? "again" : "started").str("names", "");
+    if (started_) return;
+    started_ = true;
+    row("start", "", "", "", 0.0);
+}
+
+void LocalAnalytics::progression(ProgressionStatus status, std::string_view name1, std::string_view name2) {
+    std::string names(name1);
+    if (!name2.empty()) names += "," + std::string(name2);
+    trace_.event("analytics").str("op", "progression").str("status", progressionStatusName(status)).str("names", names)
+        .str("name1", name1).str("name2", name2);
+    row("progression", progressionStatusName(status), name1, name2, 0.0);
+}
+
+bool LocalAnalytics::isRemoteConfigsReady() {
+    const bool ready = started_ && remote_.has_value();
+    trace_.event("analytics").str("op", "remoteReady").str("status", ready ? "ready" : "not ready").str("names", "");
+    return ready;
+}
+
+std::string LocalAnalytics::remoteConfigValue(std::string_view key, std::string_view fallback) {
+    std::string value(fallback);
+    bool found = false;
+    if (remote_)
+        if (const auto it = remote_->find(key); it != remote_->end()) value = it->second, found = true;
+    trace_.event("analytics").str("op", "remoteValue").str("status", found ? "found" : "missing").str("names", key)
+        .str("value", value);
+    return value;
+}
+
+void LocalAnalytics::linkAdImpressionRevenue() {
+    trace_.event("analytics").str("op", "revenueLink").str("status", sdk_ ? "linked" : "no ad SDK").str("names", "");
+    if (linked_ || !sdk_) return;
+    linked_ = true;
+    sdk_->onImpression(this, [this](const AdImpression& imp) {
+        trace_.event("analytics").str("op", "revenue").str("status", "paid").str("names", adFormatName(imp.format))
+            .num("revenue", imp.info.revenue);
+        row("revenue", "paid", adFormatName(imp.format), imp.info.networkName, imp.info.revenue);
+    });
+}
+
+void LocalAnalytics::recordDayStart(int levelIndex) { row("day", "start", std::to_string(levelIndex), "", 0.0); }
+
+void LocalAnalytics::recordAd(std::string_view op, std::string_view format) { row("ad", op, format, "", 0.0); }
+
+}  // namespace td

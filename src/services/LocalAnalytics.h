@@ -1,0 +1,70 @@
+#pragma once
+// The analytics service of this build: it keeps every event in SQLite in the save directory
+// (analytics.db) instead of sending it away, answers remote configuration from a JSON file
+// (`--remote-config`), and hears the ad network's paid impressions once linked. Every call
+// goes to the trace as an `analytics` event.
+//
+// Rows are written in batches (a transaction per 200 rows, and at the end of the run): losing
+// the last few figures in a crash is fine for statistics, and a long run stays fast.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/AdSdk.h"
+#include "platform/Analytics.h"
+#include "platform/Trace.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace td {
+
+class LocalAnalytics final : public Analytics {
+public:
+    explicit LocalAnalytics(Trace& trace) : trace_(trace) {}
+    ~LocalAnalytics() override;
+    LocalAnalytics(const LocalAnalytics&) = delete;
+    LocalAnalytics& operator=(const LocalAnalytics&) = delete;
+
+    // Opens DIR/analytics.db; on failure the service still works, without keeping events.
+    bool open(const std::string& directory, std::string& error);
+    // Remote settings: a JSON object of keys to texts or numbers. Without one the remote
+    // configuration never becomes ready.
+    bool loadRemoteConfig(const std::string& file, std::string& error);
+    bool parseRemoteConfig(const std::string& text, const std::string& source, std::string& error);
+    void setAdSdk(AdSdk* sdk) { sdk_ = sdk; }
+
+    // --- Analytics -------------------------------------------------------------------------
+    void initialize() override;
+    bool initialized() const override { return started_; }
+    void progression(ProgressionStatus status, std::string_view name1, std::string_view name2 = {}) override;
+    bool isRemoteConfigsReady() override;
+    std::string remoteConfigValue(std::string_view key, std::string_view fallback = {}) override;
+    void linkAdImpressionRevenue() override;
+
+    // --- local figures, recorded by the runner ---------------------------------------------
+    void recordDayStart(int levelIndex);
+    void recordAd(std::string_view op, std::string_view format);
+    void flush();
+
+private:
+    void row(std::string_view kind, std::string_view status, std::string_view name1, std::string_view name2,
+             double value);
+    void close();
+
+    Trace& trace_;
+    AdSdk* sdk_ = nullptr;
+    bool started_ = false;
+    bool linked_ = false;
+    std::optional<std::map<std::string, std::string, std::less<>>> remote_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    long long run_ = 0;
+    int unflushed_ = 0;
+};
+
+// `twentydays --report`: the progression funnel and the ad figures of DIR/analytics.db.
+// Returns the exit status.
+int printAnalyticsReport(const std::string& directory, std::ostream& out, std::ostream& err);
+
+}  // namespace td

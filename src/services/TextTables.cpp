@@ -1,0 +1,97 @@
+#include "services/TextTables.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace td {
+
+namespace {
+
+// Identifier names are ASCII; folding bytes leaves any other text alone.
+std::string lowerCase(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+}  // namespace
+
+TextTables::TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes,
+                       int fallbackIndex, LogLine log)
+    : codes_(std::move(languageCodes)),
+      tables_(codes_.size()),
+      fallback_(std::clamp(fallbackIndex, 0, std::max(0, static_cast<int>(codes_.size()) - 1))),
+      current_(fallback_),
+      log_(std::move(log)) {
+    for (const auto& id : identifiers) {
+        nameOfNumber_.emplace(id.number, id.name);
+        nameOfLowerName_.emplace(lowerCase(id.name), id.name);
+    }
+}
+
+void TextTables::load(const std::string& textDir, std::vector<std::string>& faults) {
+    for (std::size_t i = 0; i < codes_.size(); ++i) readTextTable(textDir + "/" + codes_[i] + ".json", tables_[i], faults);
+}
+
+void TextTables::setTable(int index, TextTable table) {
+    if (index >= 0 && index < languageCount()) tables_[static_cast<std::size_t>(index)] = std::move(table);
+}
+
+std::string TextTables::textNamed(std::string_view exactName) const {
+    if (tables_.empty()) return {};
+    for (int index : {current_, fallback_}) {
+        const auto& table = tables_.at(static_cast<std::size_t>(index));
+        if (auto it = table.find(exactName); it != table.end()) return it->second;
+    }
+    return {};
+}
+
+bool TextTables::knows(std::string_view name) const { return nameOfLowerName_.contains(lowerCase(name)); }
+
+std::string TextTables::text(int identifier) const {
+    auto it = nameOfNumber_.find(identifier);
+    if (it == nameOfNumber_.end()) {
+        if (log_) log_("Localization error: no text identifier number " + std::to_string(identifier));
+        return {};
+    }
+    return textNamed(it->second);
+}
+
+std::string TextTables::textOf(std::string_view name) const {
+    auto it = nameOfLowerName_.find(lowerCase(name));
+    if (it == nameOfLowerName_.end()) {
+        if (log_) log_("Localization error: no text identifier named '" + std::string(name) + "'");
+        return {};
+    }
+    return textNamed(it->second);
+}
+
+bool TextTables::selectLanguage(int index) {
+    if (index < 0 || index >= languageCount()) {
+        if (log_ && !codes_.empty())
+            log_("Localization: language index " + std::to_string(index) + " is not one of 0-" +
+                 std::to_string(languageCount() - 1) + "; the language stays " + codes_.at(static_cast<std::size_t>(current_)));
+        return false;
+    }
+    current_ = index;
+    // A listener may add or remove listeners (a label refreshing can deactivate another), so
+    // the list is walked by id and each is looked up again.
+    std::vector<ListenerId> ids;
+    for (const auto& [id, fn] : listeners_) ids.push_back(id);
+    for (ListenerId id : ids)
+        if (auto it = listeners_.find(id); it != listeners_.end()) {
+            auto fn = it->second;  // the listener may remove itself while it runs
+            fn();
+        }
+    return true;
+}
+
+Localization::ListenerId TextTables::addListener(Listener listener) {
+    const ListenerId id = nextListener_++;
+    listeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void TextTables::removeListener(ListenerId id) { listeners_.erase(id); }
+
+}  // namespace td

@@ -1,0 +1,57 @@
+#pragma once
+// The localization facility over the text tables in data/text/: one table per language,
+// all read when the run starts, so switching language never touches the disk.
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Localization.h"
+#include "services/TextTableFile.h"
+
+namespace td {
+
+class TextTables final : public Localization {
+public:
+    using LogLine = std::function<void(std::string_view)>;
+
+    // `identifiers`: the game's identifier table; `languageCodes`: the file code of each
+    // language, by language index; `fallbackIndex`: the language current at first, and the
+    // one whose text stands in for a text another table lacks.
+    TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes, int fallbackIndex,
+               LogLine log);
+
+    // Reads DIR/CODE.json for every language. Faults name the file and the problem; a table
+    // that cannot be read stays empty (its lookups fall back), nothing throws.
+    void load(const std::string& textDir, std::vector<std::string>& faults);
+    // Puts one language's texts in place directly (tests, tools).
+    void setTable(int index, TextTable table);
+
+    // Whether some identifier has this name, ignoring letter case (checks of scene data).
+    bool knows(std::string_view name) const;
+
+    std::string text(int identifier) const override;
+    std::string textOf(std::string_view name) const override;
+    bool selectLanguage(int index) override;
+    int languageIndex() const override { return current_; }
+    int languageCount() const override { return static_cast<int>(codes_.size()); }
+    ListenerId addListener(Listener listener) override;
+    void removeListener(ListenerId id) override;
+
+private:
+    std::string textNamed(std::string_view exactName) const;
+
+    std::map<int, std::string_view> nameOfNumber_;
+    std::map<std::string, std::string_view, std::less<>> nameOfLowerName_;
+    std::vector<std::string> codes_;
+    std::vector<TextTable> tables_;
+    int fallback_;
+    int current_;
+    LogLine log_;
+    std::map<ListenerId, Listener> listeners_;
+    ListenerId nextListener_ = 1;
+};
+
+}  // namespace td

@@ -1,0 +1,159 @@
+// Faulty text tables: each problem is named with its file, `twentydays --check` lists missing
+// and extra identifiers and misspelt labels, and a run refuses broken tables without crashing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "game/dialogue/Languages.h"
+#include "platform/DataCheck.h"
+#include "services/TextTableFile.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace td::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the shipped data in which a test may break things; scenes and sounds are shared.
+class DataCopy {
+public:
+    DataCopy() : root_(fs::temp_directory_path() / ("td-texts-" + std::to_string(::getpid()) + "-" + std::to_string(next_++))) {
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "scenes");
+        const fs::path source = TD_SOURCE_DATA_DIR;
+        fs::copy(source / "text", root_ / "text", fs::copy_options::recursive);
+        fs::copy(source / "settings.json", root_ / "settings.json");
+        for (const char* shared : {"audio", "textures"}) fs::create_directory_symlink(source / shared, root_ / shared);
+        for (const auto& e : fs::directory_iterator(source / "scenes")) fs::copy(e.path(), root_ / "scenes" / e.path().filename());
+    }
+    ~DataCopy() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    std::string dir() const { return root_.string(); }
+    std::string path(const std::string& relative) const { return (root_ / relative).string(); }
+    void write(const std::string& relative, const std::string& text) const { std::ofstream(root_ / relative, std::ios::binary) << text; }
+    // Rewrites a table with one key taken out and/or one added.
+    void edit(const std::string& code, const std::string& drop, const std::string& add) const {
+        TextTable table;
+        std::vector<std::string> faults;
+        ASSERT_TRUE(readTextTable(path("text/" + code + ".json"), table, faults));
+        table.erase(drop);
+        if (!add.empty()) table[add] = "Something";
+        std::string text = "{\n";
+        for (const auto& [k, v] : table) text += (text.size() > 2 ? ",\n" : "") + nlohmann::json(k).dump() + ": " + nlohmann::json(v).dump();
+        write("text/" + code + ".json", text + "\n}\n");
+    }
+
+private:
+    static inline int next_ = 0;
+    fs::path root_;
+};
+
+std::vector<std::string> textCheckFaults(const std::string& dataDir) {
+    std::vector<std::string> faults;
+    for (const auto& [name, check] : dataChecks())
+        if (name == "texts") check(dataDir, faults);
+    return faults;
+}
+
+bool anyFaultHas(const std::vector<std::string>& faults, const std::string& a, const std::string& b) {
+    for (const auto& f : faults)
+        if (f.find(a) != std::string::npos && f.find(b) != std::string::npos) return true;
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    return all;
+}
+
+TEST(TextTableFile, EachProblemIsNamedWithItsFile) {
+    DataCopy data;
+    struct Case {
+        std::string text;
+        std::string problem;
+        bool usable;  // the rest of the table is still read
+    };
+    const Case cases[] = {
+        {"{ \"idyes\": \"Ja\", ", "not valid JSON", false},
+        {"[\"idyes\"]", "top level is not an object (it is array)", false},
+        {"{\"idyes\": \"a\", \"idyes\": \"b\"}", "key 'idyes' appears more than once", false},
+        {"{\"idyes\": \"\xff\"}", "not valid JSON", false},
+        {"{\"idyes\": 3, \"idno\": \"Nee\"}", "idyes: the text is not a string (it is number)", true},
+        {"{\"idyes\": \"  \", \"idno\": \"Nee\"}", "idyes: the text is empty", true},
+    };
+    for (const auto& c : cases) {
+        data.write("text/nl.json", c.text);
+        TextTable table;
+        std::vector<std::string> faults;
+        EXPECT_EQ(readTextTable(data.path("text/nl.json"), table, faults), c.usable) << c.text;
+        ASSERT_EQ(faults.size(), 1u) << joined(faults);
+        EXPECT_TRUE(anyFaultHas(faults, data.path("text/nl.json"), c.problem)) << joined(faults);
+        if (c.usable) {
+            EXPECT_EQ(table.at("idno"), "Nee");
+        }
+    }
+    TextTable table;
+    std::vector<std::string> faults;
+    EXPECT_FALSE(readTextTable(data.path("text/none.json"), table, faults));
+    EXPECT_TRUE(anyFaultHas(faults, "none.json", "cannot be read"));
+}
+
+TEST(TextCheck, TheShippedTablesAndScenesPass) {
+    const auto faults = textCheckFaults(TD_SOURCE_DATA_DIR);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed) {
+    DataCopy data;
+    data.edit("ja", "idyes", "");
+    data.edit("ko", "", "idbogus");
+    data.write("text/jp.json", "{}");
+    data.write("text/tr.json", "{ broken");
+    data.write("scenes/Labels.scene",
+               "object Canvas { comp Canvas { }\n"
+               "  object good { comp Rect { }  comp Text { }  comp LocalizedText { textId IDYES } }\n"
+               "  object bad { comp Rect { }  comp Text { }  comp LocalizedText { textId idyess } } }\n");
+    const auto faults = textCheckFaults(data.dir());
+    EXPECT_TRUE(anyFaultHas(faults, "ja.json", "identifier idyes has no text")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "ko.json", "key idbogus names no text identifier")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "jp.json", "no language")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "tr.json", "not valid JSON")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "Labels.scene", "'idyess' names no text identifier")) << joined(faults);
+    EXPECT_FALSE(anyFaultHas(faults, "good", "IDYES")) << "letter case does not matter for labels";
+    EXPECT_EQ(faults.size(), 5u) << joined(faults);
+}
+
+// Runs the game binary; its exit status and what it wrote to stderr.
+std::pair<int, std::string> runGame(const std::string& args) {
+    const std::string errFile = (fs::temp_directory_path() / ("td-texts-err-" + std::to_string(::getpid()))).string();
+    const int status = std::system((std::string(TD_BINARY) + " " + args + " 2>" + errFile + " >/dev/null").c_str());
+    std::ifstream in(errFile);
+    std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(errFile);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+}
+
+TEST(TextCheck, ARunWithABrokenTableStopsWithTheFileAndTheProblemAndCheckAgrees) {
+    DataCopy data;
+    data.write("text/fr.json", "{\"idyes\": \"Oui\",,}");
+    const auto save = data.path("save");
+    const auto [runStatus, runErr] = runGame("--headless --fresh --start MainMenu --seconds 1 --data " + data.dir() + " --save " + save);
+    EXPECT_EQ(runStatus, 2);
+    EXPECT_NE(runErr.find(data.path("text/fr.json") + ": not valid JSON"), std::string::npos) << runErr;
+
+    const auto [checkStatus, checkErr] = runGame("--check --data " + data.dir());
+    EXPECT_EQ(checkStatus, 2);
+    EXPECT_NE(checkErr.find("fr.json: not valid JSON"), std::string::npos) << checkErr;
+}
+
+}  // namespace
+}  // namespace td::test

@@ -1,0 +1,115 @@
+// Completing a day and stepping to the next: the progress record, the next day's index, the
+// completion event, the level-complete panel and its medium rectangle.
+#include <gtest/gtest.h>
+
+#include "flow/GameRun.h"
+#include "services/LocalAnalytics.h"
+
+namespace td::test {
+namespace {
+
+struct ProgressCase {
+    const char* name;
+    std::vector<std::string> prefs;  // KEY=VALUE before the start
+    int unlockedAfter;               // UnlockedLevel once the day is complete
+    int nextLevel;                   // levelNo stored by NextLevel
+    const char* levelName;           // the completion event's second name
+};
+
+const ProgressCase kProgress[] = {
+    {"FreshInstallFirstDay", {}, 1, 1, "Level_No0"},
+    {"LastDayAtTheFrontier", {"levelNo=19", "UnlockedLevel=19"}, 20, 0, "Level_No19"},
+    {"RaisedByOneNotToTheDay", {"levelNo=4", "UnlockedLevel=2"}, 3, 5, "Level_No4"},
+    {"VideoModeDayKeepsProgress", {"levelNo=5", "UnlockedLevel=2", "watchvideovalue=true"}, 2, 2, "Level_No5"},
+    {"ReplayOfAnEarlierDay", {"levelNo=1", "UnlockedLevel=5"}, 5, 2, "Level_No1"},
+    {"FalseIsNotVideoMode", {"levelNo=3", "UnlockedLevel=3", "watchvideovalue=false"}, 4, 4, "Level_No3"},
+    // Stored values outside their range read as the nearest valid one.
+    {"UnlockedBeyondTwenty", {"levelNo=19", "UnlockedLevel=99"}, 99, 0, "Level_No19"},
+    {"NegativeUnlocked", {"levelNo=0", "UnlockedLevel=-4"}, 1, 1, "Level_No0"},
+    {"VideoModeWithTwentyOpensTheLastDay", {"levelNo=7", "UnlockedLevel=20", "watchvideovalue=true"}, 20, 19, "Level_No7"},
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
+class Progress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(Progress, CompletionRecordsAndNextLevelSteps) {
+    const ProgressCase& c = GetParam();
+    std::vector<std::string> args = {"--start", "GamePlay"};
+    for (const auto& p : c.prefs) args.insert(args.end(), {"--pref", p});
+    GameRun run(args);
+    ASSERT_TRUE(run.ok());
+    run.run(1.0);
+    run.call("LevelControl", "LevelCompleteFunction");
+    EXPECT_EQ(run.store().getInt("UnlockedLevel", 0), c.unlockedAfter);
+    EXPECT_TRUE(run.engine().find("LevelComplete")->activeSelf());
+
+    const auto completion = run.where("analytics", "status", "complete");
+    ASSERT_EQ(completion.size(), 1u);
+    EXPECT_EQ(completion[0].get("name1"), "Level_Complete");
+    EXPECT_EQ(completion[0].get("name2"), c.levelName);
+
+    run.call("LevelControl", "NextLevel");
+    EXPECT_EQ(run.store().getInt("levelNo", -1), c.nextLevel);
+    EXPECT_EQ(run.store().getString("watchvideovalue"), "false");
+    run.run(0.5);
+    // The next day is a fresh load of the gameplay scene, with an interstitial on the way.
+    std::size_t loads = 0;
+    for (const auto& e : run.where("scene", "name", "GamePlay")) loads += e.get("op") == "load";
+    EXPECT_EQ(loads, 2u);
+    EXPECT_EQ(run.where("ad", "detail", "Show_Interstitial(false)").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Progress, ::testing::ValuesIn(kProgress),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelComplete, PanelShowsDayAndInterviewsAndAsksForTheMrecOncePerScene) {
+    GameRun run({"--start", "GamePlay", "--day", "4"});
+    ASSERT_TRUE(run.ok());
+    run.run(1.0);
+    run.call("LevelControl", "LevelCompleteFunction");
+    run.call("LevelControl", "LevelCompleteFunction");
+    EXPECT_EQ(run.where("text", "obj", "lvlcompday").back().get("text"), "4");
+    EXPECT_EQ(run.where("text", "obj", "lvlcompinterview").back().get("text"), "4");  // four candidates on day 4
+    EXPECT_EQ(run.where("ad", "detail", "ShowMrecBanner").size(), 1u);
+    run.call("LevelControl", "RestartBtn");
+    run.run(0.5);
+    run.call("LevelControl", "LevelCompleteFunction");
+    EXPECT_EQ(run.where("ad", "detail", "ShowMrecBanner").size(), 2u);  // the new scene asks again
+}
+
+TEST(LevelComplete, ClosingFadesLeadToThePanel) {
+    for (const char* fade : {"FadeFunction", "FadeFunctionCG", "FadeFunctionQA"}) {
+        GameRun run({"--start", "GamePlay", "--day", "9"});
+        ASSERT_TRUE(run.ok());
+        run.run(2.0);  // past the day setup's own fade
+        const double t = run.engine().now();
+        run.call("LevelControl", fade);
+        run.run(3.0);
+        ASSERT_EQ(run.activations("fadeIn", false).size(), 2u) << fade;
+        EXPECT_NEAR(run.activations("fadeIn", false).back() - t, 1.5, 1.0 / 60 + 1e-6) << fade;
+        EXPECT_NEAR(firstOr(run.stepTimes("LevelCompleteFunction")) - t, 2.5, 1.0 / 60 + 1e-6) << fade;
+        EXPECT_TRUE(run.engine().find("LevelComplete")->activeSelf()) << fade;
+    }
+}
+
+// The local analytics keep what the report shows: days started and completed, ad figures.
+TEST(AnalyticsReport, FunnelAndAdFiguresFromTheStore) {
+    GameRun run({"--start", "GamePlay", "--day", "5"});
+    ASSERT_TRUE(run.ok());
+    run.run(40.0);  // one ad break with an interstitial
+    run.call("LevelControl", "LevelCompleteFunction");
+    run.call("LevelControl", "NextLevel");
+    run.run(1.0);
+    run.finish();
+    std::ostringstream out, err;
+    ASSERT_EQ(printAnalyticsReport(run.saveDir().string(), out, err), 0) << err.str();
+    const std::string report = out.str();
+    EXPECT_NE(report.find("    5        1          1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("    6        1          0\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("interstitial"), std::string::npos) << report;
+    EXPECT_NE(report.find("revenue reported to analytics"), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace td::test

@@ -1,0 +1,173 @@
+#pragma once
+// A whole run of the game in this process, as `twentydays --headless` makes it: the runner
+// with its services (simulated ad network, local analytics, short messages), real scenes and
+// the trace kept in memory. For behaviours that cross controllers and services.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/Options.h"
+#include "app/runner/Runner.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "platform/Ui.h"
+
+namespace td::test {
+
+namespace fs = std::filesystem;
+
+// A fresh directory under the system's temporary directory, removed with the object.
+class TempDir {
+public:
+    explicit TempDir(const std::string& tag) {
+        static std::atomic<int> counter{0};
+        path_ = fs::temp_directory_path() /
+                ("td-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+    std::string file(const std::string& name, const std::string& text) const {
+        const fs::path p = path_ / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+
+private:
+    fs::path path_;
+};
+
+// The game's data with a stand-in main menu scene where the real one is not there yet, so the
+// boot screen has somewhere to go.
+inline const std::string& dataWithMenu() {
+    static TempDir dir("data");
+    static const std::string path = [] {
+        const fs::path src = TD_SOURCE_DATA_DIR;
+        for (const auto& entry : fs::directory_iterator(src))
+            if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), dir.path() / entry.path().filename());
+        fs::create_directories(dir.path() / "scenes");
+        for (const auto& entry : fs::directory_iterator(src / "scenes"))
+            fs::copy_file(entry.path(), dir.path() / "scenes" / entry.path().filename());
+        if (!fs::exists(dir.path() / "scenes" / "MainMenu.scene"))
+            dir.file("scenes/MainMenu.scene", "object menuStandIn { }\n");
+        return dir.path().string();
+    }();
+    return path;
+}
+
+class GameRun {
+public:
+    // `args` as on the command line after `twentydays --headless`.
+    explicit GameRun(std::vector<std::string> args, std::string dataDir = TD_SOURCE_DATA_DIR) : save_("save") {
+        std::vector<std::string> all = {"twentydays", "--headless", "--data", dataDir, "--save", save_.path().string(),
+                                        "--fresh"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<const char*> argv;
+        for (const auto& a : all) argv.push_back(a.c_str());
+        std::string error;
+        parsed_ = parseOptions(static_cast<int>(argv.size()), argv.data(), options_, error);
+        EXPECT_TRUE(parsed_) << error;
+        runner_ = std::make_unique<Runner>(options_);
+        runner_->engine().trace().keepInMemory(true);
+        status_ = runner_->setUp();
+    }
+
+    int setUpStatus() const { return status_; }
+    bool ok() const { return parsed_ && status_ == 0; }
+    Runner& runner() { return *runner_; }
+    Engine& engine() { return runner_->engine(); }
+    Store& store() { return runner_->store(); }
+    const fs::path& saveDir() const { return save_.path(); }
+    void finish() { runner_->finish(); }
+    const std::vector<TraceEvent>& trace() const { return runner_->engine().trace().events(); }
+
+    // Frames of 1/fps real seconds until `seconds` more real time has passed.
+    void run(double seconds, int fps = 60) {
+        const double until = engine().clock().realTime + seconds - 1e-9;
+        long guard = static_cast<long>(seconds * fps) * 4 + 1000;
+        while (engine().clock().realTime < until && guard-- > 0) runner_->frame(1.0 / fps);
+    }
+
+    // A named step on a class's global instance, as a button or another controller calls it.
+    void call(const std::string& className, const std::string& step, std::optional<int> arg = std::nullopt) {
+        ASSERT_TRUE(engine().instance(className)) << "no " << className;
+        engine().callInstance(className, step, arg);
+    }
+    // Touches a live button the way a finger does (pressed now, lifted next frame).
+    bool tap(const std::string& nameOrStep) {
+        Button* b = engine().ui().findButton(nameOrStep);
+        if (!b) return false;
+        engine().ui().tap(*b);
+        return true;
+    }
+
+    std::vector<TraceEvent> events(const std::string& ev, const std::string& subject = "") const {
+        std::vector<TraceEvent> out;
+        for (const auto& e : runner_->engine().trace().events())
+            if (e.matches(ev, subject)) out.push_back(e);
+        return out;
+    }
+    // Events of a kind whose field `key` has `value`.
+    std::vector<TraceEvent> where(const std::string& ev, const std::string& key, const std::string& value) const {
+        std::vector<TraceEvent> out;
+        for (const auto& e : runner_->engine().trace().events())
+            if (e.ev == ev && e.get(key) == value) out.push_back(e);
+        return out;
+    }
+    std::vector<double> stepTimes(const std::string& step) const {
+        std::vector<double> out;
+        for (const auto& e : where("step", "name", step)) out.push_back(e.t);
+        return out;
+    }
+    // Game times at which a step was reached: its own `step` event, or, while the step is not
+    // written yet, the engine's warning that the class has no such step.
+    std::vector<double> reached(const std::string& className, const std::string& step) const {
+        std::vector<double> out;
+        for (const auto& e : runner_->engine().trace().events())
+            if ((e.ev == "step" && e.get("name") == step && e.get("comp") == className) ||
+                (e.ev == "log" && e.get("text") == "warning: " + className + " has no step " + step))
+                out.push_back(e.t);
+        return out;
+    }
+    // Times at which an object's own active flag was set to `on`.
+    std::vector<double> activations(const std::string& obj, bool on = true) const {
+        std::vector<double> out;
+        for (const auto& e : where("active", "obj", obj))
+            if (e.get("on") == (on ? "true" : "false")) out.push_back(e.t);
+        return out;
+    }
+    std::vector<std::string> logLines() const {
+        std::vector<std::string> out;
+        for (const auto& e : events("log")) out.push_back(e.get("text"));
+        return out;
+    }
+    // The `ad` events of one op (and format, if given).
+    std::vector<TraceEvent> ads(const std::string& op, const std::string& format = "") const {
+        std::vector<TraceEvent> out;
+        for (const auto& e : where("ad", "op", op))
+            if (format.empty() || e.get("format") == format) out.push_back(e);
+        return out;
+    }
+
+private:
+    TempDir save_;
+    Options options_;
+    bool parsed_ = false;
+    std::unique_ptr<Runner> runner_;
+    int status_ = -1;
+};
+
+inline double firstOr(const std::vector<double>& v, double fallback = -1.0) { return v.empty() ? fallback : v.front(); }
+
+}  // namespace td::test

@@ -1,0 +1,73 @@
+// The game as a process: a headless gameplay run writes its trace file, keeps its analytics
+// in the save directory, and `--report` reads them back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "flow/GameRun.h"
+#include "game/flow/BuildSettings.h"
+
+namespace td::test {
+namespace {
+
+std::string output(const std::string& command, int& status) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    status = ::pclose(pipe);
+    return out;
+}
+
+TEST(WholeProcess, HeadlessRunTracesAdsWithoutTheKeyAndReportsTheFunnel) {
+    TempDir dir("process");
+    const std::string save = (dir.path() / "save").string();
+    const std::string trace = (dir.path() / "trace.jsonl").string();
+    int status = -1;
+    output(std::string(TD_BINARY) + " --headless --fresh --save " + save + " --start GamePlay --day 7 --seconds 40 --trace " +
+               trace + " 2>&1",
+           status);
+    ASSERT_EQ(status, 0);
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> faults;
+    const std::string key = readBuildSettings(std::string(TD_SOURCE_DATA_DIR) + "/settings.json", faults).sdkKey;
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(text.str().find(key), std::string::npos);
+    EXPECT_NE(text.str().find(R"("ev":"ad","op":"show","format":"interstitial")"), std::string::npos);
+
+    const std::string report = output(std::string(TD_BINARY) + " --report --save " + save, status);
+    ASSERT_EQ(status, 0) << report;
+    EXPECT_NE(report.find("    7        1          0\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("interstitial"), std::string::npos) << report;
+}
+
+TEST(WholeProcess, ReportOfAnEmptySaveDirectorySaysSo) {
+    TempDir dir("process");
+    int status = -1;
+    const std::string report = output(std::string(TD_BINARY) + " --report --save " + dir.path().string(), status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(report.find("no analytics recorded yet"), std::string::npos) << report;
+}
+
+// A damaged analytics file: the report says what is wrong; the game plays on without analytics.
+TEST(WholeProcess, DamagedAnalyticsStoreIsReportedNotFatal) {
+    TempDir dir("process");
+    dir.file("analytics.db", std::string(4096, 'x'));
+    int status = -1;
+    const std::string report = output(std::string(TD_BINARY) + " --report --save " + dir.path().string() + " 2>&1", status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(report.find("analytics.db"), std::string::npos) << report;
+    const std::string run = output(std::string(TD_BINARY) + " --headless --save " + dir.path().string() +
+                                       " --start GamePlay --day 3 --seconds 5 2>&1",
+                                   status);
+    EXPECT_EQ(status, 0) << run;
+    EXPECT_NE(run.find("analytics are not kept this run"), std::string::npos) << run;
+}
+
+}  // namespace
+}  // namespace td::test
