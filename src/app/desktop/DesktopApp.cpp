@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/desktop/AdOverlay.h"
+#include "app/desktop/AdServiceFeed.h"
 #include "app/desktop/Batch2D.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopWindow.h"
@@ -88,6 +89,7 @@ int runDesktop(Runner& runner) {
     engine.linkOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     AdOverlay ads;
     engine.services().provide<AdOverlay>(&ads);
+    AdServiceFeed adFeed(runner);
 
     DesktopInput input;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -104,6 +106,7 @@ int runDesktop(Runner& runner) {
         double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kLongestFrame);
         last = now;
         if (capture) dt = 1.0 / options.fps;
+        adFeed.update(ads, dt);
         runner.frame(dt);
         const bool done = runner.finished() || quit;
         drawFrame(screen, runner, ads, input, static_cast<float>(dt));
