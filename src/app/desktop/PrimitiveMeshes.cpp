@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 // Round enough for the sizes people and props have on screen, light on software renderers.
-constexpr int kSlices = 18;
+constexpr int kSlices = 16;  // a multiple of 4: the outline reaches exactly +-0.5 on x and z
 constexpr int kSphereRings = 12;
 
 struct NamedShape {
@@ -58,7 +58,8 @@ void addLathe(MeshData& m, int rings, int slices, Profile profile) {
     const auto base = static_cast<std::uint32_t>(m.vertices.size());
     for (int r = 0; r <= rings; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rings);
-        const auto [radius, y, nr, ny] = profile(t);
+        auto [radius, y, nr, ny] = profile(t);
+        if (std::abs(radius) < 1e-6f) radius = 0.0f;  // a pole: one point, not a tiny ring
         for (int s = 0; s <= slices; ++s) {
             const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(slices);
             const float cx = std::sin(a), cz = std::cos(a);
