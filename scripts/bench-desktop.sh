@@ -12,7 +12,7 @@ SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720
 python3 - "$out" <<'PY'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
-median = {r["run_name"]: r["real_time"] for r in runs if r.get("aggregate_name") == "median"}
+median = {r["run_name"].split("/")[0]: r["real_time"] for r in runs if r.get("aggregate_name") == "median"}
 clear, busy = median["BM_ClearOnlyFrame"], median["BM_BusyOfficeFrame"]
 print(f"clear-only frame: {clear:.3f} ms (median)")
 print(f"busy office frame: {busy:.3f} ms (median), {1000.0 / busy:.0f} frames per second")
