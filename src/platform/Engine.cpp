@@ -114,11 +114,14 @@ bool Engine::callInstance(std::string_view className, std::string_view step, std
 
 GameObject* Engine::find(std::string_view pathOrName) const {
     if (pathOrName.find('/') == std::string_view::npos) {
+        // Game code looks names up while it plays: walk the tree without allocating.
         GameObject* found = nullptr;
         int count = 0;
-        forEachObject([&](GameObject& o) {
-            if (o.name() == pathOrName) found = &o, ++count;
-        });
+        auto visit = [&](auto& self, const GameObject& o) -> void {
+            if (o.name() == pathOrName) found = const_cast<GameObject*>(&o), ++count;
+            for (const auto& c : o.children()) self(self, *c);
+        };
+        for (const auto& r : roots_) visit(visit, *r);
         return count == 1 ? found : nullptr;
     }
     GameObject* current = nullptr;
@@ -181,6 +184,7 @@ void Engine::destroy(GameObject& object) {
 // Ends an object's life: its components stop running, are told they are destroyed, and lose
 // their schedules and routines.
 void Engine::destroyObject(GameObject& object) {
+    if (!object.attached_) return;  // gone already (with an ancestor asked for in the same frame)
     for (const auto& child : object.children()) destroyObject(*child);
     for (const auto& c : object.components()) {
         if (c->wasRunning_) {
@@ -232,6 +236,7 @@ void Engine::startRoutine(Component& owner, Routine routine) {
     if (!h) return;
     if (!owner.object().live()) {  // a routine cannot start on an object that is not live
         h.destroy();
+        warnOnce(&owner, "routine not started: " + owner.object().path() + " is not live");
         return;
     }
     h.promise().engine = this;
@@ -278,6 +283,19 @@ void Engine::resumeRoutine(std::size_t index) {
     }
 }
 
+void Engine::enterDueContext(WaitKind clock, double due) {
+    const double rate = clock_.realDelta > 0.0 ? clock_.gameDelta / clock_.realDelta : 0.0;
+    const double realStart = clock_.realTime - clock_.realDelta, gameStart = clock_.gameTime - clock_.gameDelta;
+    if (clock == WaitKind::RealTime) {
+        realContext_ = due;
+        gameContext_ = std::clamp(clock_.gameTime - (clock_.realTime - due) * rate, gameStart, clock_.gameTime);
+    } else {
+        gameContext_ = due;
+        realContext_ = rate > 0.0 ? std::clamp(clock_.realTime - (clock_.gameTime - due) / rate, realStart, clock_.realTime)
+                                  : clock_.realTime;
+    }
+}
+
 void Engine::runRoutines() {
     // Frame waits of earlier frames first, then the timed waits in due order, until none is due.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
@@ -307,11 +325,11 @@ void Engine::runRoutines() {
         }
         if (best == routines_.size()) break;
         auto& p = routines_[best].handle.promise();
-        const bool game = p.waitKind == WaitKind::GameTime;
+        const WaitKind kind = p.waitKind;
         p.waitKind = WaitKind::None;
-        (game ? gameContext_ : realContext_) = p.due;
+        enterDueContext(kind, p.due);
         resumeRoutine(best);
-        gameContext_ = realContext_ = -1.0;
+        leaveDueContext();
     }
     compactRoutines();
 }
@@ -396,6 +414,9 @@ void Engine::unloadCurrentScene() {
         }
     }
     // Destroy the objects only after every hook has run: hooks may still look at each other.
+    pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                         [](const GameObject* o) { return !o->attached_; }),
+                          pendingDestroy_.end());
     roots_.clear();
     roots_ = std::move(kept);
     compactRoutines();
@@ -416,17 +437,7 @@ void Engine::switchTo(const std::string& name, std::vector<std::unique_ptr<GameO
 }
 
 void Engine::finishFrame() {
-    for (GameObject* o : pendingDestroy_) {
-        destroyObject(*o);
-        if (GameObject* parent = o->parent()) {
-            auto& kids = parent->children_;
-            kids.erase(std::remove_if(kids.begin(), kids.end(), [o](const auto& k) { return k.get() == o; }), kids.end());
-        } else {
-            roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [o](const auto& k) { return k.get() == o; }),
-                         roots_.end());
-        }
-    }
-    pendingDestroy_.clear();
+    destroyPending();
 
     std::shared_ptr<AsyncLoad> activate;
     for (auto& load : asyncLoads_)
@@ -452,6 +463,31 @@ void Engine::finishFrame() {
             switchTo(name, std::move(roots));
         } else {
             for (const auto& e : errors) log("scene error: " + e.text());
+        }
+    }
+}
+
+// Objects asked to be destroyed go at the end of the frame. An object may be asked for
+// together with one of its ancestors: every hook runs first, and only the topmost of each
+// subtree is then freed, so nothing is touched after it is gone.
+void Engine::destroyPending() {
+    if (pendingDestroy_.empty()) return;
+    std::vector<GameObject*> pending = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (GameObject* o : pending)
+        if (o->attached_) destroyObject(*o);
+    std::vector<GameObject*> tops;
+    for (GameObject* o : pending) {
+        GameObject* parent = o->parent();
+        if (!parent || parent->attached_) tops.push_back(o);
+    }
+    for (GameObject* o : tops) {
+        if (GameObject* parent = o->parent()) {
+            auto& kids = parent->children_;
+            kids.erase(std::remove_if(kids.begin(), kids.end(), [o](const auto& k) { return k.get() == o; }), kids.end());
+        } else {
+            roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [o](const auto& k) { return k.get() == o; }),
+                         roots_.end());
         }
     }
 }

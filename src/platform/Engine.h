@@ -152,6 +152,11 @@ public:
     void componentStartedRunning(Component& c);
     void componentStoppedRunning(Component& c);
     std::uint64_t nextLiveStamp() { return ++liveStamp_; }
+    // While an item due at `due` on one clock runs, "now" on both clocks is that moment:
+    // the other clock's value is found by going back from the frame's end at this frame's
+    // rate, so chains that mix game and real waits do not drift with the frame rate either.
+    void enterDueContext(WaitKind clock, double due);
+    void leaveDueContext() { gameContext_ = realContext_ = -1.0; }
     Camera* mainCamera() const;
 
 private:
@@ -176,6 +181,7 @@ private:
     void compactRoutines();
     void advanceAsyncLoads();
     void finishFrame();
+    void destroyPending();
 
     EngineConfig config_;
     Clock clock_;

@@ -1,6 +1,8 @@
 #include "platform/FieldCodec.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace td::codec {
@@ -12,7 +14,7 @@ std::string single(const SceneStatement& st, const SceneValue*& out) {
 }
 
 std::string toInt(const SceneValue& v, int& out) {
-    if (!v.isNumber() || std::floor(v.number) != v.number) return "expected an integer, found '" + v.text + "'";
+    if (!v.isNumber() || !std::isfinite(v.number) || std::floor(v.number) != v.number) return "expected an integer, found '" + v.text + "'";
     if (v.number < std::numeric_limits<int>::min() || v.number > std::numeric_limits<int>::max())
         return "integer " + v.text + " is out of range";
     out = static_cast<int>(v.number);
@@ -21,7 +23,13 @@ std::string toInt(const SceneValue& v, int& out) {
 
 std::string toFloat(const SceneValue& v, float& out) {
     if (!v.isNumber()) return "expected a number, found '" + v.text + "'";
-    out = std::stof(v.text);  // parsed as single precision directly, like the game's floats
+    // Parsed as single precision directly, like the game's floats; a value no float can hold
+    // is a fault of the data, not a crash.
+    errno = 0;
+    char* end = nullptr;
+    const float f = std::strtof(v.text.c_str(), &end);
+    if (!std::isfinite(f) || (errno == ERANGE && f != 0.0f)) return "number " + v.text + " is out of range";
+    out = f;
     return {};
 }
 
@@ -40,9 +48,9 @@ std::string toText(const SceneValue& v, std::string& out) {
 }
 
 const std::vector<SceneValue>& listOf(const SceneStatement& st, std::vector<SceneValue>& scratch) {
+    (void)scratch;  // kept for callers; the plain values are a list already
     if (st.values.size() == 1 && st.values[0].isList()) return st.values[0].items;
-    scratch = st.values;
-    return scratch;
+    return st.values;
 }
 
 std::string toFloats(const SceneStatement& st, float* out, int count) {

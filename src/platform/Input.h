@@ -11,6 +11,9 @@ struct Touch {
     int id = 0;
     Phase phase = Phase::Began;
     Vec2 position{0.0f};
+    // Set by the UI before the game's update: the finger came down on a widget, so the
+    // whole touch (down, moves, up) belongs to the UI and not to the world.
+    bool overUi = false;
 };
 
 // What the player does this frame: touches, and the walking stick as a vector in the unit
@@ -21,6 +24,16 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     void addTouch(Touch t) { touches_.push_back(t); }
     void clearTouches() { touches_.clear(); }
+    // The touches the world may act on (aiming, dragging the view): those not on the UI.
+    const std::vector<Touch>& worldTouches() const {
+        worldTouches_.clear();
+        for (const Touch& t : touches_)
+            if (!t.overUi) worldTouches_.push_back(t);
+        return worldTouches_;
+    }
+    void markOverUi(std::size_t index, bool on) {
+        if (index < touches_.size()) touches_[index].overUi = on;
+    }
 
     // The stick: keys or a scripted hold set `external`; the on-screen stick sets `onScreen`
     // while a finger drags it. The on-screen one wins while held.
@@ -47,6 +60,7 @@ private:
         return len > 1.0f ? v / len : v;
     }
     std::vector<Touch> touches_;
+    mutable std::vector<Touch> worldTouches_;
     Vec2 external_{0.0f};
     Vec2 onScreen_{0.0f};
     bool onScreenHeld_ = false;

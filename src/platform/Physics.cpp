@@ -22,33 +22,33 @@ TD_COMPONENT(Body) { cls.field("radius", &Body::radius).field("center", &Body::c
 
 namespace {
 
-struct Obb {
-    Vec3 center;
-    Vec3 axis[3];
-    Vec3 half;
-};
-
-Obb worldBox(const GameObject& obj, Vec3 localCenter, Vec3 size) {
-    const Transform& t = obj.transform();
-    const Quat r = t.rotation();
-    const Vec3 s = glm::abs(t.lossyScale());
-    Obb b;
-    b.center = Vec3(t.worldMatrix() * Vec4(localCenter, 1.0f));
-    b.axis[0] = r * Vec3{1, 0, 0};
-    b.axis[1] = r * Vec3{0, 1, 0};
-    b.axis[2] = r * Vec3{0, 0, 1};
-    b.half = 0.5f * size * s;
-    return b;
-}
-
 float maxComponent(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
 
 }  // namespace
 
-// --- shapes --------------------------------------------------------------------------------
+// --- shapes ---------------------------------------------------------------------------------
+
+// One walk up the parent chain: the world matrix's columns are the box's axes scaled.
+const BoxCollider::WorldBox& BoxCollider::worldBox() const {
+    const Transform& t = object().transform();
+    const std::uint64_t version = t.worldVersion();
+    if (version == boxVersion_ && boxCenter_ == center && boxSize_ == size) return box_;
+    const Mat4 m = t.worldMatrix();
+    box_.center = Vec3(m * Vec4(center, 1.0f));
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 column(m[i]);
+        const float length = glm::length(column);
+        box_.axis[i] = length > 1e-12f ? column / length : Vec3(i == 0, i == 1, i == 2);
+        box_.half[i] = 0.5f * size[i] * length;
+    }
+    boxVersion_ = version;
+    boxCenter_ = center;
+    boxSize_ = size;
+    return box_;
+}
 
 bool BoxCollider::containsPoint(Vec3 world, float r) const {
-    const Obb b = worldBox(object(), center, size);
+    const WorldBox& b = worldBox();
     const Vec3 d = world - b.center;
     float dist2 = 0.0f;
     for (int i = 0; i < 3; ++i) {
@@ -60,7 +60,7 @@ bool BoxCollider::containsPoint(Vec3 world, float r) const {
 }
 
 bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) const {
-    const Obb b = worldBox(object(), center, size);
+    const WorldBox& b = worldBox();
     float tMin = 0.0f, tMax = maxDistance;
     const Vec3 d = b.center - ray.origin;
     for (int i = 0; i < 3; ++i) {
@@ -82,7 +82,7 @@ bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) co
 }
 
 Collider::Footprint BoxCollider::footprint() const {
-    const Obb b = worldBox(object(), center, size);
+    const WorldBox& b = worldBox();
     Footprint f;
     f.center = {b.center.x, b.center.z};
     const Vec2 ax{b.axis[0].x, b.axis[0].z};
@@ -134,7 +134,9 @@ void Physics::componentRunning(Component& c, bool running) {
     };
     if (auto* col = dynamic_cast<Collider*>(&c)) {
         update(colliders_, col);
-        if (col->isTrigger) update(zones_, col);
+        // Zones are the colliders that were triggers when they started running. Leaving the
+        // list never depends on the flag, so a flag changed since cannot leave a stale entry.
+        if (col->isTrigger || !running) update(zones_, col);
         if (!running)  // a volume that stops being live forgets its contacts without an exit
             contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [col](const Contact& k) { return k.zone == col; }),
                             contacts_.end());
@@ -159,7 +161,8 @@ bool Physics::raycast(const Ray& ray, float maxDistance, unsigned layers, Raycas
     bool any = false;
     float best = maxDistance;
     for (Collider* c : colliders_) {
-        if (c->isTrigger || !((layers >> c->object().layer()) & 1u)) continue;
+        const int layer = c->object().layer();
+        if (c->isTrigger || layer < 0 || layer > 31 || !((layers >> layer) & 1u)) continue;
         float d = 0.0f;
         if (c->raycast(ray, best, d) && d <= best) {
             best = d;
@@ -174,11 +177,17 @@ bool Physics::raycast(const Ray& ray, float maxDistance, unsigned layers, Raycas
 
 void Physics::updateContacts() {
     scratch_.clear();
-    for (Collider* zone : zones_)
-        for (Body* body : bodies_) {
+    if (bodies_.empty() && contacts_.empty()) return;
+    bodyCenters_.clear();
+    for (Body* body : bodies_) bodyCenters_.push_back(body->worldCenter());
+    for (Collider* zone : zones_) {
+        if (!zone->isTrigger) continue;  // turned solid since
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            Body* body = bodies_[i];
             if (&zone->object() == &body->object()) continue;
-            if (zone->containsPoint(body->worldCenter(), body->radius)) scratch_.push_back({zone, body});
+            if (zone->containsPoint(bodyCenters_[i], body->radius)) scratch_.push_back({zone, body});
         }
+    }
     auto same = [](const Contact& a, const Contact& b) { return a.zone == b.zone && a.body == b.body; };
     // Exits first (contacts that ended), then enters; each is checked again before it is told,
     // since a hook may switch zones and bodies on or off.
@@ -207,6 +216,7 @@ void Physics::notify(Collider& zone, Body& body, bool enter) {
         .str("obj", zoneObj.name())
         .str("tag", zoneObj.tag())
         .str("body", bodyObj.name())
+        .str("bodyTag", bodyObj.tag())
         .str("op", enter ? "enter" : "exit");
     auto tell = [enter](GameObject& self, GameObject& other) {
         const auto& comps = self.components();

@@ -18,6 +18,8 @@ class GameObject;
 
 class Collider : public Component {
 public:
+    // Read when the collider starts running (a zone then) and each frame (a zone turned solid
+    // stops reporting); to make a solid collider a zone, set it before it runs.
     bool isTrigger = false;
     Vec3 center{0.0f};
 
@@ -41,6 +43,19 @@ public:
     bool containsPoint(Vec3 world, float radius) const override;
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
     Footprint footprint() const override;
+
+    // The box in the world: kept while the object, its parents, centre and size stay put.
+    struct WorldBox {
+        Vec3 center{0.0f};
+        Vec3 axis[3];
+        Vec3 half{0.0f};
+    };
+    const WorldBox& worldBox() const;
+
+private:
+    mutable WorldBox box_;
+    mutable std::uint64_t boxVersion_ = 0;
+    mutable Vec3 boxCenter_{0.0f}, boxSize_{0.0f};
 };
 
 class SphereCollider final : public Collider {
@@ -95,6 +110,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Contact> contacts_;
     std::vector<Contact> scratch_;
+    std::vector<Vec3> bodyCenters_;
 };
 
 }  // namespace td

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <set>
 #include <sstream>
 
@@ -73,7 +75,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<std::vector<SceneStatement>>> documents_;
     std::vector<PendingComponent> pending_;
-    std::multimap<std::string, GameObject*, std::less<>> byName_;
+    // Names point into the objects' own names, which never change and outlive the build.
+    struct Named {
+        GameObject* object = nullptr;
+        int count = 0;
+    };
+    std::unordered_map<std::string_view, Named> byName_;
     std::vector<std::string> includeStack_;
     const SceneStatement* currentStatement_ = nullptr;
 };
@@ -140,7 +147,16 @@ void Builder::include(const SceneStatement& st, GameObject* parent) {
         error(st, parent ? parent->path() : "", "", "include takes one file name");
         return;
     }
-    buildFromFile(st.values[0].text, parent, *st.file, st.line);
+    // Scenes include parts of the game's own scenes folder, never files elsewhere.
+    const std::string& name = st.values[0].text;
+    const fs::path asked(name);
+    bool outside = name.empty() || asked.is_absolute();
+    for (const auto& part : asked) outside = outside || part == "..";
+    if (outside) {
+        error(st, parent ? parent->path() : "", "", "include \"" + name + "\" must name a file under scenes/");
+        return;
+    }
+    buildFromFile(name, parent, *st.file, st.line);
 }
 
 void Builder::material(const SceneStatement& st) {
@@ -191,7 +207,11 @@ void Builder::object(const SceneStatement& st, GameObject* parent) {
     statements(st.block, obj);
 }
 
-void Builder::indexObject(GameObject& obj) { byName_.emplace(obj.name(), &obj); }
+void Builder::indexObject(GameObject& obj) {
+    Named& n = byName_[obj.name()];
+    n.object = &obj;
+    ++n.count;
+}
 
 void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
     std::string e;
@@ -286,9 +306,9 @@ GameObject* Builder::findObject(const SceneValue& value, std::string& error) {
     const std::string& path = value.text;
     if (path.empty() || path == "none") return nullptr;
     if (path.find('/') == std::string::npos) {
-        auto [first, last] = byName_.equal_range(path);
-        const auto count = std::distance(first, last);
-        if (count == 1) return first->second;
+        const auto it = byName_.find(path);
+        const int count = it == byName_.end() ? 0 : it->second.count;
+        if (count == 1) return it->second.object;
         error = count == 0 ? "no object named '" + path + "' in the scene"
                            : "name '" + path + "' is not unique (" + std::to_string(count) + " objects): use a path";
         return nullptr;
@@ -363,7 +383,8 @@ bool buildScene(Engine& engine, const std::string& name, const std::string* text
         builder.buildFromText(name, *text);
     else
         builder.buildFromFile(name, nullptr, "", 0);
-    if (errors.size() == before) builder.bindAll();
+    // Bind even when building found faults: the check lists every fault of a file at once.
+    builder.bindAll();
     if (errors.size() != before) return false;
     roots = builder.takeRoots();
     return true;

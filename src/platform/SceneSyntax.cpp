@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 namespace td {
 
@@ -87,7 +88,7 @@ private:
         const size_t begin = pos_;
         while (pos_ < text_.size()) {
             const char c = text_[pos_];
-            if (std::isspace(static_cast<unsigned char>(c)) || c == '{' || c == '}' || c == '[' ||
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '{' || c == '}' || c == '[' ||
                 c == ']' || c == '"' || c == '#' || c == ',' || c == ';')
                 break;
             ++pos_;
@@ -167,6 +168,7 @@ private:
             st.key = current_.text;
             st.line = current_.line;
             st.file = file_;
+            st.values.reserve(4);  // most statements take one to four values: grow once
             if (!advance()) return false;
             if (!values(st)) return false;
             out.push_back(std::move(st));
@@ -181,10 +183,14 @@ private:
                     return true;
                 case Token::Kind::Close:
                     return true;  // "comp X { field 1 }" on one line
-                case Token::Kind::Open:
+                case Token::Kind::Open: {
                     st.hasBlock = true;
+                    if (++depth_ > kMaxDepth) return error("blocks nested deeper than " + std::to_string(kMaxDepth));
                     if (!advance()) return false;
-                    return statements(st.block, /*inBlock=*/true);
+                    const bool ok = statements(st.block, /*inBlock=*/true);
+                    --depth_;
+                    return ok;
+                }
                 default: {
                     SceneValue v;
                     if (!value(v)) return false;
@@ -212,6 +218,7 @@ private:
                 return advance();
             case Token::Kind::ListOpen: {
                 v.kind = SceneValue::Kind::List;
+                if (depth_ + 1 > kMaxDepth) return error("lists nested deeper than " + std::to_string(kMaxDepth));
                 if (!advance()) return false;
                 while (true) {
                     while (current_.kind == Token::Kind::Newline)
@@ -221,7 +228,10 @@ private:
                     if (current_.kind == Token::Kind::Open || current_.kind == Token::Kind::Close)
                         return error("braces are not allowed inside a list");
                     SceneValue item;
-                    if (!value(item)) return false;
+                    ++depth_;
+                    const bool ok = value(item);
+                    --depth_;
+                    if (!ok) return false;
                     v.items.push_back(std::move(item));
                 }
             }
@@ -232,7 +242,12 @@ private:
         }
     }
 
+    // Deeper nesting than any scene needs is a fault of the file, caught before it can
+    // exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+
     Lexer lexer_;
+    int depth_ = 0;
     std::shared_ptr<const std::string> file_;
     Token current_;
     std::string message_;

@@ -57,9 +57,9 @@ void Scheduler::runDue(Engine& engine, double until, double& context) {
 
         current_ = &item;
         currentCancelled_ = false;
-        context = item.due;
+        engine.enterDueContext(WaitKind::GameTime, item.due);
         item.owner->invoke(item.step);
-        context = -1.0;
+        engine.leaveDueContext();
         current_ = nullptr;
 
         if (item.interval >= 0.0 && !currentCancelled_) {
@@ -69,7 +69,7 @@ void Scheduler::runDue(Engine& engine, double until, double& context) {
             push(std::move(item));
         }
     }
-    (void)engine;
+    (void)context;  // the engine keeps the due moment itself (both clocks)
 }
 
 }  // namespace td

@@ -1,5 +1,6 @@
 #include "platform/Trace.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace td {
@@ -7,6 +8,7 @@ namespace td {
 namespace {
 
 std::string formatNumber(double value) {
+    if (!std::isfinite(value)) return "null";  // JSON has no NaN or infinity
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", value);
     return buf;

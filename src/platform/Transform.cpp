@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -8,15 +9,37 @@
 namespace td {
 
 Mat4 Transform::localMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPos_);
-    m *= glm::mat4_cast(localRot_);
-    return glm::scale(m, localScale_);
+    // translate * rotate * scale, written out: zones and rays ask for it every frame.
+    const glm::mat3 r = glm::mat3_cast(localRot_);
+    Mat4 m(1.0f);
+    for (int i = 0; i < 3; ++i) m[i] = Vec4(r[i] * localScale_[i], 0.0f);
+    m[3] = Vec4(localPos_, 1.0f);
+    return m;
 }
 
-Mat4 Transform::worldMatrix() const {
-    const GameObject* parent = owner_.parent();
-    return parent ? parent->transform().worldMatrix() * localMatrix() : localMatrix();
+namespace {
+std::uint64_t nextWorldVersion() {
+    static std::uint64_t version = 0;
+    return ++version;
 }
+}  // namespace
+
+const Transform::WorldCache& Transform::world() const {
+    if (!dirty_) return world_;
+    const GameObject* parent = owner_.parent();
+    world_.matrix = parent ? parent->transform().world().matrix * localMatrix() : localMatrix();
+    world_.version = nextWorldVersion();
+    dirty_ = false;
+    return world_;
+}
+
+void Transform::changed() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (const auto& child : owner_.children()) child->transform().changed();
+}
+
+Mat4 Transform::worldMatrix() const { return world().matrix; }
 
 Vec3 Transform::position() const {
     const GameObject* parent = owner_.parent();
@@ -37,11 +60,13 @@ Vec3 Transform::lossyScale() const {
 void Transform::movePosition(Vec3 world) {
     const GameObject* parent = owner_.parent();
     localPos_ = parent ? Vec3(glm::inverse(parent->transform().worldMatrix()) * Vec4(world, 1.0f)) : world;
+    changed();
 }
 
 void Transform::moveRotation(Quat world) {
     const GameObject* parent = owner_.parent();
     localRot_ = parent ? glm::normalize(glm::inverse(parent->transform().rotation()) * world) : world;
+    changed();
 }
 
 void Transform::setPosition(Vec3 world) {

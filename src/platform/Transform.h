@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Math.h"
 
 namespace td {
@@ -13,17 +15,23 @@ public:
     Vec3 localPosition() const { return localPos_; }
     Quat localRotation() const { return localRot_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocal(Vec3 pos, Quat rot, Vec3 scale) { localPos_ = pos; localRot_ = rot; localScale_ = scale; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
-    void setLocalRotation(Quat q) { localRot_ = q; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocal(Vec3 pos, Quat rot, Vec3 scale) { localPos_ = pos; localRot_ = rot; localScale_ = scale; changed(); }
+    void setLocalPosition(Vec3 p) { localPos_ = p; changed(); }
+    void setLocalRotation(Quat q) { localRot_ = q; changed(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; changed(); }
 
     Mat4 localMatrix() const;
     Mat4 worldMatrix() const;
+    // Changes whenever the world matrix does (this transform or one above it moved): lets
+    // others keep values derived from it.
+    std::uint64_t worldVersion() const { return world().version; }
     Vec3 position() const;
     Quat rotation() const;
     Vec3 lossyScale() const;
     Vec3 forward() const { return rotation() * kForward; }
+
+    // The object was put under another parent.
+    void parentChanged() { changed(); }
 
     // Per-frame movement: not traced. `place` below is for code that puts an object somewhere.
     void movePosition(Vec3 world);
@@ -35,6 +43,18 @@ public:
 
 private:
     void tracePlace();
+    // A change marks this transform and everything under it; reading a world matrix is then
+    // one flag when nothing moved. A clean transform has clean ancestors, so marking stops at
+    // the first one already marked.
+    void changed();
+
+    struct WorldCache {
+        Mat4 matrix{1.0f};
+        std::uint64_t version = 0;  // unique across all transforms, new on each recompute
+    };
+    const WorldCache& world() const;
+    mutable bool dirty_ = true;
+    mutable WorldCache world_;
 
     GameObject& owner_;
     Vec3 localPos_{0.0f};

@@ -46,17 +46,16 @@ void Text::setText(std::string text) {
 }
 
 void Text::appendText(std::string_view more) {
-    std::string next = text_;
+    std::string next = text();
     next += more;
     setText(std::move(next));
 }
 
-void Image::awake() {
-    if (sprite_.empty()) sprite_ = initialSprite;
-}
+void Image::awake() {}
 
 void Image::setSprite(const Sprite& sprite) {
     sprite_ = sprite;
+    spriteSet_ = true;
     engine().trace().event("sprite").str("obj", object().name()).str("sprite", sprite.name);
 }
 
@@ -201,14 +200,22 @@ void UiSystem::routeTouches() {
     for (Button* b : release)
         if (b->running() && b->interactable()) b->click();
 
-    for (const Touch& t : engine_.input().touches()) {
+    Input& input = engine_.input();
+    for (std::size_t i = 0; i < input.touches().size(); ++i) {
+        const Touch t = input.touches()[i];
+        auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
         if (t.phase == Touch::Phase::Began) {
-            presses_.push_back({t.id, buttonAt(t.position)});
-        } else if (t.phase == Touch::Phase::Ended) {
-            auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touchId == t.id; });
-            if (it == presses_.end()) continue;
-            Button* pressed = it->button;
-            presses_.erase(it);
+            if (press != presses_.end()) presses_.erase(press);  // a lost lift: this finger starts over
+            const bool over = pointOverUi(t.position);
+            presses_.push_back({t.id, buttonAt(t.position), over});
+            input.markOverUi(i, over);
+            continue;
+        }
+        if (press == presses_.end()) continue;
+        input.markOverUi(i, press->overUi);
+        if (t.phase == Touch::Phase::Ended) {
+            Button* pressed = press->button;
+            presses_.erase(press);
             if (pressed && pressed->running() && pressed->interactable() && buttonAt(t.position) == pressed) pressed->click();
         }
     }

@@ -52,7 +52,8 @@ enum class TextAlign { Left, Center, Right };
 
 class Text : public Component {
 public:
-    const std::string& text() const { return text_; }
+    // The scene's text until code sets another, even before the widget was first live.
+    const std::string& text() const { return initialised_ ? text_ : initialText; }
     void setText(std::string text);  // records a `text` event
     void appendText(std::string_view more);
     float fontSize = 28.0f;
@@ -71,7 +72,7 @@ private:
 
 class Image final : public Component {
 public:
-    const Sprite& sprite() const { return sprite_; }
+    const Sprite& sprite() const { return spriteSet_ ? sprite_ : initialSprite; }
     void setSprite(const Sprite& sprite);  // records a `sprite` event
     Vec4 color{1.0f};
     float fillAmount = 1.0f;
@@ -83,6 +84,7 @@ public:
 
 private:
     Sprite sprite_;
+    bool spriteSet_ = false;
 };
 
 class Button final : public Component {
@@ -135,6 +137,7 @@ private:
     struct Press {
         int touchId;
         Button* button;
+        bool overUi;
     };
     std::vector<Press> presses_;
     std::vector<Button*> pendingTaps_;

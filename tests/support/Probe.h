@@ -18,6 +18,7 @@ inline std::vector<std::string>& journal() {
 class Probe : public Component {
 public:
     std::string label = "probe";
+    Ref<GameObject> buddy;  // a binding, for the loader's reference checks
     int ticks = 0;
     std::vector<double> stepTimes;  // game time of each Ping, as the step saw it ("now")
 

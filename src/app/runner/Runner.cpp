@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -125,8 +126,11 @@ void Runner::runScript() {
             else
                 engine_->log("script line " + std::to_string(a.line) + ": no live button '" + a.args[0] + "' to tap");
         } else if (a.verb == "joystick") {
-            engine_->input().setExternalStick({std::stof(a.args[0]), std::stof(a.args[1])});
-            holds_.push_back({a.time + std::stod(a.args[2])});
+            // The script parser has checked these are finite numbers; the stick clamps them
+            // to its disc, so a huge value is a full push, not a crash.
+            auto axis = [](const std::string& s) { return static_cast<float>(std::clamp(std::strtod(s.c_str(), nullptr), -1e6, 1e6)); };
+            engine_->input().setExternalStick({axis(a.args[0]), axis(a.args[1])});
+            holds_.push_back({a.time + std::strtod(a.args[2].c_str(), nullptr)});
         } else if (a.verb == "walkto") {
             if (!walkTo || !walkTo(a.args[0]))
                 engine_->log("script line " + std::to_string(a.line) + ": cannot walk to '" + a.args[0] + "'");

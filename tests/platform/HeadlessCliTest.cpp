@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "app/runner/Runner.h"
+#include "platform/Ui.h"
+#include "support/Probe.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace td::test {
+namespace {
+
+// A boot scene with one button whose click adds 7 to a probe.
+const char* kBoot = R"(
+object Target { comp Probe { } }
+object Canvas {
+  comp Canvas { }
+  object btn {
+    comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }
+    comp Button { onClick Target Probe.Add 7 }
+  }
+}
+)";
+
+class HeadlessCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.gameDataWithoutScenes("data");
+        dir.gameDataWithoutScenes("empty");
+        std::filesystem::remove_all(dir / "empty/scenes");
+        dir.write("data/scenes/Boot.scene", "object Canvas {\n  comp Canvas { }\n  object btn {\n    comp Rect { anchorMin 0 0; anchorMax 1 1 }\n    comp Button { }\n  }\n}\n");
+    }
+    std::vector<std::string> base() const { return {"--headless", "--data", dir / "data", "--save", dir / "save"}; }
+    TempDir dir;
+};
+
+TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--fps", "0"}, "--fps takes frames per second from 1 to 100000, found '0'"},
+        {{"--fps", "sixty"}, "--fps takes frames per second"},
+        {{"--seconds", "-1"}, "--seconds takes a number of seconds, found '-1'"},
+        {{"--seconds", "nan"}, "--seconds takes a number of seconds"},
+        {{"--start", "Office"}, "--start takes Boot, MainMenu or GamePlay, found 'Office'"},
+        {{"--start", "GamePlay", "--day", "21"}, "--day takes a day from 1 to 20, found '21'"},
+        {{"--day", "3"}, "--day goes with --start GamePlay"},
+        {{"--until", "LevelCompleteFunction"}, "--until takes EV:NAME"},
+        {{"--pref", "levelNo"}, "--pref takes KEY=VALUE, found 'levelNo'"},
+        {{"--seed", "-4"}, "--seed takes a whole number"},
+        {{"--trace"}, "--trace needs a value"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"extra"}, "unknown option 'extra'"},
+    };
+    for (const Case& c : cases) {
+        auto args = base();
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind(std::string("twentydays: ") + c.message, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.message;
+    }
+}
+
+TEST_F(HeadlessCli, UnusableFilesAndDataExitWithStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--script", dir / "no-such-script"}, "cannot read script"},
+        {{"--trace", dir / "no/such/dir/trace.jsonl"}, "cannot write the trace file"},
+        {{"--data", dir / "empty"}, "cannot read"},
+    };
+    for (const Case& c : cases) {
+        auto args = base();
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessCli, ScriptFaultsNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"soon tap btn\n", 1, "expected a time in seconds (or +seconds), found 'soon'"},
+        {"1 tap btn\n+x tap btn\n", 2, "expected a time"},
+        {"# warm up\n\n1 dance\n", 3, "unknown action 'dance'"},
+        {"1 joystick 0 1\n", 1, "joystick takes X Y SECONDS"},
+        {"1 joystick 0 nan 1\n", 1, "joystick takes X Y SECONDS"},
+        {"1 tap\n", 1, "tap takes one name"},
+        {"1 bot maybe\n", 1, "bot takes on or off"},
+        {"-1 tap btn\n", 1, "expected a time"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = dir.write("bad.script", c.text);
+        auto args = base();
+        args.insert(args.end(), {"--script", script, "--seconds", "1"});
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.status, 2) << c.text;
+        EXPECT_NE(r.err.find(script + ":" + std::to_string(c.line) + ": " + c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessCli, TheTraceIsJsonLinesWithFrameTimesAndEventAndAtLeastFourDecimals) {
+    const std::string script = dir.write("taps.script", "0.5 tap btn\n+0.25 tap btn\n");
+    auto args = base();
+    args.insert(args.end(), {"--script", script, "--seconds", "1", "--trace", dir / "trace.jsonl"});
+    const auto r = runBinary(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(readText(dir / "trace.jsonl"));
+    const std::regex decimals(R"re("t":-?\d+\.\d{4,},"rt":-?\d+\.\d{4,})re");
+    int count = 0, touches = 0;
+    long long lastFrame = -1;
+    double lastRt = -1.0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const auto j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+        ASSERT_TRUE(j.is_object()) << line;
+        ASSERT_TRUE(j["f"].is_number_integer()) << line;
+        ASSERT_TRUE(j["t"].is_number() && j["rt"].is_number() && j["ev"].is_string()) << line;
+        EXPECT_TRUE(std::regex_search(line, decimals)) << line;
+        EXPECT_GE(j["f"].get<long long>(), lastFrame) << "in the order things happened: " << line;
+        EXPECT_GE(j["rt"].get<double>(), lastRt) << line;
+        lastFrame = j["f"].get<long long>();
+        lastRt = j["rt"].get<double>();
+        if (j["ev"] == "touch") {
+            ++touches;
+            EXPECT_EQ(j["obj"], "btn");
+        }
+    }
+    EXPECT_GE(count, 3);
+    EXPECT_EQ(touches, 2);
+}
+
+TEST_F(HeadlessCli, UntilStopsAtTheFirstMatchingEvent) {
+    const std::string script = dir.write("taps.script", "1 tap btn\n+1 tap btn\n");
+    auto args = base();
+    args.insert(args.end(), {"--script", script, "--until", "touch:btn", "--trace", dir / "trace.jsonl"});
+    const auto r = runBinary(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(readText(dir / "trace.jsonl"));
+    long long touchFrame = -1, lastFrame = -1;
+    int touches = 0;
+    double touchRt = 0.0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        lastFrame = j["f"];
+        if (j["ev"] == "touch") ++touches, touchFrame = j["f"], touchRt = j["rt"];
+    }
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(lastFrame, touchFrame) << "no frame ran after the matching one";
+    EXPECT_NEAR(touchRt, 1.0 + 1.0 / 60.0, 1.0 / 60.0 + 1e-6) << "pressed at 1 s, lifted a frame later";
+    EXPECT_NE(r.out.find("ran " + std::to_string(touchFrame) + " frames"), std::string::npos) << r.out;
+}
+
+// The script drives a run in this process: the stick is held for its seconds and released,
+// clamped to the unit disc; a tap reaches the button by a step its click calls.
+TEST(Script, JoystickHoldsAndTapsReachButtonsByNameOrStep) {
+    TempDir dir;
+    dir.gameDataWithoutScenes("data");
+    dir.write("data/scenes/Boot.scene", kBoot);
+    Options o;
+    o.mode = Options::Mode::Headless;
+    o.dataDir = dir / "data";
+    o.saveDir = dir / "save";
+    o.script = dir.write("run.script", "0.5 joystick 0 1 1\n2 joystick 3 4 0.5\n+1 tap Add\n+0.5 tap btn\n");
+    Runner runner(o);
+    runner.engine().trace().keepInMemory(true);
+    ASSERT_EQ(runner.setUp(), 0);
+    struct Sample {
+        double at;
+        Vec2 stick;
+    };
+    const Sample samples[] = {{0.4, {0, 0}}, {0.6, {0, 1}}, {1.45, {0, 1}}, {1.6, {0, 0}}, {2.1, {0.6f, 0.8f}}, {2.6, {0, 0}}};
+    for (const Sample& s : samples) {
+        while (runner.engine().clock().realTime < s.at) runner.frame(1.0 / 60.0);
+        const Vec2 stick = runner.engine().input().stick();
+        EXPECT_NEAR(stick.x, s.stick.x, 1e-5) << s.at;
+        EXPECT_NEAR(stick.y, s.stick.y, 1e-5) << s.at;
+    }
+    while (runner.engine().clock().realTime < 4.0) runner.frame(1.0 / 60.0);
+    std::vector<double> adds;
+    for (const auto& e : runner.engine().trace().events())
+        if (e.ev == "step" && e.get("name") == "Add") {
+            EXPECT_EQ(e.get("arg"), "7");
+            adds.push_back(e.rt);
+        }
+    ASSERT_EQ(adds.size(), 2u);
+    EXPECT_NEAR(adds[0], 3.0, 2.0 / 60.0 + 1e-6);
+    EXPECT_NEAR(adds[1], 3.5, 2.0 / 60.0 + 1e-6);
+    EXPECT_EQ(runner.finish(), 0);
+}
+
+}  // namespace
+}  // namespace td::test

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/Probe.h"
+#include "support/TempDir.h"
+#include "support/World.h"
+
+namespace td::test {
+namespace {
+
+const char* kFirst = R"(
+object Old { comp Probe { label old } }
+object Keeper { comp Probe { label keeper } }
+)";
+const char* kNext = "object Fresh { comp Probe { label fresh } }\n";
+
+std::vector<std::string> sceneOps(const World& w) {
+    std::vector<std::string> out;
+    for (const auto& e : w.events("scene")) out.push_back(e.get("op") + " " + e.get("name"));
+    return out;
+}
+
+class SceneLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal().clear();
+        dir.write("scenes/Next.scene", kNext);
+    }
+    EngineConfig config() const {
+        EngineConfig c;
+        c.dataDir = dir.str();
+        c.asyncLoadSeconds = 0.4;
+        return c;
+    }
+    TempDir dir;
+};
+
+TEST_F(SceneLoad, AsyncLoadHoldsAtNinetyPercentUntilAllowedThenReplacesTheScene) {
+    World w(config());
+    w.load(kFirst, "First");
+    auto load = w.engine.loadSceneAsync("Next");
+    ASSERT_FALSE(load->failed());
+
+    w.run(0.2);
+    EXPECT_GT(load->progress(), 0.0f);
+    EXPECT_LT(load->progress(), 0.9f);
+    w.run(2.0);  // long after the load could have finished
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(w.engine.sceneName(), "First");
+    EXPECT_NE(w.engine.find("Old"), nullptr);
+    EXPECT_EQ(w.engine.find("Fresh"), nullptr) << "held scene objects are not in the world";
+    EXPECT_EQ(sceneOps(w), (std::vector<std::string>{"load First", "active First", "load Next", "ready Next"}));
+
+    journal().clear();
+    load->allowSceneActivation = true;
+    w.frames(1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(w.engine.sceneName(), "Next");
+    EXPECT_EQ(w.engine.find("Old"), nullptr);
+    ASSERT_NE(w.engine.find("Fresh"), nullptr);
+    EXPECT_TRUE(w.engine.find("Fresh")->live());
+    EXPECT_EQ(journal(), (std::vector<std::string>{"old:onDisable", "old:onDestroy", "keeper:onDisable", "keeper:onDestroy",
+                                                   "fresh:awake", "fresh:onEnable"}));
+    EXPECT_EQ(sceneOps(w).back(), "active Next");
+}
+
+TEST_F(SceneLoad, AFaultyAsyncLoadNeverReachesNinetyPercentAndKeepsTheScene) {
+    dir.write("scenes/Broken.scene", "object X { comp NoSuchThing { } }\n");
+    World w(config());
+    w.load(kFirst, "First");
+    auto load = w.engine.loadSceneAsync("Broken");
+    load->allowSceneActivation = true;
+    w.run(2.0);
+    EXPECT_TRUE(load->failed());
+    EXPECT_FALSE(load->isDone());
+    EXPECT_LT(load->progress(), 0.9f);
+    EXPECT_EQ(w.engine.sceneName(), "First");
+    EXPECT_FALSE(w.events("log", "").empty());
+}
+
+// Survivors of a scene change keep their schedules and their routines, whichever way the
+// scene was replaced, and their timing goes on as if nothing happened.
+TEST_F(SceneLoad, SurvivorsKeepTheirSchedulesAndRoutinesAcrossALoad) {
+    struct Case {
+        const char* how;
+        std::function<void(Engine&)> replace;
+        std::size_t oldPings;  // the replaced scene runs until the switch (async: 0.4 s later)
+    };
+    const Case cases[] = {
+        {"immediate", [](Engine& e) { e.loadScene("Next"); }, 4},
+        {"async", [](Engine& e) { e.loadSceneAsync("Next")->allowSceneActivation = true; }, 5},
+    };
+    for (const Case& c : cases) {
+        journal().clear();
+        World w(config());
+        w.load(kFirst, "First");
+        GameObject& keeper = w.obj("Keeper");
+        keeper.keepAcrossScenes();
+        auto* p = keeper.get<Probe>();
+        p->repeat("Ping", 0.25, 0.25);
+        p->startRoutine(p->Waits(20, 0.1, /*real=*/false));
+        w.obj("Old").get<Probe>()->repeat("Ping", 0.25, 0.25);
+
+        w.run(1.0 + 1e-6);
+        c.replace(w.engine);
+        w.run(1.0);
+        ASSERT_EQ(w.engine.sceneName(), "Next") << c.how;
+        EXPECT_EQ(w.engine.find("Keeper"), &keeper) << c.how;
+        EXPECT_TRUE(keeper.live()) << c.how;
+
+        EXPECT_EQ(p->stepTimes.size(), 8u) << c.how;
+        for (std::size_t i = 0; i < p->stepTimes.size(); ++i) EXPECT_DOUBLE_EQ(p->stepTimes[i], 0.25 * double(i + 1)) << c.how;
+        EXPECT_EQ(p->wakes.size(), 20u) << c.how << ": the routine ran through the load";
+        for (std::size_t i = 0; i < p->wakes.size(); ++i) EXPECT_NEAR(p->wakes[i], 0.1 * double(i + 1), 1e-9) << c.how;
+        EXPECT_EQ(w.events("step", "Old").size(), c.oldPings) << c.how << ": the replaced scene's schedules end with it";
+        for (const auto& j : journal()) EXPECT_NE(j, "keeper:onDestroy") << c.how;
+    }
+}
+
+TEST_F(SceneLoad, AnImmediateLoadOfAMissingSceneKeepsTheCurrentOneAndLogs) {
+    World w(config());
+    w.load(kFirst, "First");
+    w.engine.loadScene("Nowhere");
+    w.frames(1);
+    EXPECT_EQ(w.engine.sceneName(), "First");
+    EXPECT_NE(w.engine.find("Old"), nullptr);
+    bool logged = false;
+    for (const auto& e : w.events("log")) logged |= e.get("text").find("Nowhere") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+}  // namespace
+}  // namespace td::test

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "platform/Store.h"
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace td::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The keys the trace says were written before the process was killed.
+std::vector<std::string> tracedPrefKeys(const std::string& tracePath) {
+    std::vector<std::string> keys;
+    const std::regex pref(R"re("ev":"pref","key":"([^"]+)")re");
+    const std::string text = readText(tracePath);
+    for (std::sregex_iterator it(text.begin(), text.end(), pref), end; it != end; ++it) keys.push_back((*it)[1]);
+    return keys;
+}
+
+// A whole process writes keys and is killed with SIGKILL: every write it reported is in the
+// store when it is opened again.
+TEST(Store, EveryWriteSurvivesAKillOfTheProcess) {
+    TempDir dir;
+    dir.gameDataWithoutScenes("data");
+    dir.write("data/scenes/Boot.scene", "object Empty { }\n");
+    std::vector<std::string> args{"--headless", "--data", dir / "data", "--save", dir / "save", "--fresh",
+                                  "--trace", dir / "trace.jsonl", "--seconds", "100000"};
+    constexpr int kKeys = 300;
+    for (int i = 0; i < kKeys; ++i) {
+        args.push_back("--pref");
+        args.push_back("key" + std::to_string(i) + "=" + (i % 2 ? std::to_string(i * 7) : "text " + std::to_string(i)));
+    }
+    const int pid = startBinary(args);
+    // Kill it while it runs: as soon as the trace shows it has written something, and at the
+    // latest when the last key is out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::size_t seen = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        seen = tracedPrefKeys(dir / "trace.jsonl").size();
+        if (seen >= kKeys / 3) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    killHard(pid);
+    const auto written = tracedPrefKeys(dir / "trace.jsonl");
+    ASSERT_GE(written.size(), static_cast<std::size_t>(kKeys / 3)) << "the process never got going";
+
+    Store store;
+    ASSERT_TRUE(store.open(dir / "save"));
+    EXPECT_EQ(store.recoveryNote(), "");
+    for (const auto& key : written) {
+        const int i = std::stoi(key.substr(3));
+        if (i % 2)
+            EXPECT_EQ(store.getInt(key, -1), i * 7) << key;
+        else
+            EXPECT_EQ(store.getString(key, "lost"), "text " + std::to_string(i)) << key;
+    }
+}
+
+TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"garbage", std::string("this is not a database at all\n") + std::string(5000, '\x7f')},
+        {"a truncated database header", std::string("SQLite format 3\0\x10\x00", 19)},
+        {"a file of zeros", std::string(8192, '\0')},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string file = dir.write("save/settings.db", c.bytes);
+        Store store;
+        testing::internal::CaptureStderr();
+        const bool opened = store.open(dir / "save");
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(opened) << c.what;
+
+        // Defaults, and a store that works from now on.
+        EXPECT_FALSE(store.has("levelNo")) << c.what;
+        EXPECT_EQ(store.getInt("levelNo", 3), 3) << c.what;
+        store.setInt("levelNo", 5);
+        EXPECT_EQ(store.getInt("levelNo", 0), 5) << c.what;
+
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(dir / "save"))
+            if (entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0) aside.push_back(entry.path().string());
+        ASSERT_EQ(aside.size(), 1u) << c.what << ": " << err;
+        EXPECT_TRUE(std::regex_search(aside[0], std::regex(R"(settings\.db\.unreadable-\d{8}-\d{6})"))) << aside[0];
+        EXPECT_EQ(readText(aside[0]), c.bytes) << c.what << ": the faulty file is kept as it was";
+        EXPECT_NE(err.find("could not be read"), std::string::npos) << err;
+        EXPECT_NE(err.find(aside[0]), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one clear line: " << err;
+    }
+}
+
+TEST(Store, IntegersAndTextsAreKeptApartAndReadBackAfterReopening) {
+    TempDir dir;
+    {
+        Store store;
+        ASSERT_TRUE(store.open(dir.str()));
+        std::vector<std::string> written;
+        store.onWrite = [&](const std::string& k, const std::string& v) { written.push_back(k + "=" + v); };
+        store.setInt("levelNo", 4);
+        store.setString("language", "Deutsch");
+        store.setString("levelNo2", "");
+        EXPECT_EQ(written, (std::vector<std::string>{"levelNo=4", "language=Deutsch", "levelNo2="}));
+    }
+    Store store;
+    ASSERT_TRUE(store.open(dir.str()));
+    EXPECT_EQ(store.getInt("levelNo", 0), 4);
+    EXPECT_EQ(store.getString("language"), "Deutsch");
+    EXPECT_EQ(store.getInt("language", -1), -1) << "a text is not an integer";
+    EXPECT_TRUE(store.has("levelNo2"));
+    store.clear();
+    EXPECT_FALSE(store.has("levelNo"));
+}
+
+}  // namespace
+}  // namespace td::test

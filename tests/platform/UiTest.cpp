@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "platform/Registry.h"
+#include "platform/Ui.h"
+#include "support/Probe.h"
+#include "support/World.h"
+
+namespace td::test {
+
+// Counts, each update, the touches that reach the world.
+class WorldTouchCounter : public Component {
+public:
+    int seen = 0;
+    void update() override { seen += static_cast<int>(engine().input().worldTouches().size()); }
+};
+TD_COMPONENT(WorldTouchCounter) {}
+
+namespace {
+
+// A full-screen button at the back, a 200x100 one in the middle drawn over it, and a plain
+// image panel at the bottom-left corner. The screen is the canvas's reference size.
+const char* kScene = R"(
+object Target { comp Probe { label target } comp WorldTouchCounter { } }
+object Canvas {
+  comp Canvas { referenceResolution 1280 720 }
+  object back {
+    comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }
+    comp Button { onClick Target Probe.Add 1 }
+  }
+  object front {
+    comp Rect { anchorMin 0.5 0.5; anchorMax 0.5 0.5; offsetMin -100 -50; offsetMax 100 50 }
+    comp Button {
+      onClick Target Probe.Add 7
+      onClick Target Probe.Ping
+    }
+  }
+}
+object Hud {
+  comp Canvas { sortOrder -1 }
+  object panel {
+    comp Rect { anchorMin 0 0; anchorMax 0 0; offsetMin 0 0; offsetMax 100 100 }
+    comp Image { }
+  }
+}
+)";
+
+void touch(World& w, Vec2 at) {
+    static int id = 0;
+    ++id;
+    w.engine.input().addTouch({id, Touch::Phase::Began, at});
+    w.frames(1);
+    w.engine.input().addTouch({id, Touch::Phase::Ended, at});
+    w.frames(1);
+}
+
+std::vector<std::string> clicks(const World& w) {
+    std::vector<std::string> out;
+    for (const auto& e : w.events("step")) out.push_back(e.get("name") + (e.has("arg") ? " " + e.get("arg") : ""));
+    return out;
+}
+
+TEST(Ui, ATouchGoesToTheTopmostLiveInteractableButtonUnderIt) {
+    struct Case {
+        const char* what;
+        bool frontActive;
+        bool frontInteractable;
+        Vec2 point;
+        std::vector<std::string> steps;  // the click calls that ran, in order
+        const char* touched;
+    };
+    const Case cases[] = {
+        {"front on top", true, true, {640, 360}, {"Add 7", "Ping"}, "front"},
+        {"outside the front", true, true, {100, 300}, {"Add 1"}, "back"},
+        {"front not interactable", true, false, {640, 360}, {"Add 1"}, "back"},
+        {"front inactive", false, true, {640, 360}, {"Add 1"}, "back"},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.load(kScene);
+        w.frames(1);
+        w.obj("Canvas/front").setActive(c.frontActive);
+        w.obj("Canvas/front").get<Button>()->setInteractable(c.frontInteractable);
+        touch(w, c.point);
+        EXPECT_EQ(clicks(w), c.steps) << c.what;
+        const auto touches = w.events("touch");
+        ASSERT_EQ(touches.size(), 1u) << c.what;
+        EXPECT_EQ(touches[0].get("obj"), c.touched) << c.what;
+    }
+}
+
+TEST(Ui, AFingerThatSlidesOffTheButtonBeforeLiftingDoesNotClick) {
+    World w;
+    w.load(kScene);
+    w.frames(1);
+    w.engine.input().addTouch({1, Touch::Phase::Began, {640, 360}});
+    w.frames(1);
+    w.engine.input().addTouch({1, Touch::Phase::Ended, {100, 300}});
+    w.frames(1);
+    EXPECT_TRUE(clicks(w).empty());
+}
+
+TEST(Ui, TouchesOnTheUiDoNotReachTheWorld) {
+    struct Case {
+        const char* what;
+        bool buttonsShown;
+        Vec2 point;
+        int worldTouches;  // Began and Ended frames
+    };
+    const Case cases[] = {
+        {"on a button", true, {640, 360}, 0},
+        {"on an image", false, {50, 670}, 0},
+        {"on nothing", false, {640, 360}, 2},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.load(kScene);
+        w.frames(1);
+        w.obj("Canvas/back").setActive(c.buttonsShown);
+        w.obj("Canvas/front").setActive(c.buttonsShown);
+        touch(w, c.point);
+        EXPECT_EQ(w.obj("Target").get<WorldTouchCounter>()->seen, c.worldTouches) << c.what;
+    }
+}
+
+TEST(Ui, AButtonSetUpWhileItsPanelIsHiddenKeepsThatStateWhenShown) {
+    World w;
+    w.load(R"(
+object Target { comp Probe { } }
+object Canvas {
+  comp Canvas { }
+  object panel {
+    active false
+    comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }
+    comp Button { interactable true; onClick Target Probe.Ping }
+    comp Text { text "Hello" }
+  }
+}
+)");
+    GameObject& panel = w.obj("Canvas/panel");
+    EXPECT_EQ(panel.get<Text>()->text(), "Hello") << "the scene's text before it was ever shown";
+    panel.get<Button>()->setInteractable(false);
+    panel.setActive(true);
+    w.frames(1);
+    EXPECT_FALSE(panel.get<Button>()->interactable());
+    touch(w, {640, 360});
+    EXPECT_TRUE(clicks(w).empty());
+    EXPECT_EQ(w.engine.ui().buttonAt({640, 360}), nullptr);
+}
+
+TEST(Ui, ScriptedTapsPressNowAndLiftNextFrame) {
+    World w;
+    w.load(kScene);
+    w.frames(1);
+    Button* front = w.engine.ui().findButton("front");
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(w.engine.ui().findButton("Ping"), front) << "found by a step its click calls";
+    w.engine.ui().tap(*front);
+    w.frames(1);
+    EXPECT_TRUE(clicks(w).empty());
+    w.frames(1);
+    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 7", "Ping"}));
+}
+
+}  // namespace
+}  // namespace td::test

@@ -1,0 +1,80 @@
+#include "support/Process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "support/TempDir.h"
+
+namespace td::test {
+
+namespace {
+
+std::vector<char*> argvOf(std::vector<std::string>& all) {
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+void redirect(int fd, const char* path) {
+    const int target = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (target >= 0) {
+        ::dup2(target, fd);
+        ::close(target);
+    }
+}
+
+int statusOf(int raw) {
+    if (WIFEXITED(raw)) return WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+    return -1;
+}
+
+}  // namespace
+
+ProcessResult runBinary(const std::vector<std::string>& args) {
+    TempDir dir;
+    const std::string outPath = dir / "out", errPath = dir / "err";
+    std::vector<std::string> all{TD_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    auto argv = argvOf(all);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        redirect(1, outPath.c_str());
+        redirect(2, errPath.c_str());
+        ::execv(argv[0], argv.data());
+        std::_Exit(127);
+    }
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    return {statusOf(raw), readText(outPath), readText(errPath)};
+}
+
+int startBinary(const std::vector<std::string>& args) {
+    std::vector<std::string> all{TD_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    auto argv = argvOf(all);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        redirect(1, "/dev/null");
+        redirect(2, "/dev/null");
+        ::execv(argv[0], argv.data());
+        std::_Exit(127);
+    }
+    return pid;
+}
+
+void killHard(int pid) {
+    ::kill(pid, SIGKILL);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+}
+
+}  // namespace td::test

@@ -1,0 +1,23 @@
+#pragma once
+// Runs the real `twentydays` binary (whole-process tests): exit status and what it printed.
+#include <string>
+#include <vector>
+
+namespace td::test {
+
+struct ProcessResult {
+    int status = -1;  // exit status, or 128 + signal
+    std::string out;
+    std::string err;
+};
+
+// Runs TD_BINARY with `args` and waits for it.
+ProcessResult runBinary(const std::vector<std::string>& args);
+
+// Starts TD_BINARY with `args` in the background (stdout and stderr to /dev/null); returns
+// its process id.
+int startBinary(const std::vector<std::string>& args);
+// Sends SIGKILL and reaps the process.
+void killHard(int pid);
+
+}  // namespace td::test
