@@ -14,7 +14,7 @@ else()
   target_include_directories(twentydays PRIVATE ${SDL2_INCLUDE_DIRS})
 endif()
 
-target_link_libraries(twentydays PRIVATE ${TD_SDL2_TARGET} PkgConfig::TD_SDL2_MIXER PkgConfig::TD_SDL2_TTF
-                                         PkgConfig::TD_PNG OpenGL::GL)
+set(TD_DESKTOP_LIBS ${TD_SDL2_TARGET} PkgConfig::TD_SDL2_MIXER PkgConfig::TD_SDL2_TTF PkgConfig::TD_PNG OpenGL::GL)
+target_link_libraries(twentydays PRIVATE ${TD_DESKTOP_LIBS})
 target_compile_definitions(twentydays PRIVATE TD_HAS_DESKTOP=1)
 set(TD_HAS_DESKTOP ON)

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/desktop/AdOverlay.h"
+#include "app/desktop/AdServiceFeed.h"
 #include "app/desktop/Batch2D.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopWindow.h"
@@ -70,7 +71,7 @@ int runDesktop(Runner& runner) {
     // A screenshot run keeps the simulated clock, frame by frame, so that the picture at
     // --at shows the same moment every time; vsync would only slow it down.
     if (!screen.window.open("Twenty Days", kWidth, kHeight, !capture, error)) {
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || !screen.window.handle()) return noDisplay(error);
+        if (screen.window.noDisplay()) return noDisplay(error);
         std::cerr << "twentydays: " << error << '\n';
         return 1;
     }
@@ -88,6 +89,7 @@ int runDesktop(Runner& runner) {
     engine.linkOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     AdOverlay ads;
     engine.services().provide<AdOverlay>(&ads);
+    AdServiceFeed adFeed(runner);
 
     DesktopInput input;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -104,6 +106,7 @@ int runDesktop(Runner& runner) {
         double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kLongestFrame);
         last = now;
         if (capture) dt = 1.0 / options.fps;
+        adFeed.update(ads, dt);
         runner.frame(dt);
         const bool done = runner.finished() || quit;
         drawFrame(screen, runner, ads, input, static_cast<float>(dt));

@@ -33,9 +33,19 @@ bool DesktopWindow::tryContext(int profile, int major, int minor) {
 bool DesktopWindow::open(const char* title, int width, int height, bool vsync, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
+        noDisplay_ = true;
         return false;
     }
     videoStarted_ = true;
+    // When no window system answers, SDL falls back to drivers that draw nowhere; unless
+    // someone asked for one of them by name, that is no display at all.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no window system answered (SDL could only start its '" + driver + "' video driver)";
+        noDisplay_ = true;
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

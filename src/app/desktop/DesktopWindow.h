@@ -19,6 +19,7 @@ public:
     // Opens the window; false with `error` saying why (no display, no GL 3.3 or ES 3.0).
     bool open(const char* title, int width, int height, bool vsync, std::string& error);
     SDL_Window* handle() const { return window_; }
+    bool noDisplay() const { return noDisplay_; }  // why open() failed: nothing to show a window on
     GlslDialect dialect() const { return dialect_; }
     Vec2 drawableSize() const;
     Vec2 windowSize() const;
@@ -31,6 +32,7 @@ private:
     SDL_GLContext context_ = nullptr;
     GlslDialect dialect_ = GlslDialect::Core330;
     bool videoStarted_ = false;
+    bool noDisplay_ = false;
 };
 
 }  // namespace td

@@ -58,7 +58,8 @@
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                               \
     X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                             \
     X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                   \
-    X(PFNGLREADPIXELSPROC, glReadPixels)
+    X(PFNGLREADPIXELSPROC, glReadPixels)                                     \
+    X(PFNGLFINISHPROC, glFinish)
 
 namespace td::gl {
 

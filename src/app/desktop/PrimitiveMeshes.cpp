@@ -8,6 +8,9 @@ namespace td {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Round enough for the sizes people and props have on screen, light on software renderers.
+constexpr int kSlices = 16;  // a multiple of 4: the outline reaches exactly +-0.5 on x and z
+constexpr int kSphereRings = 12;
 
 struct NamedShape {
     std::string_view name;
@@ -55,7 +58,8 @@ void addLathe(MeshData& m, int rings, int slices, Profile profile) {
     const auto base = static_cast<std::uint32_t>(m.vertices.size());
     for (int r = 0; r <= rings; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rings);
-        const auto [radius, y, nr, ny] = profile(t);
+        auto [radius, y, nr, ny] = profile(t);
+        if (std::abs(radius) < 1e-6f) radius = 0.0f;  // a pole: one point, not a tiny ring
         for (int s = 0; s <= slices; ++s) {
             const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(slices);
             const float cx = std::sin(a), cz = std::cos(a);
@@ -77,7 +81,7 @@ struct Ring {
 
 MeshData makeSphere() {
     MeshData m;
-    addLathe(m, 16, 24, [](float t) {
+    addLathe(m, kSphereRings, kSlices, [](float t) {
         const float phi = kPi * (t - 0.5f);
         return Ring{0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
     });
@@ -103,18 +107,18 @@ void addCap(MeshData& m, float y, float facing, int slices) {
 
 MeshData makeCylinder() {
     MeshData m;
-    addLathe(m, 1, 24, [](float t) { return Ring{0.5f, -1.0f + 2.0f * t, 1.0f, 0.0f}; });
-    addCap(m, 1.0f, 1.0f, 24);
-    addCap(m, -1.0f, -1.0f, 24);
+    addLathe(m, 1, kSlices, [](float t) { return Ring{0.5f, -1.0f + 2.0f * t, 1.0f, 0.0f}; });
+    addCap(m, 1.0f, 1.0f, kSlices);
+    addCap(m, -1.0f, -1.0f, kSlices);
     return m;
 }
 
 MeshData makeCapsule() {
     MeshData m;
     // Bottom half-sphere, straight middle, top half-sphere: one lathe through all three.
-    constexpr int kEnd = 8, kMiddle = 2;
+    constexpr int kEnd = kSphereRings / 2, kMiddle = 1;
     constexpr int rings = 2 * kEnd + kMiddle;
-    addLathe(m, rings, 24, [](float t) {
+    addLathe(m, rings, kSlices, [](float t) {
         const float r = t * static_cast<float>(rings);
         if (r <= kEnd) {
             const float phi = kPi * 0.5f * (r / kEnd - 1.0f);

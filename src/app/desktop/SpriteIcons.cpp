@@ -1,59 +1,15 @@
 #include "app/desktop/SpriteIcons.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 
 namespace td {
 
 namespace {
 
-struct IconWord {
-    std::string_view word;
-    IconKind kind;
-};
-// Checked in order: "off" before "on" so "soundoff" is a switch that is off.
-constexpr std::array<IconWord, 22> kIconWords{{
-    {"off", IconKind::SwitchOff}, {"on", IconKind::SwitchOn},     {"pause", IconKind::Pause},
-    {"play", IconKind::Play},     {"resume", IconKind::Play},     {"next", IconKind::Play},
-    {"continue", IconKind::Play}, {"home", IconKind::Home},       {"menu", IconKind::Home},
-    {"restart", IconKind::Restart}, {"retry", IconKind::Restart}, {"replay", IconKind::Restart},
-    {"close", IconKind::Close},   {"exit", IconKind::Close},      {"cross", IconKind::Close},
-    {"lock", IconKind::Lock},     {"locked", IconKind::Lock},     {"star", IconKind::Star},
-    {"ffwd", IconKind::FastForward}, {"fast", IconKind::FastForward}, {"sound", IconKind::Sound},
-    {"tick", IconKind::Check},
-}};
-
 float luminance(Vec4 c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; }
 
 }  // namespace
-
-std::vector<std::string> nameWords(std::string_view name) {
-    std::vector<std::string> words;
-    std::string current;
-    auto push = [&] {
-        if (!current.empty()) words.push_back(current), current.clear();
-    };
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (!std::isalpha(c)) {
-            push();
-            continue;
-        }
-        if (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]))) push();
-        current.push_back(static_cast<char>(std::tolower(c)));
-    }
-    push();
-    return words;
-}
-
-IconKind iconFor(std::string_view spriteName) {
-    const auto words = nameWords(spriteName);
-    for (const IconWord& w : kIconWords)
-        if (std::find(words.begin(), words.end(), w.word) != words.end()) return w.kind;
-    return IconKind::None;
-}
 
 void drawIcon(Batch2D& b, IconKind kind, const PixelRect& r, Vec4 color) {
     const Vec2 size = r.size();

@@ -25,12 +25,17 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uNormal;
+uniform vec4 uFog;
+uniform vec3 uEye;
+uniform vec3 uEyeForward;
 out vec3 vNormal;
 out vec2 vUv;
-out vec3 vWorld;
+out float vFog;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
+    // Depth along the view is linear over a triangle, so fog per vertex is exact per pixel.
+    float depth = dot(world.xyz - uEye, uEyeForward);
+    vFog = clamp((depth - uFog.w) / (uFog.w * 3.0), 0.0, 0.35);
     vNormal = mat3(uNormal) * aNormal;
     vUv = aUv;
     gl_Position = uViewProj * world;
@@ -40,7 +45,7 @@ void main() {
 const char* kFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
-in vec3 vWorld;
+in float vFog;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform int uUseTexture;
@@ -50,7 +55,6 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec4 uFog;
-uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
@@ -60,8 +64,7 @@ void main() {
     float sun = max(dot(n, uLightDir), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 lit = base.rgb * (ambient + uLightColor * sun);
-    float fog = clamp((distance(vWorld, uEye) - uFog.w) / (uFog.w * 3.0), 0.0, 0.35);
-    fragColor = vec4(mix(lit, uFog.rgb, fog), base.a);
+    fragColor = vec4(mix(lit, uFog.rgb, vFog), base.a);
 }
 )";
 
@@ -84,7 +87,8 @@ bool WorldRenderer::init(GlslDialect dialect, std::string& error) {
     u_ = {shader_.uniform("uModel"),     shader_.uniform("uViewProj"),   shader_.uniform("uNormal"),
           shader_.uniform("uColor"),     shader_.uniform("uUseTexture"), shader_.uniform("uUvTransform"),
           shader_.uniform("uLightDir"),  shader_.uniform("uLightColor"), shader_.uniform("uAmbientSky"),
-          shader_.uniform("uAmbientGround"), shader_.uniform("uFog"),    shader_.uniform("uEye")};
+          shader_.uniform("uAmbientGround"), shader_.uniform("uFog"),    shader_.uniform("uEye"),
+          shader_.uniform("uEyeForward")};
     glUniform1i(shader_.uniform("uTex"), 0);
     for (int s = 0; s < kPrimitiveShapeCount; ++s) {
         const MeshData data = makePrimitive(static_cast<PrimitiveShape>(s));
@@ -151,8 +155,13 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     glUniform3f(u_.ambientGround, 0.36f, 0.34f, 0.33f);
     const Vec3 eye = camera->object().transform().position();
     glUniform3f(u_.eye, eye.x, eye.y, eye.z);
+    const Vec3 forward = camera->object().transform().forward();
+    glUniform3f(u_.eyeForward, forward.x, forward.y, forward.z);
     glUniform4f(u_.fog, sky.x, sky.y, sky.z, std::max(10.0f, camera->farPlane * 0.25f));
     glActiveTexture(GL_TEXTURE0);
+    // Nearest first: the depth test then skips most hidden pixels, which is what a software
+    // renderer spends its time on.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     for (const DrawItem& item : opaque_) submit(item);
     if (!transparent_.empty()) {
         std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });

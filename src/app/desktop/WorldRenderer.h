@@ -52,7 +52,7 @@ private:
     ShaderProgram shader_;
     std::array<GpuMesh, kPrimitiveShapeCount> meshes_{};
     struct Uniforms {
-        GLint model, viewProj, normal, color, useTexture, uvTransform, lightDir, lightColor, ambientSky, ambientGround, fog, eye;
+        GLint model, viewProj, normal, color, useTexture, uvTransform, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward;
     } u_{};
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<FigurePart> parts_;

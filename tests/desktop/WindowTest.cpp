@@ -1,0 +1,158 @@
+// The desktop game as a person starts it: without a display it says so and points to
+// --headless; under Xvfb its screenshots show the test scenes of tests/desktop/data.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "app/desktop/Png.h"
+#include "platform/Math.h"
+
+namespace td::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessRun {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+ProcessRun runShell(const std::string& command) {
+    ProcessRun r;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
+    const int raw = ::pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+bool haveXvfb() { return runShell("command -v xvfb-run && command -v Xvfb").status == 0; }
+
+fs::path scratch(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("td_window_" + std::to_string(::getpid())) / name;
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string gameArgs(const fs::path& save) {
+    return std::string(" --data ") + TD_DESKTOP_TEST_DATA + " --save " + save.string() + " --fresh";
+}
+
+TEST(DesktopWindow, WithoutADisplayItSaysSoAndPointsToHeadless) {
+    const ProcessRun r = runShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TD_BINARY) + gameArgs(scratch("nodisplay")));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST(DesktopWindow, ADisplayThatCannotBeOpenedIsNoDisplayToo) {
+    const ProcessRun r = runShell("env -u WAYLAND_DISPLAY DISPLAY=:4999 " + std::string(TD_BINARY) + gameArgs(scratch("baddisplay")));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+// A screenshot of a test scene under Xvfb, read back as pixels.
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+    }
+    RgbaImage take(const std::string& start, double at) {
+        const fs::path dir = scratch(start + std::to_string(static_cast<int>(at * 10)));
+        const fs::path file = dir / "shot.png";
+        const ProcessRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) +
+                               gameArgs(dir) + " --start " + start + " --screenshot " + file.string() + " --at " + std::to_string(at));
+        EXPECT_EQ(r.status, 0) << r.output;
+        RgbaImage image;
+        std::string error;
+        EXPECT_TRUE(readPng(file.string(), image, error)) << error << "\n" << r.output;
+        return image;
+    }
+    static Vec3 pixel(const RgbaImage& img, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+        return {static_cast<float>(img.pixels[i]), static_cast<float>(img.pixels[i + 1]), static_cast<float>(img.pixels[i + 2])};
+    }
+    // Pixels in a box that pass a test.
+    template <class Pred>
+    static int count(const RgbaImage& img, int x0, int y0, int x1, int y1, Pred pred) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pred(pixel(img, x, y)) ? 1 : 0;
+        return n;
+    }
+    static void expectNear(const RgbaImage& img, int x, int y, Vec3 rgb, const char* what, float tolerance = 12.0f) {
+        const Vec3 got = pixel(img, x, y);
+        EXPECT_LT(glm::length(got - rgb), tolerance) << what << " at " << x << "," << y << ": " << got.x << " " << got.y << " " << got.z;
+    }
+};
+
+TEST_F(Screenshot, TheOfficeSceneShowsItsWorldAndWidgetsWhereTheyBelong) {
+    const RgbaImage img = take("Boot", 2.0);
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+    // Not blank: a drawn scene has many colours.
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < img.pixels.size(); i += 4 * 97)
+        colours.insert(img.pixels[i] << 16 | img.pixels[i + 1] << 8 | img.pixels[i + 2]);
+    EXPECT_GT(colours.size(), 200u);
+
+    expectNear(img, 640, 100, {0.55f * 255, 0.72f * 255, 0.86f * 255}, "the camera's background above the walls");
+    expectNear(img, 1220, 60, {0.98f * 255, 0.72f * 255, 0.25f * 255}, "the pause button's colour");
+    expectNear(img, 1206, 60, {46, 51, 66}, "a bar of the drawn pause icon", 30.0f);
+    // The dialogue box: white, with dark text on its first line (Japanese, then Turkish).
+    expectNear(img, 170, 690, {253, 253, 252}, "the dialogue box", 8.0f);
+    const auto dark = [](Vec3 c) { return c.x + c.y + c.z < 200.0f; };
+    EXPECT_GT(count(img, 184, 582, 600, 618, dark), 400) << "Japanese glyphs on the first line";
+    EXPECT_GT(count(img, 184, 620, 600, 656, dark), 400) << "Turkish glyphs on the second line";
+    // The progress bar is filled to 60 % of its 400 px.
+    const Vec3 green{0.2f * 255, 0.75f * 255, 0.45f * 255};
+    expectNear(img, 200, 32, green, "the filled part of the progress bar");
+    EXPECT_GT(glm::length(pixel(img, 320, 32) - green), 60.0f) << "past the fill amount the bar is empty";
+    // The joystick's knob sits at its centre while nobody holds it.
+    EXPECT_GT(pixel(img, 120, 410).x, 240.0f);
+    // The walking person's red shirt, and the crate's quarters texture (blue and yellow).
+    const auto red = [](Vec3 c) { return c.x > 120.0f && c.x > 2.0f * c.y && c.x > 2.0f * c.z; };
+    EXPECT_GT(count(img, 700, 250, 830, 420, red), 300) << "the walker";
+    const auto blue = [](Vec3 c) { return c.z > 120.0f && c.z > c.x + 60.0f; };
+    const auto yellow = [](Vec3 c) { return c.x > 150.0f && c.y > 120.0f && c.z < 100.0f; };
+    EXPECT_GT(count(img, 770, 260, 870, 360, blue), 150) << "the crate's blue quarters";
+    EXPECT_GT(count(img, 770, 260, 870, 360, yellow), 150) << "the crate's yellow quarters";
+}
+
+TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
+    const RgbaImage counting = take("MainMenu", 2.0);
+    const RgbaImage closable = take("MainMenu", 6.0);
+    ASSERT_FALSE(counting.empty());
+    ASSERT_FALSE(closable.empty());
+    // The ad covers the whole screen with its orange-to-pink gradient.
+    EXPECT_GT(pixel(counting, 640, 20).x, 230.0f);
+    EXPECT_GT(pixel(counting, 640, 20).x, pixel(counting, 640, 20).z + 100.0f);
+    // While counting the round badge shows a white digit; once done it shows a white cross,
+    // whose centre is white where the digit's centre is dark.
+    const auto white = [](Vec3 c) { return c.x > 230.0f && c.y > 230.0f && c.z > 230.0f; };
+    EXPECT_GT(count(counting, 1220, 28, 1252, 60, white), 30) << "the countdown digit";
+    EXPECT_TRUE(white(pixel(closable, 1236, 44))) << "the centre of the close cross";
+    // The toast sits at the bottom, dark with light text.
+    EXPECT_LT(pixel(closable, 340, 664).x, 80.0f) << "the toast's dark body";
+    EXPECT_GT(count(closable, 520, 650, 760, 680, white), 100) << "the toast's text";
+}
+
+TEST_F(Screenshot, BannerAtTheTopAndMediumRectangleInTheMiddle) {
+    const RgbaImage img = take("GamePlay", 1.0);
+    ASSERT_FALSE(img.empty());
+    expectNear(img, 100, 600, {0.3f * 255, 0.3f * 255, 0.35f * 255}, "the camera's background");
+    expectNear(img, 300, 45, {0.3f * 255, 0.6f * 255, 0.95f * 255}, "the banner's blue icon square", 16.0f);
+    expectNear(img, 800, 45, {0.97f * 255, 0.97f * 255, 0.98f * 255}, "the banner's white strip", 8.0f);
+    expectNear(img, 100, 45, {0.3f * 255, 0.3f * 255, 0.35f * 255}, "beside the centred banner");
+    expectNear(img, 640, 300, {255, 255, 255}, "the medium rectangle's picture", 8.0f);
+}
+
+}  // namespace
+}  // namespace td::test
