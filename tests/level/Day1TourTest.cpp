@@ -115,6 +115,26 @@ TEST(Day1Tour, ASkipDuringALegLeavesTheTourOverWhenTheGuidesArrive) {
     EXPECT_TRUE(w.live("joystick"));
 }
 
+// A skip in the pause between two opening lines: the next line was already due on the box,
+// which is hidden now; it must start nothing (no typing sound left looping on a hidden box, no
+// camera cut to a speaker).
+TEST(Day1Tour, ASkipBetweenOpeningLinesLeavesTheHiddenBoxSilent) {
+    DayWorld w;
+    w.startDay();
+    ASSERT_GE(w.runUntilStep("skipTrue"), 0.0);
+    while (w.stepTimes("InvokeStop").empty()) w.frames(1);  // the first line has just ended
+    w.tap("skipBtn");
+    const double skip = w.stepTimes("SkipLevel1").at(0);
+    w.run(10.0);
+    for (const auto& e : w.events("audio", "talkDialog")) {
+        if (e.t > skip) {
+            EXPECT_NE(e.get("op"), "play") << "at " << e.t;
+        }
+    }
+    for (const auto& e : w.events("place", "Level1origCam")) EXPECT_LT(e.t, skip) << "camera moved after the skip";
+    EXPECT_TRUE(w.stepTimes("ConvoEnd").empty());
+}
+
 // The video reward and the skip button end the introduction the same way.
 TEST(Day1Tour, WatchVideoAndTheRewardDoWhatTheSkipDoes) {
     for (const char* step : {"WatchVideo", "CompleteMethodUnlockLevel"}) {

@@ -30,6 +30,7 @@ void TextTyper::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
 
 void TextTyper::AfterOneSec() {
     beginStep("AfterOneSec");
+    if (hidden()) return;
     LevelControl* lc = director();
     if (!lc) return;
     const int k = lc->indexchat;

@@ -40,6 +40,7 @@ void TextTyper1::onDisable() {
 
 void TextTyper1::AfterOneSec() {
     beginStep("AfterOneSec");
+    if (hidden()) return;
     LevelControl* lc = director();
     if (!lc) return;
     const int c = lc->camIndex1;

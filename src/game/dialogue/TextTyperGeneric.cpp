@@ -42,6 +42,7 @@ void TextTyperGeneric::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
 
 void TextTyperGeneric::AfterOneSec() {
     beginStep("AfterOneSec");
+    if (hidden()) return;
     fetchTextWidget();
     if (languageCheck) {
         const std::string line = scndTimeinfun ? languageId : lookUp(languageId);

@@ -5,6 +5,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Ui.h"
@@ -23,6 +24,10 @@ protected:
     // lineTyped() if the box's object stops being live.
     Routine ObjectiveTextCharbyChar(bool playConversationSource);
     virtual void lineTyped() = 0;
+
+    // A line due on a box that has been hidden meanwhile (the day skipped past it) starts
+    // nothing: no typing, no voice, no camera move; showing the box again starts its line.
+    bool hidden() const { return !object().live(); }
 
     void fetchTextWidget();
     void clearText();
