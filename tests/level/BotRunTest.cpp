@@ -7,8 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/SceneLoader.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
+#include "support/World.h"
 
 namespace td::test {
 namespace {
@@ -61,6 +63,27 @@ TEST(BotRunFault, AStuckPlayerFailsTheRun) {
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_NE((r.out + r.err).find("autoplay: nothing to do for"), std::string::npos) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: no day completed"), std::string::npos) << r.out;
+}
+
+// A saved game further on than the days this build has: the bot says so and stops at once.
+TEST(BotRunFault, ADayWithNothingInItEndsTheRunCalmly) {
+    int emptyDay = 0;
+    {
+        EngineConfig config;
+        config.dataDir = TD_SOURCE_DATA_DIR;
+        World w(config);
+        std::vector<SceneError> errors;
+        ASSERT_TRUE(w.engine.loadSceneNow("GamePlay", &errors));
+        for (int day = 20; day >= 2; --day)
+            if (GameObject* root = w.engine.find("level" + std::to_string(day)); root && root->childCount() == 0) emptyDay = day;
+    }
+    if (emptyDay == 0) GTEST_SKIP() << "every day has content: no saved game can be further on than the build";
+    TempDir dir;
+    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
+                                       "--start", "GamePlay", "--day", std::to_string(emptyDay)});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("bot: day " + std::to_string(emptyDay) + " has nothing to play in this build; stopping"), std::string::npos)
+        << r.out;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/runner/BotPolicy.h"
 #include "game/world/playercheck.h"
 #include "platform/Physics.h"
+#include "platform/Store.h"
 #include "platform/Ui.h"
 
 namespace td {
@@ -170,8 +171,21 @@ void AutoPlayer::beforeFrame() {
                      engine_.sceneName() + "'");
         return;
     }
+    if (dayIsEmpty()) return;
     walkToTheDaysZone();
     if (walkingTo_.empty()) tapWhenReady(engine_.ui().liveButtons());
+}
+
+// A day chosen in the menu (a saved game further on than this build's days) whose root holds
+// nothing: there is nothing to play, and waiting for it would only end in giving up.
+bool AutoPlayer::dayIsEmpty() {
+    if (engine_.sceneName() != "GamePlay" || !engine_.store()) return false;
+    const int day = engine_.store()->getInt("levelNo", 0) + 1;
+    GameObject* root = engine_.find("level" + std::to_string(day));
+    if (!root || root->childCount() > 0) return false;
+    std::cout << "bot: day " << day << " has nothing to play in this build; stopping" << std::endl;
+    runner_.stop();
+    return true;
 }
 
 void AutoPlayer::afterFrame() {

@@ -42,6 +42,7 @@ private:
     GameObject* zoneTheDayWaitsFor() const;
     void noteDayComplete();
     bool nextDayHasContent(int dayNumber) const;
+    bool dayIsEmpty();
     void resetSceneState();
     double beat();
 
