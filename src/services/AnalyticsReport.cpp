@@ -63,6 +63,17 @@ void printFunnel(sqlite3* db, std::ostream& out) {
             << '\n';
 }
 
+// Every other progression event (the menu's and the pause button's starts, ...) by name.
+void printEvents(sqlite3* db, std::ostream& out) {
+    out << "Progression events\n  name                  status       count\n";
+    Query q(db,
+            "SELECT name1, status, COUNT(*) FROM events WHERE kind='progression' AND name1<>'Level_Complete'"
+            " GROUP BY name1, status ORDER BY name1, status");
+    while (q.next())
+        out << "  " << std::left << std::setw(20) << q.text(0) << "  " << std::setw(8) << q.text(1) << std::right
+            << std::setw(9) << q.integer(2) << '\n';
+}
+
 void printAds(sqlite3* db, std::ostream& out) {
     out << "Ads\n  format                requests   filled   failed    shown  display-failed   revenue\n";
     Query q(db,
@@ -102,6 +113,8 @@ int printAnalyticsReport(const std::string& directory, std::ostream& out, std::o
         }
         if (runs.next()) out << "Analytics of " << runs.integer(0) << " run(s) in " << file << "\n\n";
         printFunnel(db, out);
+        out << '\n';
+        printEvents(db, out);
         out << '\n';
         printAds(db, out);
     }

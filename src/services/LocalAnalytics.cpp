@@ -97,11 +97,16 @@ void LocalAnalytics::row(std::string_view kind, std::string_view status, std::st
                          std::string_view name2, double value) {
     if (!insert_) return;
     if (unflushed_ == 0) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    // An empty view may have no data pointer, which SQLite would store as NULL and the NOT NULL
+    // column would refuse, losing the row: bind "" instead.
+    const auto bindText = [this](int column, std::string_view text) {
+        sqlite3_bind_text(insert_, column, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    };
     sqlite3_bind_int64(insert_, 1, run_);
-    sqlite3_bind_text(insert_, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert_, 3, status.data(), static_cast<int>(status.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert_, 4, name1.data(), static_cast<int>(name1.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert_, 5, name2.data(), static_cast<int>(name2.size()), SQLITE_TRANSIENT);
+    bindText(2, kind);
+    bindText(3, status);
+    bindText(4, name1);
+    bindText(5, name2);
     sqlite3_bind_double(insert_, 6, value);
     sqlite3_step(insert_);
     sqlite3_reset(insert_);

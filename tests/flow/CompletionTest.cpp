@@ -2,6 +2,8 @@
 // completion event, the level-complete panel and its medium rectangle.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "flow/GameRun.h"
 #include "services/LocalAnalytics.h"
 
@@ -109,6 +111,39 @@ TEST(AnalyticsReport, FunnelAndAdFiguresFromTheStore) {
     EXPECT_NE(report.find("    6        1          0\n"), std::string::npos) << report;
     EXPECT_NE(report.find("interstitial"), std::string::npos) << report;
     EXPECT_NE(report.find("revenue reported to analytics"), std::string::npos) << report;
+}
+
+// The report's count of one progression event, read from its row in "Progression events";
+// -1 when the event has no row.
+long eventCount(const std::string& report, const std::string& name, const std::string& status) {
+    std::istringstream lines(report.substr(report.find("Progression events")));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream row(line);
+        std::string n, s;
+        long count = 0;
+        if (row >> n >> s >> count && n == name && s == status) return count;
+    }
+    return -1;
+}
+
+// The menu's starts go to the same analytics as the day's: the report counts them.
+TEST(AnalyticsReport, CountsTheMenuProgressionStarts) {
+    GameRun run({"--start", "MainMenu"});
+    ASSERT_TRUE(run.ok());
+    run.run(0.5);
+    ASSERT_TRUE(run.tap("languageBtn[1]"));
+    run.run(0.5);
+    ASSERT_TRUE(run.tap("playBtn"));
+    run.run(0.5);
+    run.finish();
+    std::ostringstream out, err;
+    ASSERT_EQ(printAnalyticsReport(run.saveDir().string(), out, err), 0) << err.str();
+    const std::string report = out.str();
+    ASSERT_NE(report.find("Progression events"), std::string::npos) << report;
+    EXPECT_EQ(eventCount(report, "MM_Start", "start"), 1) << report;
+    EXPECT_EQ(eventCount(report, "LevelSelection_Start", "start"), 1) << report;
+    EXPECT_EQ(eventCount(report, "Pause_Clicked", "start"), -1) << report;
 }
 
 }  // namespace

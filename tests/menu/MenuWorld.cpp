@@ -63,6 +63,8 @@ MenuWorld::MenuWorld(const std::string& storeDir)
     texts->load(engine.dataDir() + "/text", faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
     engine.services().provide<Localization>(texts.get());
+    analytics = std::make_unique<LocalAnalytics>(engine.trace());
+    engine.services().provide<Analytics>(analytics.get());
 
     GameObject& adObjects = engine.createObject("ads");
     adObjects.keepAcrossScenes();
@@ -73,6 +75,7 @@ MenuWorld::MenuWorld(const std::string& storeDir)
 
 MenuWorld::~MenuWorld() {
     engine.services().provide<Localization>(nullptr);  // the tables go before the engine
+    engine.services().provide<Analytics>(nullptr);
     engine.setStore(nullptr);
     std::error_code ec;
     if (ownsStoreDir_) std::filesystem::remove_all(storeDir_, ec);

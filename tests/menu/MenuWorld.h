@@ -1,13 +1,15 @@
 #pragma once
 // The real MainMenu scene in a test world: the shipped text tables behind the localization
-// interface, a saved settings store of its own (traced as `pref`, like a run), and stand-ins
-// for the two long-lived ad objects that record the requests the menu makes.
+// interface, a saved settings store of its own (traced as `pref`, like a run), the local
+// analytics service (not kept on disk: its `analytics` trace events show what the menu sent),
+// and stand-ins for the two long-lived ad objects that record the requests the menu makes.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/Component.h"
 #include "platform/Store.h"
+#include "services/LocalAnalytics.h"
 #include "services/TextTables.h"
 #include "support/World.h"
 
@@ -55,6 +57,7 @@ public:
 
     Store store;
     std::unique_ptr<TextTables> texts;
+    std::unique_ptr<LocalAnalytics> analytics;
     FakeAdsManager* ads = nullptr;
 
 private:

@@ -1,12 +1,12 @@
-// The menu's progression events. The analytics service's interface is not in this tree yet:
-// until it is, the event goes to the trace as the service records it, so a run shows what the
-// menu reported. Swapping in the service is this one function.
+// The menu's progression events go to the game's analytics service, as the level director's
+// do; without a service (a test scene, the menu started on its own) there is nothing to tell.
 #include "game/menu/MenuRequests.h"
+#include "platform/Analytics.h"
 
 namespace td::menu {
 
 void progressionStart(Engine& engine, std::string_view name) {
-    engine.trace().event("analytics").str("op", "progression").str("status", "start").str("names", name);
+    if (auto* analytics = engine.services().get<Analytics>()) analytics->progression(ProgressionStatus::Start, name);
 }
 
 }  // namespace td::menu
