@@ -3,12 +3,12 @@
 
 #include "app/runner/Check.h"
 #include "app/runner/Options.h"
+#include "app/runner/Report.h"
 #include "app/runner/Runner.h"
 
 namespace td {
 // The desktop front-end, when it is built in (returns an exit status).
 int runDesktop(Runner& runner) __attribute__((weak));
-int runReport(const Options& options) __attribute__((weak));
 }  // namespace td
 
 int main(int argc, char** argv) {
@@ -25,10 +25,6 @@ int main(int argc, char** argv) {
         case td::Options::Mode::Check:
             return td::runDataCheck(options.dataDir);
         case td::Options::Mode::Report:
-            if (!td::runReport) {
-                std::cerr << "twentydays: this build has no analytics report\n";
-                return 2;
-            }
             return td::runReport(options);
         case td::Options::Mode::Desktop:
         case td::Options::Mode::Headless:

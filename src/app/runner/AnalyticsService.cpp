@@ -4,6 +4,7 @@
 // for a player who has booted: the service is started and linked to the ad revenue.
 #include <iostream>
 
+#include "app/runner/Report.h"
 #include "app/runner/Runner.h"
 #include "game/flow/SavedKeys.h"
 #include "services/LocalAnalytics.h"

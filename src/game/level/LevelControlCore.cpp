@@ -5,14 +5,11 @@
 
 #include "game/flow/SavedKeys.h"
 #include "game/level/LevelControl.h"
+#include "game/world/playercheck.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
 namespace td {
-
-// The form counter of the hand-out zones lives with the zones; the start puts it back to 0.
-// Weak, so the director links while the zones are not built in.
-void playercheckResetFormIndex() __attribute__((weak));
 
 TD_COMPONENT(LevelControl) {
     cls.field("levels", &LevelControl::levels)
@@ -154,7 +151,7 @@ void LevelControl::start() {
     activate(pauseBtn, true);
 
     Adbreakcheck = false;
-    if (playercheckResetFormIndex) playercheckResetFormIndex();
+    playercheck::formIndex = 0;  // the hand-out zones count this scene's forms afresh
     ValueGet();
     schedule("TimerStart", kTimerStartAfter);
 }

@@ -13,9 +13,6 @@ namespace td {
 TD_COMPONENT(playercheck) {}
 TD_RUN_STATE(playercheckFormIndex, playercheck::formIndex = 0);
 
-// The level director's start calls this at every start of the gameplay scene.
-void playercheckResetFormIndex() { playercheck::formIndex = 0; }
-
 const playercheck::ZoneRow playercheck::kZoneTable[22] = {
     {"bossseat", "Level1ConrolDisActive"},
     {"hrseat", "Level3ConrolDisActive"},

@@ -27,7 +27,4 @@ private:
     void handOutForm(GameObject& zone);
 };
 
-// Puts the count back to 0; the level director calls it at every scene start.
-void playercheckResetFormIndex();
-
 }  // namespace td
