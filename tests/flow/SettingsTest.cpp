@@ -51,7 +51,8 @@ TEST(BuildSettings, FaultsNameTheKeyButNeverQuoteIt) {
         "interstitialAdUnitId": 5, "rewardedAdUnitId": "0123456789abcdef"}})J");
     std::vector<std::string> faults;
     const BuildSettings s = readBuildSettings(file, faults);
-    const char* expected[] = {"ads.sdkKey", "ads.bannerAdUnitId", "ads.mrecAdUnitId: missing", "ads.interstitialAdUnitId"};
+    const char* expected[] = {"no \"links\" object", "ads.sdkKey", "ads.bannerAdUnitId", "ads.mrecAdUnitId: missing",
+                              "ads.interstitialAdUnitId"};
     ASSERT_EQ(faults.size(), std::size(expected));
     for (std::size_t i = 0; i < faults.size(); ++i) {
         EXPECT_NE(faults[i].find(expected[i]), std::string::npos) << faults[i];

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "game/menu/OutwardLinks.h"
+#include "game/flow/BuildSettings.h"
 #include "menu/MenuWorld.h"
 #include "platform/Ui.h"
 
@@ -65,9 +65,9 @@ TEST_F(MenuSettings, TheExitDialogAsksForTheInterstitialWithMrecAndYesQuits) {
 }
 
 TEST_F(MenuSettings, LinksOpenOnlyTheHttpsAddressesOfTheBuildSettings) {
-    std::string problem;
-    const OutwardLinks shipped = readOutwardLinks(std::string(TD_SOURCE_DATA_DIR) + "/settings.json", problem);
-    ASSERT_EQ(problem, "");
+    std::vector<std::string> faults;
+    const OutwardLinks shipped = readBuildSettings(std::string(TD_SOURCE_DATA_DIR) + "/settings.json", faults).links;
+    ASSERT_TRUE(faults.empty()) << faults.front();
     w.tap("privacyBtn");
     w.tap("moregamesBtn");
     auto* menu = w.obj("MainMenuController").component("MainMenuController");
@@ -108,23 +108,30 @@ TEST(OutwardAddresses, ABrokenSettingsFileLeavesTheLinksClosedAndSaysWhy) {
         const char* problem;
     };
     const Case cases[] = {
-        {"{ not json", "not a JSON object"},
+        {"{ not json", "not valid JSON"},
         {"[1, 2]", "not a JSON object"},
         {"{\"sdk\": {}}", "no \"links\" object"},
-        {"{\"links\": {\"store\": 5, \"privacy\": \"https://a.b\", \"moregames\": \"https://c.d\"}}", "links.store is not a text"},
+        {"{\"links\": {\"store\": 5, \"privacy\": \"https://a.b\", \"moregames\": \"https://c.d\"}}", "links.store: must be a text"},
+        {"{\"links\": {\"store\": \"http://a.b\", \"privacy\": \"https://a.b\", \"moregames\": \"https://c.d\"}}",
+         "links.store: is not an https address"},
+        {"{\"links\": {\"privacy\": \"https://a.b\", \"moregames\": \"https://c.d\"}}", "links.store: missing"},
     };
     for (const auto& c : cases) {
         const auto path = (dir / "settings.json").string();
         std::ofstream(path) << c.text;
+        std::vector<std::string> faults;
+        const OutwardLinks links = readBuildSettings(path, faults).links;
         std::string problem;
-        const OutwardLinks links = readOutwardLinks(path, problem);
+        for (const auto& f : faults) problem += f + "\n";
         EXPECT_NE(problem.find(path), std::string::npos) << c.text;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
         EXPECT_TRUE(links.store.empty());
+        EXPECT_EQ(problem.find("http://a.b"), std::string::npos) << "addresses are never quoted: " << problem;
     }
-    std::string problem;
-    readOutwardLinks((dir / "absent.json").string(), problem);
-    EXPECT_NE(problem.find("cannot be read"), std::string::npos);
+    std::vector<std::string> faults;
+    readBuildSettings((dir / "absent.json").string(), faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("cannot read"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

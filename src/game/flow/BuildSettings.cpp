@@ -21,20 +21,28 @@ bool urlSafeBase64(const std::string& s) {
 bool lowerHex(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
 }
-enum class Shape { SdkKey, AdUnit };
+enum class Shape { SdkKey, AdUnit, Address };
 struct Setting {
     const char* section;
     const char* key;
     Shape shape;
-    std::string BuildSettings::*member;
+    std::string* (*member)(BuildSettings&);
 };
+template <auto Member>
+std::string* ads(BuildSettings& s) { return &(s.*Member); }
+template <auto Member>
+std::string* link(BuildSettings& s) { return &(s.links.*Member); }
+const char* const kSections[] = {"ads", "links"};
 const Setting kSettings[] = {
-    {"ads", "sdkKey", Shape::SdkKey, &BuildSettings::sdkKey},
-    {"ads", "appOpenAdUnitId", Shape::AdUnit, &BuildSettings::appOpenAdUnitId},
-    {"ads", "bannerAdUnitId", Shape::AdUnit, &BuildSettings::bannerAdUnitId},
-    {"ads", "mrecAdUnitId", Shape::AdUnit, &BuildSettings::mrecAdUnitId},
-    {"ads", "interstitialAdUnitId", Shape::AdUnit, &BuildSettings::interstitialAdUnitId},
-    {"ads", "rewardedAdUnitId", Shape::AdUnit, &BuildSettings::rewardedAdUnitId},
+    {"ads", "sdkKey", Shape::SdkKey, ads<&BuildSettings::sdkKey>},
+    {"ads", "appOpenAdUnitId", Shape::AdUnit, ads<&BuildSettings::appOpenAdUnitId>},
+    {"ads", "bannerAdUnitId", Shape::AdUnit, ads<&BuildSettings::bannerAdUnitId>},
+    {"ads", "mrecAdUnitId", Shape::AdUnit, ads<&BuildSettings::mrecAdUnitId>},
+    {"ads", "interstitialAdUnitId", Shape::AdUnit, ads<&BuildSettings::interstitialAdUnitId>},
+    {"ads", "rewardedAdUnitId", Shape::AdUnit, ads<&BuildSettings::rewardedAdUnitId>},
+    {"links", "store", Shape::Address, link<&OutwardLinks::store>},
+    {"links", "privacy", Shape::Address, link<&OutwardLinks::privacy>},
+    {"links", "moregames", Shape::Address, link<&OutwardLinks::moregames>},
 };
 
 // "" when the value has the shape; never quotes the value itself (it may be the key).
@@ -43,6 +51,7 @@ std::string shapeFault(Shape shape, const std::string& v) {
         case Shape::SdkKey:
             return v.size() == 86 && urlSafeBase64(v) ? "" : "must be 86 URL-safe base64 characters";
         case Shape::AdUnit: return v.size() == 16 && lowerHex(v) ? "" : "must be 16 lowercase hexadecimal digits";
+        case Shape::Address: return isOpenableAddress(v) ? "" : "is not an https address";
     }
     return "unknown setting";
 }
@@ -63,9 +72,16 @@ BuildSettings readBuildSettings(const std::string& file, std::vector<std::string
         faults.push_back(file + ": not valid JSON (" + e.what() + ")");
         return out;
     }
+    if (!doc.is_object()) {
+        faults.push_back(file + ": not a JSON object");
+        return out;
+    }
+    for (const char* section : kSections)
+        if (!doc.contains(section) || !doc[section].is_object()) faults.push_back(file + ": no \"" + section + "\" object");
     for (const auto& s : kSettings) {
+        if (!doc.contains(s.section) || !doc[s.section].is_object()) continue;  // said once above
         const std::string where = file + ": " + s.section + "." + s.key;
-        if (!doc.is_object() || !doc.contains(s.section) || !doc[s.section].is_object() || !doc[s.section].contains(s.key)) {
+        if (!doc[s.section].contains(s.key)) {
             faults.push_back(where + ": missing");
             continue;
         }
@@ -78,7 +94,7 @@ BuildSettings readBuildSettings(const std::string& file, std::vector<std::string
             faults.push_back(where + ": " + f);
             continue;
         }
-        out.*s.member = v.get<std::string>();
+        *s.member(out) = v.get<std::string>();
     }
     return out;
 }
@@ -93,7 +109,16 @@ const BuildSettings& buildSettings(Engine& engine) {
     return byDir.emplace(engine.dataDir(), std::move(s)).first->second;
 }
 
-TD_DATA_CHECK(AdSettings, "ad settings", [](const std::string& dataDir, std::vector<std::string>& faults) {
+bool isOpenableAddress(std::string_view address) {
+    constexpr std::string_view scheme = "https://";
+    if (address.size() <= scheme.size()) return false;
+    const bool https = std::equal(scheme.begin(), scheme.end(), address.begin(),
+                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    if (!https || address[scheme.size()] == '/') return false;
+    return std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
+TD_DATA_CHECK(BuildSettings, "build settings", [](const std::string& dataDir, std::vector<std::string>& faults) {
     readBuildSettings((std::filesystem::path(dataDir) / "settings.json").string(), faults);
 });
 

@@ -1,6 +1,6 @@
 // The level director's pause menu, its sound and music switches, fast-forward and the link
 // to the store page.
-#include "game/menu/OutwardLinks.h"
+#include "game/flow/BuildSettings.h"
 #include "game/flow/SavedKeys.h"
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
@@ -84,10 +84,9 @@ void LevelControl::TimeScaleReturn() {
 
 void LevelControl::RateUs() {
     beginStep("RateUs");
-    std::string problem;
-    const OutwardLinks links = readOutwardLinks(engine().dataDir() + "/settings.json", problem);
-    if (isOpenableAddress(links.store))
-        engine().openLink(links.store);
+    const std::string& store = buildSettings(engine()).links.store;
+    if (isOpenableAddress(store))
+        engine().openLink(store);
     else
         engine().warnOnce(this, "the store page is not an https address in the build settings; RateUs opens nothing");
 }

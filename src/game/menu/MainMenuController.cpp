@@ -77,10 +77,7 @@ void MainMenuController::start() {
     menu::adsManager(engine(), "ShowBannerBottom");
     menu::adsManager(engine(), "ShowMrecBanner");
     menu::progressionStart(engine(), "MM_Start");
-
-    std::string problem;
-    links_ = readOutwardLinks(engine().dataDir() + "/settings.json", problem);
-    if (!problem.empty()) log(problem);
+    links_ = buildSettings(engine()).links;
 }
 
 void MainMenuController::onDestroy() {
