@@ -18,7 +18,16 @@ void AudioSource::setClip(const Clip& c) {
     engine().trace().event("audio").str("obj", object().name()).str("op", "clip").str("clip", c.name);
 }
 
+// A source that is not running (disabled, or its object not live) starts no sound: a play
+// meant for a hidden object would otherwise go on with nothing left to stop it.
+bool AudioSource::mayStart() {
+    if (running()) return true;
+    engine().warnOnce(this, "AudioSource on " + object().path() + " is not running: it starts no sound");
+    return false;
+}
+
 void AudioSource::play() {
+    if (!mayStart()) return;
     engine().trace().event("audio").str("obj", object().name()).str("op", "play").str("clip", clip.name);
     playing_ = true;
     if (!clip.empty()) engine().audio().play(this, clip.name, loop, volume);
@@ -31,6 +40,7 @@ void AudioSource::stop() {
 }
 
 void AudioSource::playOneShot(const Clip& c) {
+    if (!mayStart()) return;
     engine().trace().event("audio").str("obj", object().name()).str("op", "oneshot").str("clip", c.name);
     if (!c.empty()) engine().audio().playOneShot(this, c.name, volume);
 }

@@ -4,7 +4,8 @@
 
 namespace td {
 
-// Plays a clip through the engine's audio device (silent when headless).
+// Plays a clip through the engine's audio device (silent when headless). Only a running source
+// (enabled, on a live object) starts sound; disabling it or its object stops its sound.
 class AudioSource final : public Component {
 public:
     Clip clip;
@@ -22,6 +23,7 @@ public:
     void onDisable() override;
 
 private:
+    bool mayStart();
     bool playing_ = false;
 };
 

@@ -26,7 +26,9 @@ protected:
     virtual void lineTyped() = 0;
 
     // A line due on a box that has been hidden meanwhile (the day skipped past it) starts
-    // nothing: no typing, no voice, no camera move; showing the box again starts its line.
+    // nothing: no typing, no line counted, no camera move to a speaker; showing the box again
+    // starts its line. (Its own voice would stay silent anyway: a source on a hidden object
+    // starts no sound.)
     bool hidden() const { return !object().live(); }
 
     void fetchTextWidget();
