@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Progress, MainMenuLocks,
                                            // after the twentieth day: stored back as 19, all open
                                            UnlockCase{20, 20, "19"},
                                            // values play never writes: never past twenty, day 1 always open
-                                           UnlockCase{57, 20, ""}, UnlockCase{-3, 1, ""}));
+                                           UnlockCase{57, 20, ""}, UnlockCase{-3, 1, ""}),
+                         [](const auto& info) {
+                             const int n = info.param.stored;
+                             return "UnlockedLevel" + (n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n));
+                         });
 
 TEST(MainMenuStart, TheLanguagePanelShowsOncePerRunNotWhenComingBackHome) {
     const SharedStoreDir dir("td-menu-run");

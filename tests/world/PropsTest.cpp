@@ -284,7 +284,11 @@ TEST_P(PosedFigure, KeepsAScenePoseOfOneToTwelveAndDrawsOneToElevenOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PosedFigure,
                          ::testing::Values(PoseCase{0, 0}, PoseCase{-4, 0}, PoseCase{20, 0}, PoseCase{13, 0},
-                                           PoseCase{1, 1}, PoseCase{7, 7}, PoseCase{12, 12}));
+                                           PoseCase{1, 1}, PoseCase{7, 7}, PoseCase{12, 12}),
+                         [](const auto& info) {
+                             const int n = info.param.scene;
+                             return "pose" + (n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n));
+                         });
 
 TEST(RagDoll, GoesLimpOnceItsRandomMomentOfOneToFourSecondsHasPassed) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {

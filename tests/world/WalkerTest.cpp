@@ -217,7 +217,10 @@ TEST_P(WalkerTurn, ClosesTheClampedFractionOfTheTurnInAFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, WalkerTurn,
                          ::testing::Values(TurnCase{1.0f, 1.0f / 60.0f}, TurnCase{60.0f, 1.0f}, TurnCase{500.0f, 1.0f},
-                                           TurnCase{0.0f, 0.0f}));
+                                           TurnCase{0.0f, 0.0f}),
+                         [](const auto& info) {
+                             return "rotationSpeed" + std::to_string(static_cast<int>(info.param.rotationSpeed));
+                         });
 
 // --- the tour walker ----------------------------------------------------------------------
 

@@ -66,7 +66,12 @@ TEST_P(StickFollowsTheCamera, StickUpIsTheViewDirectionAndStickRightIsTheScreens
 INSTANTIATE_TEST_SUITE_P(Views, StickFollowsTheCamera,
                          ::testing::Values(CameraCase{0, {0, 1}, {0, 0, 1}}, CameraCase{0, {1, 0}, {-1, 0, 0}},
                                            CameraCase{90, {0, 1}, {1, 0, 0}}, CameraCase{90, {1, 0}, {0, 0, 1}},
-                                           CameraCase{180, {0, -1}, {0, 0, 1}}));
+                                           CameraCase{180, {0, -1}, {0, 0, 1}}),
+                         [](const auto& info) {
+                             const Vec2 s = info.param.stick;
+                             const char* stick = s.y > 0 ? "Up" : s.y < 0 ? "Down" : s.x > 0 ? "Right" : "Left";
+                             return "yaw" + std::to_string(static_cast<int>(info.param.cameraYaw)) + "_stick" + stick;
+                         });
 
 TEST_F(Walking, AWallStopsThePlayerAndItSlidesAlongIt) {
     hold({0, 1}, 3.0);

@@ -193,7 +193,11 @@ INSTANTIATE_TEST_SUITE_P(Days, FormHandOut,
                          ::testing::Values(FormDay{3, "FormDistributionDone"}, FormDay{5, "FormDistributionDoneDev"},
                                            FormDay{17, "FormDistributionDoneQA"}, FormDay{0, ""}, FormDay{2, ""},
                                            FormDay{4, ""}, FormDay{6, ""}, FormDay{16, ""}, FormDay{18, ""},
-                                           FormDay{19, ""}));
+                                           FormDay{19, ""}),
+                         [](const auto& info) {
+                             const FormDay& d = info.param;
+                             return "levelNo" + std::to_string(d.levelNo) + "_" + (*d.completion ? d.completion : "none");
+                         });
 
 TEST_F(Zones, TheDirectorsStartOfTheSceneStartsTheCountAgain) {
     store.setInt("levelNo", 3);
