@@ -1,10 +1,9 @@
 #include "app/runner/Check.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 
+#include "app/runner/GameScenes.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -16,15 +15,9 @@ namespace fs = std::filesystem;
 
 int runDataCheck(const std::string& dataDir) {
     std::vector<std::string> faults;
-    std::vector<std::string> scenes;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(dataDir) / "scenes", ec)) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() == ".scene" && !stem.empty() && std::isupper(static_cast<unsigned char>(stem[0])))
-            scenes.push_back(stem);
-    }
+    const std::vector<std::string> scenes = gameSceneNames(dataDir, ec);
     if (ec) faults.push_back("cannot read " + (fs::path(dataDir) / "scenes").string() + ": " + ec.message());
-    std::sort(scenes.begin(), scenes.end());
     for (const auto& name : scenes) {
         EngineConfig config;
         config.dataDir = dataDir;

@@ -2,10 +2,7 @@
 // identifier name a box will look up exists, follow-up lists are as long as the box says,
 // and day 1 has its five opening lines, six closing lines, five stops and the boss's seat.
 // Each of these would otherwise show as an empty line or a tour that stops half-way.
-#include <cctype>
-#include <filesystem>
-#include <functional>
-
+#include "app/runner/GameScenes.h"
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/LevelControl.h"
@@ -13,14 +10,11 @@
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
-#include "platform/SceneLoader.h"
 #include "services/TextTables.h"
 
 namespace td {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Reporter {
     std::string file;
@@ -106,27 +100,13 @@ void checkDayOne(const Reporter& report, const TextTables& names, const LevelCon
 
 void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
     const TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(dataDir) / "scenes", ec)) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".scene" || stem.empty() || !std::isupper(static_cast<unsigned char>(stem[0])))
-            continue;
-        EngineConfig config;
-        config.dataDir = dataDir;
-        Engine engine(config);
-        std::vector<std::unique_ptr<GameObject>> roots;
-        std::vector<SceneError> errors;
-        if (!buildScene(engine, stem, nullptr, roots, errors)) continue;  // the scene check reports it
-        const Reporter report{"scenes/" + entry.path().filename().string(), faults};
-        std::function<void(GameObject&)> visit = [&](GameObject& obj) {
-            for (const auto& c : obj.components()) {
-                if (auto* box = dynamic_cast<TextTyperGeneric*>(c.get())) checkGenericBox(report, names, *box);
-                if (auto* lc = dynamic_cast<LevelControl*>(c.get())) checkDayOne(report, names, *lc);
-            }
-            for (const auto& child : obj.children()) visit(*child);
-        };
-        for (const auto& root : roots) visit(*root);
-    }
+    visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
+        const Reporter report{"scenes/" + fileName, faults};
+        for (const auto& c : obj.components()) {
+            if (auto* box = dynamic_cast<TextTyperGeneric*>(c.get())) checkGenericBox(report, names, *box);
+            if (auto* lc = dynamic_cast<LevelControl*>(c.get())) checkDayOne(report, names, *lc);
+        }
+    });
 }
 
 }  // namespace

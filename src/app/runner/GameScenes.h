@@ -1,0 +1,22 @@
+#pragma once
+// The game's scenes for the data checks: the files under DATA/scenes whose name starts with a
+// capital letter (Boot, MainMenu, GamePlay; lower-case files are parts that scenes include).
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace td {
+
+class GameObject;
+
+// Their names, sorted; `ec` says why the folder could not be read.
+std::vector<std::string> gameSceneNames(const std::string& dataDir, std::error_code& ec);
+
+// Builds each scene in an engine of its own and calls `visit` on every object, parent before
+// child, with the scene's file name ("GamePlay.scene"). A scene that does not build is passed
+// over: the scene check reports it.
+void visitGameSceneObjects(const std::string& dataDir,
+                           const std::function<void(const std::string& fileName, GameObject& obj)>& visit);
+
+}  // namespace td
