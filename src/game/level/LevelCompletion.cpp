@@ -15,28 +15,28 @@ constexpr double kFadeSeconds = 1.5;
 constexpr double kPanelAfter = 2.5;
 }  // namespace
 
+void LevelControl::fadeToLevelComplete() {
+    activate(fadeIn, true);
+    schedule("FadeFalse", kFadeSeconds);
+    schedule("LevelCompleteFunction", kPanelAfter);
+}
+
 void LevelControl::FadeFunction() {
     beginStep("FadeFunction");
     activate(congratspanelCandidate, false);
-    activate(fadeIn, true);
+    fadeToLevelComplete();
     activate(day1txt, false);
     activate(bgTxt, false);
-    schedule("FadeFalse", kFadeSeconds);
-    schedule("LevelCompleteFunction", kPanelAfter);
 }
 
 void LevelControl::FadeFunctionCG() {
     beginStep("FadeFunctionCG");
-    activate(fadeIn, true);
-    schedule("FadeFalse", kFadeSeconds);
-    schedule("LevelCompleteFunction", kPanelAfter);
+    fadeToLevelComplete();
 }
 
 void LevelControl::FadeFunctionQA() {
     beginStep("FadeFunctionQA");
-    activate(fadeIn, true);
-    schedule("FadeFalse", kFadeSeconds);
-    schedule("LevelCompleteFunction", kPanelAfter);
+    fadeToLevelComplete();
 }
 
 void LevelControl::FadeFalse() {

@@ -130,6 +130,10 @@ public:
     // Puts the player at a start marker: its position, then its rotation.
     void placePlayerAt(const Ref<GameObject>& marker);
     int levelNo() const;  // the saved level index, clamped to 0-19
+
+private:
+    // What every closing fade does: the overlay on, off again, then the level-complete panel.
+    void fadeToLevelComplete();
 };
 
 }  // namespace td
