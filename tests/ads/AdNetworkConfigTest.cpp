@@ -55,10 +55,10 @@ TEST(RunOptions, BadAdOrRemoteFilesStopTheRunWithStatusTwo) {
     TempDir dir("bad");
     const std::vector<std::vector<std::string>> argsList = {
         {"--ads", (dir.path() / "missing.json").string()},
-        {"--ads", dir.file("ads.json", R"({"banner": {"fill": "yes"}})")},
+        {"--ads", dir.write("ads.json", R"({"banner": {"fill": "yes"}})")},
         {"--remote-config", (dir.path() / "missing.json").string()},
-        {"--remote-config", dir.file("remote.json", R"({"Timer_Game": [45]})")},
-        {"--remote-config", dir.file("remote2.json", "45")},
+        {"--remote-config", dir.write("remote.json", R"({"Timer_Game": [45]})")},
+        {"--remote-config", dir.write("remote2.json", "45")},
     };
     for (const auto& args : argsList) {
         GameRun run(args);

@@ -46,7 +46,7 @@ TEST(AdsManager, FailedLoadsBackOffExponentiallyUpToSixtyFourSeconds) {
 TEST(AdsManager, ASuccessResetsTheBackoffAndPauseHoldsARetry) {
     TempDir dir("ads");
     const std::string file =
-        dir.file("ads.json", R"({"interstitial": {"loads": ["NO_FILL", "NO_FILL", "fill", "NO_FILL", "fill"]}})");
+        dir.write("ads.json", R"({"interstitial": {"loads": ["NO_FILL", "NO_FILL", "fill", "NO_FILL", "fill"]}})");
     GameRun run({"--ads", file}, dataWithMenu());
     ASSERT_TRUE(run.ok());
     run.run(12.0);  // fail, 2 s, fail, 4 s, fill
@@ -70,7 +70,7 @@ TEST(AdsManager, ASuccessResetsTheBackoffAndPauseHoldsARetry) {
 
 TEST(AdsManager, RewardedDisplayFailureReloadsAtOnceAndKeepsTheCounter) {
     TempDir dir("ads");
-    GameRun run({"--ads", dir.file("ads.json", R"({"rewarded": {"shows": ["DISPLAY_FAILED"]}})")}, dataWithMenu());
+    GameRun run({"--ads", dir.write("ads.json", R"({"rewarded": {"shows": ["DISPLAY_FAILED"]}})")}, dataWithMenu());
     ASSERT_TRUE(run.ok());
     run.run(2.0);
     const auto loadsBefore = run.ads("load", "rewarded").size();
@@ -161,7 +161,7 @@ TEST(AdsManager, BannerBottomThenTopLeavesOneBannerAtTheTop) {
 
 TEST(AdsManager, WithoutAppOpenTheBootTapFallsBackToTheAdBreak) {
     TempDir dir("ads");
-    GameRun run({"--ads", dir.file("ads.json", R"({"appOpen": {"fill": false}})")}, dataWithMenu());
+    GameRun run({"--ads", dir.write("ads.json", R"({"appOpen": {"fill": false}})")}, dataWithMenu());
     ASSERT_TRUE(run.ok());
     run.run(2.0);
     AdsManager::instance->ShowAdIfReady();
@@ -176,7 +176,7 @@ TEST(AdsManager, WithoutAppOpenTheBootTapFallsBackToTheAdBreak) {
 
 TEST(AdsManager, AppOpenIsPolledEveryHalfSecondUntilReady) {
     TempDir dir("ads");
-    GameRun run({"--ads", dir.file("ads.json", R"({"appOpen": {"latency": 0.2, "loads": ["NO_FILL", "NO_FILL", "fill"]}})")},
+    GameRun run({"--ads", dir.write("ads.json", R"({"appOpen": {"latency": 0.2, "loads": ["NO_FILL", "NO_FILL", "fill"]}})")},
                 dataWithMenu());
     ASSERT_TRUE(run.ok());
     run.run(5.0);

@@ -49,7 +49,7 @@ TEST(AdBreak, WithoutRemoteSettingsEveryThirtySecondsAfterThirtyThree) {
 
 TEST(AdBreak, RemoteIntervalIsReadOnceAndLogged) {
     TempDir dir("remote");
-    GameRun run({"--start", "GamePlay", "--day", "3", "--remote-config", dir.file("r.json", R"({"Timer_Game":"45"})")});
+    GameRun run({"--start", "GamePlay", "--day", "3", "--remote-config", dir.write("r.json", R"({"Timer_Game":"45"})")});
     ASSERT_TRUE(run.ok());
     run.run(100.0);
     const double t0 = startOf(run);
@@ -74,7 +74,7 @@ TEST(AdBreak, UnusableRemoteValuesFallBackToThirtySeconds) {
     };
     for (const auto& c : cases) {
         TempDir dir("remote");
-        GameRun run({"--start", "GamePlay", "--day", "3", "--remote-config", dir.file("r.json", c.json)});
+        GameRun run({"--start", "GamePlay", "--day", "3", "--remote-config", dir.write("r.json", c.json)});
         ASSERT_TRUE(run.ok()) << c.json;
         run.run(40.0);
         const auto lines = run.logLines();

@@ -4,7 +4,6 @@
 // the trace kept in memory. For behaviours that cross controllers and services.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,37 +15,11 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/Ui.h"
+#include "support/TempDir.h"
 
 namespace td::test {
 
 namespace fs = std::filesystem;
-
-// A fresh directory under the system's temporary directory, removed with the object.
-class TempDir {
-public:
-    explicit TempDir(const std::string& tag) {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("td-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    std::string file(const std::string& name, const std::string& text) const {
-        const fs::path p = path_ / name;
-        std::ofstream(p) << text;
-        return p.string();
-    }
-
-private:
-    fs::path path_;
-};
 
 // The game's data with a stand-in main menu scene where the real one is not there yet, so the
 // boot screen has somewhere to go.
@@ -60,7 +33,7 @@ inline const std::string& dataWithMenu() {
         for (const auto& entry : fs::directory_iterator(src / "scenes"))
             fs::copy_file(entry.path(), dir.path() / "scenes" / entry.path().filename());
         if (!fs::exists(dir.path() / "scenes" / "MainMenu.scene"))
-            dir.file("scenes/MainMenu.scene", "object menuStandIn { }\n");
+            dir.write("scenes/MainMenu.scene", "object menuStandIn { }\n");
         return dir.path().string();
     }();
     return path;

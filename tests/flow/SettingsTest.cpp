@@ -46,7 +46,7 @@ TEST(BuildSettings, TheShippedFileIsComplete) {
 TEST(BuildSettings, FaultsNameTheKeyButNeverQuoteIt) {
     TempDir dir("settings");
     const std::string secret(86, 'Q');
-    const std::string file = dir.file("settings.json", R"J({"ads": {"sdkKey": ")J" + secret + R"J(!",
+    const std::string file = dir.write("settings.json", R"J({"ads": {"sdkKey": ")J" + secret + R"J(!",
         "appOpenAdUnitId": "0123456789abcdef", "bannerAdUnitId": "0123456789ABCDEF",
         "interstitialAdUnitId": 5, "rewardedAdUnitId": "0123456789abcdef"}})J");
     std::vector<std::string> faults;

@@ -57,7 +57,7 @@ TEST(WholeProcess, ReportOfAnEmptySaveDirectorySaysSo) {
 // A damaged analytics file: the report says what is wrong; the game plays on without analytics.
 TEST(WholeProcess, DamagedAnalyticsStoreIsReportedNotFatal) {
     TempDir dir("process");
-    dir.file("analytics.db", std::string(4096, 'x'));
+    dir.write("analytics.db", std::string(4096, 'x'));
     int status = -1;
     const std::string report = output(std::string(TD_BINARY) + " --report --save " + dir.path().string() + " 2>&1", status);
     EXPECT_NE(status, 0);

@@ -11,10 +11,11 @@ namespace td::test {
 
 class TempDir {
 public:
-    TempDir() {
+    // `tag` goes into the name, to tell what a left-over directory was for.
+    explicit TempDir(const std::string& tag = "test") {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
-                ("td-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                ("td-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
