@@ -90,7 +90,7 @@ void TextTyper::InvokeStop() {
 
 void TextTyper::After2convo() {
     beginStep("After2convo");
-    if (LevelControl* lc = director()) lc->invoke("ConvoEnd");
+    if (LevelControl* lc = director()) lc->ConvoEnd();
 }
 
 }  // namespace td

@@ -1,5 +1,6 @@
 // Day 1: the greeting, the department tour with the designer and the boss, the walk to the
 // boss's seat and the posted job ads. Every step here is a step of the level director.
+#include "game/dialogue/TextTyper1.h"
 #include "game/level/LevelControl.h"
 #include "game/level/Walkers.h"
 #include "platform/Engine.h"
@@ -139,7 +140,7 @@ void LevelControl::DepartmentWiseCamOn() {
 // The closing-line box types its next line when its controller starts again.
 static void restartClosingLine(LevelControl& lc) {
     if (!lc.secondtxtType) return;
-    if (Component* box = lc.secondtxtType->component("TextTyper1")) {
+    if (auto* box = lc.secondtxtType->get<TextTyper1>()) {
         box->setEnabled(false);
         box->setEnabled(true);
     }

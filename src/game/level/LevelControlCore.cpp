@@ -182,7 +182,7 @@ void LevelControl::DoorSound() {
 
 void LevelControl::CompleteMethodUnlockLevel() {
     beginStep("CompleteMethodUnlockLevel");
-    invoke("SkipLevel1");  // the reward finishes the day exactly as day 1's skip does
+    SkipLevel1();  // the reward finishes the day exactly as day 1's skip does
 }
 
 }  // namespace td
