@@ -46,25 +46,27 @@ bool isRewarded(AdOverlay::Fullscreen kind) {
     return kind == AdOverlay::Fullscreen::Rewarded || kind == AdOverlay::Fullscreen::RewardedInterstitial;
 }
 
-void drawCross(Vec2 centre, float radius, Batch2D& b) {
+void drawCross(Vec2 centre, float radius, Vec4 colour, Batch2D& b) {
     const float k = radius * 0.4f, w = radius * 0.12f;
     for (float s : {1.0f, -1.0f}) {
         const Vec2 a = centre + Vec2{-k, -k * s}, z = centre + Vec2{k, k * s};
         const Vec2 d = glm::normalize(z - a), n{-d.y * w, d.x * w};
-        b.triangle(a + n, z + n, z - n, kWhite);
-        b.triangle(a + n, z - n, a - n, kWhite);
+        b.triangle(a + n, z + n, z - n, colour);
+        b.triangle(a + n, z - n, a - n, colour);
     }
 }
 
 std::string wholeSeconds(double s) { return std::to_string(static_cast<int>(std::ceil(s))); }
 
 // The top-right corner: a countdown badge until the ad can be closed, then its close cross;
-// a rewarded ad has the cross from the start and says beside it when the reward is earned.
+// a rewarded ad has the cross from the start (dimmed while closing it forfeits the reward)
+// and says beside it when the reward is earned.
 void drawCorner(const AdOverlay& ads, const AdLayout& l, float u, Batch2D& b, TextRenderer& text) {
     const PixelRect badge{l.closeCentre - Vec2{l.closeRadius}, l.closeCentre + Vec2{l.closeRadius}};
     if (ads.closable) {
         b.circle(l.closeCentre, l.closeRadius, {0, 0, 0, 0.6f});
-        drawCross(l.closeCentre, l.closeRadius, b);
+        const bool forfeits = isRewarded(ads.fullscreen) && ads.secondsLeft > 0.0;
+        drawCross(l.closeCentre, l.closeRadius, forfeits ? Vec4{1, 1, 1, 0.55f} : kWhite, b);
     } else {
         b.circle(l.closeCentre, l.closeRadius, {0, 0, 0, 0.45f});
         text.draw(b, wholeSeconds(ads.secondsLeft), badge, style(24 * u, kWhite, true));
@@ -72,7 +74,7 @@ void drawCorner(const AdOverlay& ads, const AdLayout& l, float u, Batch2D& b, Te
     if (!isRewarded(ads.fullscreen)) return;
     const std::string note = ads.secondsLeft > 0.0 ? "Reward in " + wholeSeconds(ads.secondsLeft) + " s" : "Reward earned";
     const float right = badge.min.x - 12 * u;
-    const PixelRect pill{{right - 190 * u, badge.min.y + 8 * u}, {right, badge.max.y - 8 * u}};
+    const PixelRect pill{{right - 220 * u, badge.min.y + 8 * u}, {right, badge.max.y - 8 * u}};
     b.roundedRect(pill, {0, 0, 0, 0.45f}, pill.size().y * 0.5f);
     text.draw(b, note, pill, style(20 * u, kWhite, true));
 }
