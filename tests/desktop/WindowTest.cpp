@@ -153,14 +153,15 @@ TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
 // The shipped menu's "watch a video" lock, played by a script: the network's rewarded ad
 // covers the window with its countdown beside a dimmed close cross, then says the reward is
 // earned; the scripted run closes it a second after its countdown, with the reward, and the
-// menu comes back. --at counts the window's time, the ad's included.
+// menu comes back. --at counts the window's time, the ad's included; 15 frames a second
+// keep three runs of the shipped scene short under a software renderer.
 TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunClosesIt) {
     const fs::path dir = scratch("rewarded");
     {
-        std::ofstream(dir / "watch.txt") << "2 tap playBtn\n+1.5 tap watchVideo[3]\n";  // the ad shows at 3.53 s
+        std::ofstream(dir / "watch.txt") << "2 tap playBtn\n+1.5 tap watchVideo[3]\n";  // the ad shows at about 3.5 s
     }
     auto shipped = [&](const std::string& name) {
-        return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() + " --fresh --start MainMenu --script " +
+        return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() + " --fresh --fps 15 --start MainMenu --script " +
                (dir / "watch.txt").string() + " --trace " + (dir / (name + ".jsonl")).string();
     };
     const RgbaImage counting = shoot(dir, shipped("counting"), 4.5);
