@@ -70,7 +70,6 @@ public:
     bool cover(double seconds);
     bool covering() const { return shown_.has_value(); }
     void setDismissal(AdDismissal dismissal) { dismissal_ = dismissal; }
-    AdDismissal dismissal() const { return dismissal_; }
 
     // --- what a person sees and does (the window, tests) ------------------------------------
     struct FullscreenAd {
