@@ -1,5 +1,7 @@
 #pragma once
-// Short messages: traced as `toast` events; the window draws the current one.
+// Short messages: traced as `toast` events; the window draws the current one and fades it
+// out by the seconds it has left.
+#include <algorithm>
 #include <string>
 
 #include "platform/Clock.h"
@@ -18,7 +20,9 @@ public:
         until_ = clock_.realTime + (seconds > 0.0 ? seconds : 0.0);
     }
     // The message on screen now, or "" (real time: a toast stays up while the game is paused).
-    std::string current() const { return clock_.realTime < until_ ? text_ : std::string(); }
+    std::string current() const { return secondsLeft() > 0.0 ? text_ : std::string(); }
+    // Real seconds the current message stays up, 0 when there is none.
+    double secondsLeft() const { return std::max(0.0, until_ - clock_.realTime); }
 
 private:
     Trace& trace_;

@@ -1,6 +1,8 @@
 #include "services/SimulatedAdNetwork.h"
 
 #include <algorithm>
+#include <array>
+#include <iomanip>
 #include <sstream>
 
 namespace td {
@@ -17,10 +19,38 @@ AdError errorNamed(const std::string& name) {
     return {kOtherErrorCode, name};
 }
 
+// How each full-screen format lets a person go: a plain ad keeps its close button back until
+// its countdown has run; a rewarded one can be left at once, for no reward.
+struct CloseRule {
+    AdFormat format;
+    bool closesEarly;
+    bool rewards;
+};
+constexpr std::array<CloseRule, 4> kCloseRules{{
+    {AdFormat::Interstitial, false, false},
+    {AdFormat::AppOpen, false, false},
+    {AdFormat::Rewarded, true, true},
+    {AdFormat::RewardedInterstitial, true, true},
+}};
+
+CloseRule closeRule(AdFormat format) {
+    for (const CloseRule& r : kCloseRules)
+        if (r.format == format) return r;
+    return {format, false, false};
+}
+
+constexpr double kCountdownTolerance = 1e-9;
+
+std::string secondsText(double s) {
+    std::ostringstream out;
+    out << std::setprecision(3) << s << " s";
+    return out.str();
+}
+
 }  // namespace
 
-SimulatedAdNetwork::SimulatedAdNetwork(Trace& trace, const Clock& clock, AdNetworkConfig config)
-    : trace_(trace), clock_(clock), config_(std::move(config)) {}
+SimulatedAdNetwork::SimulatedAdNetwork(Trace& trace, const Clock& clock, AdNetworkConfig config, AdDismissal dismissal)
+    : trace_(trace), clock_(clock), config_(std::move(config)), dismissal_(dismissal) {}
 
 void SimulatedAdNetwork::note(const char* kind, std::string_view op, AdFormat format, std::string_view detail) {
     note(kind, op, adFormatName(format), detail);
@@ -172,23 +202,47 @@ void SimulatedAdNetwork::impression(AdFormat format, const std::string& id) {
         if (h) h({format, paid});
 }
 
-bool SimulatedAdNetwork::cover(double seconds, bool instant) {
-    if (!shown_) return false;
-    pump();  // the displayed event comes before anything the person does
-    shown_->looked += instant ? config_.coverSeconds : seconds;
-    if (shown_->looked + 1e-9 < config_.coverSeconds) return true;
-    std::ostringstream detail;
-    detail << "closed after " << config_.coverSeconds << " s" << (instant ? " (simulated, no game or real time)" : "");
-    note("event", "cover", shown_->format, detail.str());
-    dismiss();
-    return false;
+std::optional<SimulatedAdNetwork::FullscreenAd> SimulatedAdNetwork::fullscreen() const {
+    if (!shown_) return std::nullopt;
+    const CloseRule rule = closeRule(shown_->format);
+    const double left = std::max(0.0, config_.coverSeconds - shown_->looked);
+    const bool counted = left <= kCountdownTolerance;
+    return FullscreenAd{shown_->format, shown_->unit, counted ? 0.0 : left, counted || rule.closesEarly, rule.rewards};
 }
 
-void SimulatedAdNetwork::dismiss() {
+bool SimulatedAdNetwork::cover(double seconds) {
+    if (!shown_) return false;
+    pump();  // the displayed event comes before anything the person does
+    if (dismissal_ == AdDismissal::Simulated) {
+        shown_->looked = std::max(shown_->looked, config_.coverSeconds);
+        close("closed after " + secondsText(config_.coverSeconds) + " (simulated, no game or real time)");
+        return false;
+    }
+    shown_->looked += std::max(0.0, seconds);
+    if (dismissal_ == AdDismissal::Scripted &&
+        shown_->looked + kCountdownTolerance >= config_.coverSeconds + kScriptedCloseDelay) {
+        close("closed after " + secondsText(shown_->looked) + " (scripted run)");
+        return false;
+    }
+    return true;
+}
+
+bool SimulatedAdNetwork::dismiss() {
+    pump();  // a tap cannot come before the ad was displayed
+    const auto ad = fullscreen();
+    if (!ad || !ad->closable) return false;
+    const bool early = ad->rewards && ad->secondsLeft > 0.0;
+    close("closed by the player after " + secondsText(shown_->looked) + (early ? ", before its countdown ended: no reward" : ""));
+    return true;
+}
+
+void SimulatedAdNetwork::close(std::string_view how) {
     const Shown s = *shown_;
+    const bool earned = closeRule(s.format).rewards && s.looked + kCountdownTolerance >= config_.coverSeconds;
+    note("event", "cover", s.format, how);
     shown_.reset();
     const AdInfo plain = info(s.format, s.unit, false);
-    if (s.format == AdFormat::Rewarded || s.format == AdFormat::RewardedInterstitial) {
+    if (earned) {
         note("event", "receivedReward", s.format, "coins x1");
         forEach(s.format, [&](const AdEventHandlers& h) {
             if (h.receivedReward) h.receivedReward(s.unit, {"coins", 1}, plain);
@@ -243,6 +297,12 @@ void SimulatedAdNetwork::setBannerBackgroundColor(const std::string& id, Vec4 rg
     detail << rgba.x << ' ' << rgba.y << ' ' << rgba.z << ' ' << rgba.w;
     note("call", "setBannerBackgroundColor", AdFormat::Banner, detail.str());
     if (auto it = banners_.find(id); it != banners_.end()) it->second.background = rgba;
+}
+
+std::optional<SimulatedAdNetwork::Placement> SimulatedAdNetwork::firstShown(const std::map<std::string, Placement>& where) {
+    for (const auto& [unit, p] : where)
+        if (p.visible && p.loaded) return p;
+    return std::nullopt;
 }
 
 void SimulatedAdNetwork::setPlacementVisible(std::map<std::string, Placement>& where, AdFormat format,

@@ -5,7 +5,11 @@
 // does). Events are delivered by `pump()` on the main loop, once per frame.
 //
 // A full-screen ad covers the game while it is shown: the runner asks `cover()` before each
-// frame and runs no game frame while it says so.
+// frame and runs no game frame while it says so. Who closes it is the run's `AdDismissal`:
+// headless, a simulated person after a simulated look of `coverSeconds`; in the window the
+// countdown runs on the real time given to `cover()` and the player closes it with
+// `dismiss()`. Interstitial and app-open ads can be closed once their countdown has run;
+// rewarded ones at any time, but only a completed countdown earns the reward.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,9 +25,20 @@
 
 namespace td {
 
+enum class AdDismissal {
+    Simulated,  // headless: closed at once after a simulated look, costing no game or real time
+    Player,     // the window: stays until the player's close tap
+    Scripted,   // the window in an automated run: closed by itself kScriptedCloseDelay after
+                // its countdown, so screenshots can show the close button and nothing hangs
+};
+
 class SimulatedAdNetwork final : public AdSdk {
 public:
-    SimulatedAdNetwork(Trace& trace, const Clock& clock, AdNetworkConfig config);
+    // How long a scripted run looks at the close button before it taps it (real seconds).
+    static constexpr double kScriptedCloseDelay = 1.0;
+
+    SimulatedAdNetwork(Trace& trace, const Clock& clock, AdNetworkConfig config,
+                       AdDismissal dismissal = AdDismissal::Simulated);
 
     void setSdkKey(const std::string& key) override;
     void initialize() override;
@@ -50,13 +65,25 @@ public:
 
     // --- the main loop ---------------------------------------------------------------------
     void pump();  // delivers every event due by now (real time)
-    // True while a full-screen ad covers the game. `instant`: dismiss it at once after a
-    // simulated look of coverSeconds (headless); otherwise it is dismissed once that much
-    // real time has been given to it.
-    bool cover(double seconds, bool instant);
+    // True while a full-screen ad covers the game; `seconds` of real time are given to its
+    // countdown (a simulated dismissal takes none and closes it now).
+    bool cover(double seconds);
     bool covering() const { return shown_.has_value(); }
+    void setDismissal(AdDismissal dismissal) { dismissal_ = dismissal; }
 
-    // --- what a person would see (tests, the window, the report) ----------------------------
+    // --- what a person sees and does (the window, tests) ------------------------------------
+    struct FullscreenAd {
+        AdFormat format = AdFormat::Interstitial;
+        std::string unit;
+        double secondsLeft = 0.0;  // of its countdown
+        bool closable = false;     // a close tap is taken now
+        bool rewards = false;      // a rewarded format (closing before the countdown ends forfeits it)
+    };
+    std::optional<FullscreenAd> fullscreen() const;
+    // The player's tap on the close button: false (and nothing happens) when no ad is shown or
+    // it cannot be closed yet. A rewarded ad closed before its countdown ends pays no reward.
+    bool dismiss();
+
     struct Placement {
         AdPosition position = AdPosition::TopCenter;
         bool visible = false;
@@ -65,6 +92,9 @@ public:
     };
     const std::map<std::string, Placement>& banners() const { return banners_; }
     const std::map<std::string, Placement>& mrecs() const { return mrecs_; }
+    // The banner / MREC on screen (created, loaded and shown), if any.
+    std::optional<Placement> shownBanner() const { return firstShown(banners_); }
+    std::optional<Placement> shownMRec() const { return firstShown(mrecs_); }
     std::size_t pendingEvents() const { return pending_.size(); }
 
     // Hears every call and event (op, format, detail), for the local ad figures.
@@ -99,12 +129,14 @@ private:
     void forEach(AdFormat format, const std::function<void(const AdEventHandlers&)>& fn);
     void loadPlacement(AdFormat format, const std::string& unit);
     void impression(AdFormat format, const std::string& unit);
-    void dismiss();
+    void close(std::string_view how);
+    static std::optional<Placement> firstShown(const std::map<std::string, Placement>& where);
     void setPlacementVisible(std::map<std::string, Placement>& where, AdFormat format, const std::string& unit, bool on);
 
     Trace& trace_;
     const Clock& clock_;
     AdNetworkConfig config_;
+    AdDismissal dismissal_;
     bool keySet_ = false;
     bool initialized_ = false;
     bool initPending_ = false;

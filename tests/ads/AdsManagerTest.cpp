@@ -139,6 +139,41 @@ TEST(AdsManager, RewardIsRoutedByTheSavedKey) {
     }
 }
 
+// In the window the player closes the rewarded ad: closed before its countdown ends, no
+// reward comes and the day stays locked; watched through, the reward opens it.
+TEST(AdsManager, ARewardedAdClosedEarlyLeavesTheMenuLockWatchedThroughOpensIt) {
+    struct Case {
+        double watched;  // real seconds the player looks at the ad before the close tap
+        bool opens;
+    };
+    for (const Case c : {Case{1.0, false}, Case{2.5, true}}) {
+        SCOPED_TRACE(std::to_string(c.watched) + " s");
+        GameRun run({"--start", "MainMenu"});
+        ASSERT_TRUE(run.ok());
+        auto* network = run.engine().services().get<SimulatedAdNetwork>();
+        ASSERT_TRUE(network);
+        network->setDismissal(AdDismissal::Player);
+        run.run(2.0);
+        ASSERT_TRUE(run.tap("playBtn"));
+        run.run(1.0);
+        ASSERT_TRUE(run.tap("watchVideo[3]"));
+        for (int i = 0; i < 10 && !network->covering(); ++i) run.runner().frame(1.0 / 60);  // the tap lands
+        ASSERT_TRUE(network->covering());
+        const double gameTime = run.engine().clock().gameTime;
+        for (int i = 0; i < static_cast<int>(c.watched * 60); ++i) run.runner().frame(1.0 / 60);
+        ASSERT_TRUE(network->covering()) << "the player has not closed it yet";
+        EXPECT_EQ(run.engine().clock().gameTime, gameTime) << "no game time while the ad covers the game";
+        ASSERT_TRUE(network->dismiss());
+        run.run(0.5);
+        GameObject* lock = run.engine().find("levelLock[3]");
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(!lock->activeSelf(), c.opens);
+        const auto lines = run.logLines();
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "Rewarded ad received reward") != lines.end(), c.opens);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Rewarded ad dismissed"), lines.end());
+    }
+}
+
 TEST(AdsManager, BannerBottomThenTopLeavesOneBannerAtTheTop) {
     GameRun run({}, dataWithMenu());
     ASSERT_TRUE(run.ok());

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "app/desktop/Png.h"
 #include "platform/Math.h"
@@ -66,9 +68,13 @@ protected:
     }
     RgbaImage take(const std::string& start, double at) {
         const fs::path dir = scratch(start + std::to_string(static_cast<int>(at * 10)));
+        return shoot(dir, gameArgs(dir) + " --start " + start, at);
+    }
+    // A screenshot of the shipped game, with `args` after the data and save options.
+    RgbaImage shoot(const fs::path& dir, const std::string& args, double at) {
         const fs::path file = dir / "shot.png";
-        const ProcessRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) +
-                               gameArgs(dir) + " --start " + start + " --screenshot " + file.string() + " --at " + std::to_string(at));
+        const ProcessRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) + args +
+                                      " --screenshot " + file.string() + " --at " + std::to_string(at));
         EXPECT_EQ(r.status, 0) << r.output;
         RgbaImage image;
         std::string error;
@@ -142,6 +148,45 @@ TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
     // The toast sits at the bottom, dark with light text.
     EXPECT_LT(pixel(closable, 340, 664).x, 80.0f) << "the toast's dark body";
     EXPECT_GT(count(closable, 520, 650, 760, 680, white), 100) << "the toast's text";
+}
+
+// The shipped menu's "watch a video" lock, played by a script: the network's rewarded ad
+// covers the window with its countdown beside a dimmed close cross, then says the reward is
+// earned; the scripted run closes it a second after its countdown, with the reward, and the
+// menu comes back. --at counts the window's time, the ad's included; 15 frames a second
+// keep three runs of the shipped scene short under a software renderer.
+TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunClosesIt) {
+    const fs::path dir = scratch("rewarded");
+    {
+        std::ofstream(dir / "watch.txt") << "2 tap playBtn\n+1.5 tap watchVideo[3]\n";  // the ad shows at about 3.5 s
+    }
+    auto shipped = [&](const std::string& name) {
+        return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() + " --fresh --fps 15 --start MainMenu --script " +
+               (dir / "watch.txt").string() + " --trace " + (dir / (name + ".jsonl")).string();
+    };
+    const RgbaImage counting = shoot(dir, shipped("counting"), 4.5);
+    const RgbaImage earned = shoot(dir, shipped("earned"), 6.0);
+    const RgbaImage after = shoot(dir, shipped("after"), 8.0);
+    ASSERT_FALSE(counting.empty());
+    ASSERT_FALSE(earned.empty());
+    ASSERT_FALSE(after.empty());
+    const auto blue = [](Vec3 c) { return c.z > 200.0f && c.z > c.x + 80.0f; };
+    EXPECT_TRUE(blue(pixel(counting, 640, 20))) << "the rewarded ad's blue gradient";
+    EXPECT_TRUE(blue(pixel(earned, 640, 20))) << "still there after its countdown, waiting for the close tap";
+    EXPECT_FALSE(blue(pixel(after, 640, 20))) << "closed: the menu is back";
+    const auto white = [](Vec3 c) { return c.x > 230.0f && c.y > 230.0f && c.z > 230.0f; };
+    const Vec3 dimmed = pixel(counting, 1236, 44);
+    EXPECT_TRUE(dimmed.x > 100.0f && dimmed.x < 220.0f) << "the close cross is dimmed while closing forfeits the reward: " << dimmed.x;
+    EXPECT_TRUE(white(pixel(earned, 1236, 44))) << "the close cross, full white once the reward is earned";
+    EXPECT_GT(count(counting, 990, 30, 1190, 60, white), 60) << "\"Reward in 2 s\" beside the cross";
+    EXPECT_GT(count(earned, 990, 30, 1190, 60, white), 60) << "\"Reward earned\" beside the cross";
+
+    std::ifstream trace(dir / "after.jsonl");
+    std::stringstream lines;
+    lines << trace.rdbuf();
+    const std::string text = lines.str();
+    EXPECT_NE(text.find(R"x("op":"cover","format":"rewarded","detail":"closed after 3 s (scripted run)")x"), std::string::npos);
+    EXPECT_NE(text.find(R"("op":"receivedReward","format":"rewarded")"), std::string::npos);
 }
 
 TEST_F(Screenshot, BannerAtTheTopAndMediumRectangleInTheMiddle) {

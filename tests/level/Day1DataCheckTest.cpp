@@ -1,5 +1,6 @@
 // `twentydays --check` catches day-1 scene data that would leave lines empty or the tour
-// stranded, naming the scene, the object and the field.
+// stranded, naming the scene, the object and the field, and closing lines too long for the
+// tour in some language, naming the language file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +64,64 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
         EXPECT_EQ(r.status, 2) << c.what << "\n" << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << "\n" << r.err;
     }
+}
+
+// Replaces the text of `identifier` in one language table of a copied data directory.
+bool setText(const fs::path& data, const std::string& code, const std::string& identifier, const std::string& text) {
+    const fs::path file = data / "text" / (code + ".json");
+    std::string table = readFile(file);
+    const std::string key = "\"" + identifier + "\": \"";
+    const auto start = table.find(key);
+    if (start == std::string::npos) return false;
+    auto end = start + key.size();
+    while (end < table.size() && table[end] != '"') end += table[end] == '\\' ? 2 : 1;
+    table.replace(start + key.size(), end - (start + key.size()), text);
+    std::ofstream(file) << table;
+    return true;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// A closing line is typed at 0.05 s per UTF-16 unit from 4.3 s after the boss arrives until
+// the guides leave at 8 s: 74 units. The last line, from 0.3 s after the tour ends until the
+// congratulation panel at 3 s: 54. Units, not bytes or characters: an emoji is two.
+TEST(Day1DataCheck, ClosingLinesTooLongToTypeBeforeTheTourMovesOnNameTheLanguageAndLine) {
+    struct Case {
+        const char* code;
+        const char* identifier;
+        std::string text;
+        const char* says;  // null: the line fits
+    };
+    const Case cases[] = {
+        {"de", "Level1End2", repeated("a", 75),
+         "LevelControl.level1EndConvo: entry 1 'Level1End2' in text/de.json is 75 UTF-16 units long; at most 74"},
+        {"fr", "Level1End3", repeated("a", 74), nullptr},
+        {"ja", "Level1End6", repeated("\xF0\x9F\x98\x80", 27) + "!",
+         "LevelControl.level1EndConvo: entry 5 'Level1End6' in text/ja.json is 55 UTF-16 units long; at most 54"},
+        {"ko", "Level1End6", repeated("\xEA\xB0\x80", 54), nullptr},
+    };
+    TempDir dir;
+    fs::copy(TD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
+    for (const Case& c : cases)
+        ASSERT_TRUE(setText(dir.path() / "data", c.code, c.identifier, c.text)) << c.code << " has no " << c.identifier;
+    const ProcessResult r = runBinary({"--check", "--data", (dir.path() / "data").string()});
+    EXPECT_EQ(r.status, 2) << r.err;
+    for (const Case& c : cases) {
+        const std::string where = std::string("'") + c.identifier + "' in text/" + c.code + ".json";
+        if (c.says)
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << c.says << "\n" << r.err;
+        else
+            EXPECT_EQ(r.err.find(where), std::string::npos) << where << " fits\n" << r.err;
+    }
+    // The shipped lines of every other language fit.
+    const std::string tooLongSays = "UTF-16 units long";
+    std::size_t tooLong = 0;
+    for (auto at = r.err.find(tooLongSays); at != std::string::npos; at = r.err.find(tooLongSays, at + 1)) ++tooLong;
+    EXPECT_EQ(tooLong, 2u) << r.err;
 }
 
 TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {

@@ -42,6 +42,43 @@ TextStyle style(float size, Vec4 color, bool bold = false, HorizontalAlign h = H
     return s;
 }
 
+bool isRewarded(AdOverlay::Fullscreen kind) {
+    return kind == AdOverlay::Fullscreen::Rewarded || kind == AdOverlay::Fullscreen::RewardedInterstitial;
+}
+
+void drawCross(Vec2 centre, float radius, Vec4 colour, Batch2D& b) {
+    const float k = radius * 0.4f, w = radius * 0.12f;
+    for (float s : {1.0f, -1.0f}) {
+        const Vec2 a = centre + Vec2{-k, -k * s}, z = centre + Vec2{k, k * s};
+        const Vec2 d = glm::normalize(z - a), n{-d.y * w, d.x * w};
+        b.triangle(a + n, z + n, z - n, colour);
+        b.triangle(a + n, z - n, a - n, colour);
+    }
+}
+
+std::string wholeSeconds(double s) { return std::to_string(static_cast<int>(std::ceil(s))); }
+
+// The top-right corner: a countdown badge until the ad can be closed, then its close cross;
+// a rewarded ad has the cross from the start (dimmed while closing it forfeits the reward)
+// and says beside it when the reward is earned.
+void drawCorner(const AdOverlay& ads, const AdLayout& l, float u, Batch2D& b, TextRenderer& text) {
+    const PixelRect badge{l.closeCentre - Vec2{l.closeRadius}, l.closeCentre + Vec2{l.closeRadius}};
+    if (ads.closable) {
+        b.circle(l.closeCentre, l.closeRadius, {0, 0, 0, 0.6f});
+        const bool forfeits = isRewarded(ads.fullscreen) && ads.secondsLeft > 0.0;
+        drawCross(l.closeCentre, l.closeRadius, forfeits ? Vec4{1, 1, 1, 0.55f} : kWhite, b);
+    } else {
+        b.circle(l.closeCentre, l.closeRadius, {0, 0, 0, 0.45f});
+        text.draw(b, wholeSeconds(ads.secondsLeft), badge, style(24 * u, kWhite, true));
+    }
+    if (!isRewarded(ads.fullscreen)) return;
+    const std::string note = ads.secondsLeft > 0.0 ? "Reward in " + wholeSeconds(ads.secondsLeft) + " s" : "Reward earned";
+    const float right = badge.min.x - 12 * u;
+    const PixelRect pill{{right - 220 * u, badge.min.y + 8 * u}, {right, badge.max.y - 8 * u}};
+    b.roundedRect(pill, {0, 0, 0, 0.45f}, pill.size().y * 0.5f);
+    text.draw(b, note, pill, style(20 * u, kWhite, true));
+}
+
 void drawFullscreen(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& b, TextRenderer& text) {
     const FullscreenLook* look = lookFor(ads.fullscreen);
     if (!look) return;
@@ -64,21 +101,7 @@ void drawFullscreen(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D&
     text.draw(b, "INSTALL", cta, style(28 * u, look->bottom, true));
     text.draw(b, look->label, {{16 * u, 12 * u}, {300 * u, 44 * u}}, style(20 * u, {1, 1, 1, 0.85f}, false, HorizontalAlign::Left));
 
-    const AdLayout l = adLayout(ads, screen);
-    if (ads.secondsLeft > 0.0) {
-        b.circle(l.closeCentre, l.closeRadius, {0, 0, 0, 0.45f});
-        const std::string seconds = std::to_string(static_cast<int>(std::ceil(ads.secondsLeft)));
-        text.draw(b, seconds, {l.closeCentre - Vec2{l.closeRadius}, l.closeCentre + Vec2{l.closeRadius}}, style(24 * u, kWhite, true));
-    } else {
-        b.circle(l.closeCentre, l.closeRadius, {0, 0, 0, 0.6f});
-        const float k = l.closeRadius * 0.4f, w = l.closeRadius * 0.12f;
-        for (float s : {1.0f, -1.0f}) {
-            const Vec2 a = l.closeCentre + Vec2{-k, -k * s}, z = l.closeCentre + Vec2{k, k * s};
-            const Vec2 d = glm::normalize(z - a), n{-d.y * w, d.x * w};
-            b.triangle(a + n, z + n, z - n, kWhite);
-            b.triangle(a + n, z - n, a - n, kWhite);
-        }
-    }
+    drawCorner(ads, adLayout(ads, screen), u, b, text);
 }
 
 }  // namespace
@@ -100,7 +123,7 @@ AdLayout adLayout(const AdOverlay& ads, Vec2 screen) {
 }
 
 bool adCloseHit(const AdOverlay& ads, Vec2 screen, Vec2 point) {
-    if (!ads.covering() || ads.secondsLeft > 0.0) return false;
+    if (!ads.covering() || !ads.closable) return false;
     const AdLayout l = adLayout(ads, screen);
     return glm::length(point - l.closeCentre) <= l.closeRadius * 1.3f;
 }
@@ -137,8 +160,9 @@ void drawAdOverlay(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& 
         }
     }
     if (!ads.toastText.empty() && ads.toastSecondsLeft > 0.0) {
-        // Fades out over its last half second, as a phone's toast does.
-        const float alpha = static_cast<float>(std::min(1.0, ads.toastSecondsLeft / 0.5));
+        // Fades out over its last moments, as a phone's toast does.
+        constexpr double kToastFade = 0.3;
+        const float alpha = static_cast<float>(std::min(1.0, ads.toastSecondsLeft / kToastFade));
         const float width = std::min(screen.x * 0.8f, 640.0f * u);
         const float top = screen.y - 84.0f * u;  // below a full-screen ad's call to action
         const PixelRect r{{(screen.x - width) * 0.5f, top}, {(screen.x + width) * 0.5f, top + 56 * u}};

@@ -25,7 +25,8 @@ struct AdOverlay {
     BannerPosition bannerPosition = BannerPosition::Bottom;
     bool mrecVisible = false;
     Fullscreen fullscreen = Fullscreen::None;
-    double secondsLeft = 0.0;  // the countdown; the close button shows when it reaches 0
+    double secondsLeft = 0.0;  // the countdown
+    bool closable = false;     // the close button shows (a rewarded ad has it from the start)
     std::string toastText;
     double toastSecondsLeft = 0.0;
     std::function<void()> closeFullscreen;
@@ -42,7 +43,7 @@ struct AdLayout {
 };
 AdLayout adLayout(const AdOverlay& ads, Vec2 screen);
 
-// True when a tap at `point` hits the full-screen ad's close button (only once it shows).
+// True when a tap at `point` hits the full-screen ad's close button (only while it shows).
 bool adCloseHit(const AdOverlay& ads, Vec2 screen, Vec2 point);
 
 void drawAdOverlay(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& batch, TextRenderer& text);

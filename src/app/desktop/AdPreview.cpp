@@ -44,6 +44,9 @@ void AdPreview::update() {
     ads->mrecVisible = mrec;
     ads->fullscreen = closed_ ? AdOverlay::Fullscreen::None : kindNamed(fullscreen);
     ads->secondsLeft = std::max(0.0, seconds - shown);
+    // As the network's ads: a rewarded one can be closed at once, the others once counted down.
+    ads->closable = ads->secondsLeft <= 0.0 || ads->fullscreen == AdOverlay::Fullscreen::Rewarded ||
+                    ads->fullscreen == AdOverlay::Fullscreen::RewardedInterstitial;
     ads->closeFullscreen = [this] { closed_ = true; };
     ads->toastText = toast;
     ads->toastSecondsLeft = std::max(0.0, toastSeconds - shown);

@@ -94,6 +94,9 @@ int runDesktop(Runner& runner) {
     DesktopInput input;
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    // The window's own time: it goes on while an ad covers the game and its clocks stand
+    // still, so that --at can show a moment of the ad.
+    double shownFor = 0.0;
     bool captured = false, quit = false;
     int status = 0;
     while (!quit) {
@@ -106,13 +109,14 @@ int runDesktop(Runner& runner) {
         double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kLongestFrame);
         last = now;
         if (capture) dt = 1.0 / options.fps;
-        adFeed.update(ads, dt);
+        adFeed.update(ads);
         runner.frame(dt);
+        shownFor += dt;
         const bool done = runner.finished() || quit;
         drawFrame(screen, runner, ads, input, static_cast<float>(dt));
-        if (capture && !captured && (engine.clock().realTime >= captureAt - 1e-9 || done)) {
-            if (engine.clock().realTime < captureAt - 1e-9)
-                std::cerr << "twentydays: the run ended at " << engine.clock().realTime << " s, before --at " << captureAt
+        if (capture && !captured && (shownFor >= captureAt - 1e-9 || done)) {
+            if (shownFor < captureAt - 1e-9)
+                std::cerr << "twentydays: the run ended at " << shownFor << " s, before --at " << captureAt
                           << " s; the screenshot shows its last frame\n";
             if (!saveScreenshot(options.screenshot, screen.window.drawableSize(), error)) {
                 std::cerr << "twentydays: cannot write the screenshot " << error << '\n';

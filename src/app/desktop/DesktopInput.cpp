@@ -68,7 +68,10 @@ bool DesktopInput::handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, SD
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
                 const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            } else if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && !ads.covering()) {
+            } else if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && ads.covering()) {
+                // A phone's back key: closes the ad when its close button is up.
+                if (ads.closable && ads.closeFullscreen) ads.closeFullscreen();
+            } else if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
                 if (Button* pause = engine.ui().findButton("pauseBtn")) engine.ui().tap(*pause);
             } else if (isStickKey(e.key.keysym.scancode)) {
                 updateStick(engine);

@@ -1,6 +1,8 @@
 // The simulated ad network and the short-message facility for a run: `--ads` chooses the
 // network's behaviour; its events are delivered after each frame; a full-screen ad covers the
-// game (headless: dismissed at once after a simulated look that costs no game or real time).
+// game. Headless it is dismissed at once after a simulated look that costs no game or real
+// time; in the window the player closes it, and an automated window run (screenshot, script,
+// bot, --seconds, --until) closes it by itself a moment after its countdown, so it never hangs.
 #include "app/runner/Runner.h"
 #include "services/ShortMessageService.h"
 #include "services/SimulatedAdNetwork.h"
@@ -10,11 +12,17 @@ namespace td {
 namespace {
 
 struct AdParts : RunnerPart {
-    AdParts(Engine& e, AdNetworkConfig config)
-        : network(e.trace(), e.clock(), std::move(config)), messages(e.trace(), e.clock()) {}
+    AdParts(Engine& e, AdNetworkConfig config, AdDismissal dismissal)
+        : network(e.trace(), e.clock(), std::move(config), dismissal), messages(e.trace(), e.clock()) {}
     SimulatedAdNetwork network;
     ShortMessageService messages;
 };
+
+AdDismissal dismissalFor(const Options& o) {
+    if (o.mode != Options::Mode::Desktop) return AdDismissal::Simulated;
+    const bool automated = !o.screenshot.empty() || !o.script.empty() || o.bot || o.seconds || !o.until.empty();
+    return automated ? AdDismissal::Scripted : AdDismissal::Player;
+}
 
 }  // namespace
 
@@ -25,15 +33,14 @@ TD_RUNNER_INSTALLER(AdServices, 10) {
         runner.fail(error);
         return;
     }
-    auto parts = std::make_unique<AdParts>(runner.engine(), std::move(config));
+    auto parts = std::make_unique<AdParts>(runner.engine(), std::move(config), dismissalFor(runner.options()));
     AdParts* p = parts.get();
     runner.parts.push_back(std::move(parts));
     runner.engine().services().provide<AdSdk>(&p->network);
     runner.engine().services().provide<ShortMessages>(&p->messages);
     runner.engine().services().provide<ShortMessageService>(&p->messages);
     runner.engine().services().provide<SimulatedAdNetwork>(&p->network);
-    const bool instant = runner.options().mode != Options::Mode::Desktop;
-    runner.covers.push_back([p, instant](double seconds) { return p->network.cover(seconds, instant); });
+    runner.covers.push_back([p](double seconds) { return p->network.cover(seconds); });
     runner.afterFrame.push_back([p] { p->network.pump(); });
 }
 

@@ -1,11 +1,17 @@
 // `twentydays --check` for what the dialogue boxes and day 1 rely on in the scene data: every
 // identifier name a box will look up exists, follow-up lists are as long as the box says,
 // and day 1 has its five opening lines, six closing lines, five stops and the boss's seat.
-// Each of these would otherwise show as an empty line or a tour that stops half-way.
+// Each of these would otherwise show as an empty line or a tour that stops half-way. Day 1's
+// closing lines must also be short enough, in every language, to be typed to their end before
+// the tour moves on; a longer one is cut off mid-sentence.
+#include <cmath>
+
 #include "app/runner/GameScenes.h"
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TextTyperGeneric.h"
+#include "game/dialogue/Utf16Steps.h"
 #include "game/level/LevelControl.h"
+#include "game/level/TourTiming.h"
 #include "game/world/FlyingAi.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
@@ -98,13 +104,48 @@ void checkDayOne(const Reporter& report, const TextTables& names, const LevelCon
     }
 }
 
+std::string seconds(double s) {
+    const long tenths = std::lround(s * 10.0);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+}
+
+// Each closing line as every language shows it, against the time the tour gives it: the
+// department lines until the guides leave their stop, the last line until the congratulation
+// panel hides its box.
+void checkClosingLineLengths(const Reporter& report, TextTables& texts, const LevelControl& lc) {
+    const std::vector<std::string> codes = languageFileCodes();
+    const auto stops = static_cast<std::size_t>(tour::kStops);
+    for (std::size_t i = 0; i < lc.level1EndConvo.size() && i <= stops; ++i) {
+        const bool atAStop = i < stops;
+        const double time = atAStop ? tour::kSecondsForALineAtAStop : tour::kSecondsForTheLastLine;
+        const std::size_t most = tour::unitsTypedWithin(time);
+        const std::string& name = lc.level1EndConvo[i];
+        for (std::size_t lang = 0; lang < codes.size(); ++lang) {
+            texts.selectLanguage(static_cast<int>(lang));
+            const std::size_t units = utf16Length(texts.textOf(name));
+            if (units <= most) continue;
+            const char* until = atAStop ? "before the guides leave the stop" : "before the congratulation panel hides it";
+            report(lc.object(), "LevelControl.level1EndConvo",
+                   "entry " + std::to_string(i) + " '" + name + "' in text/" + codes[lang] + ".json is " +
+                       std::to_string(units) + " UTF-16 units long; at most " + std::to_string(most) +
+                       " are typed in the " + seconds(time) + " " + until);
+        }
+    }
+}
+
 void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
     const TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    std::vector<std::string> tableFaults;  // the texts check reports these
+    texts.load(dataDir + "/text", tableFaults);
     visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
         const Reporter report{"scenes/" + fileName, faults};
         for (const auto& c : obj.components()) {
             if (auto* box = dynamic_cast<TextTyperGeneric*>(c.get())) checkGenericBox(report, names, *box);
-            if (auto* lc = dynamic_cast<LevelControl*>(c.get())) checkDayOne(report, names, *lc);
+            if (auto* lc = dynamic_cast<LevelControl*>(c.get())) {
+                checkDayOne(report, names, *lc);
+                checkClosingLineLengths(report, texts, *lc);
+            }
         }
     });
 }

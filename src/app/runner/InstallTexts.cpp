@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/runner/Runner.h"
+#include "platform/Store.h"
 #include "game/dialogue/Languages.h"
 #include "services/TextTables.h"
 
@@ -31,6 +32,11 @@ TD_RUNNER_INSTALLER(Texts, 10) {
         for (const auto& f : faults) message += "\n  " + f;
         runner.fail(message);
     }
+    // Before the main menu first applies the saved language (it does at each of its starts),
+    // the service starts in that language too, so a run that opens on the gameplay scene
+    // speaks the player's language. An index outside the ten is refused by the service.
+    if (const Store* store = engine.store(); store && store->has("languageset"))
+        part->tables->selectLanguage(store->getInt("languageset", kEnglishIndex));
     engine.services().provide<Localization>(part->tables.get());
     runner.parts.push_back(std::move(part));
 }

@@ -1,6 +1,7 @@
 #include "game/dialogue/TextTyper1.h"
 
 #include "game/level/LevelControl.h"
+#include "game/level/TourTiming.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -14,16 +15,12 @@ TD_COMPONENT(TextTyper1) {
         .step("MessageChange", &TextTyper1::MessageChange);
 }
 
-namespace {
-constexpr double kFirstLineDelay = 0.3;
-}
-
 void TextTyper1::onEnable() {
     if (hiddenWithPanel_) {  // the panel is shown again: the box waits for the tour
         hiddenWithPanel_ = false;
         return;
     }
-    schedule("AfterOneSec", kFirstLineDelay);
+    schedule("AfterOneSec", tour::kClosingLineDelay);
 }
 
 // A closing line can be longer than the guides stay at a stop: the tour then hides the box,

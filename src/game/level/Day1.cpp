@@ -2,6 +2,7 @@
 // boss's seat and the posted job ads. Every step here is a step of the level director.
 #include "game/dialogue/TextTyper1.h"
 #include "game/level/LevelControl.h"
+#include "game/level/TourTiming.h"
 #include "game/level/Walkers.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -64,13 +65,13 @@ TD_COMPONENT_PART(LevelControl, day1) {
 }
 
 namespace {
-constexpr int kTourStops = 5;
+using tour::kClosingLineAfterArrival;
+using tour::kCongratsAfterEnd;
+using tour::kLeaveAfterArrival;
+constexpr int kTourStops = tour::kStops;
 constexpr double kSkipButtonAfter = 2.0;
 constexpr double kFadeLasts = 1.5;
-constexpr double kClosingLineAfterArrival = 4.0;
-constexpr double kLeaveAfterArrival = 8.0;
 constexpr double kEndAfterLastStop = 4.0;
-constexpr double kCongratsAfterEnd = 3.0;
 constexpr double kBackViewAfter = 3.0;
 constexpr double kCaptionLasts = 3.0;
 }  // namespace
