@@ -36,8 +36,12 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
         if (button == pressed) tint.light *= 0.8f;
     }
     if (o.name() == "joystick") {
+        // Drawn whole from the stick, whoever holds it (a finger, the keys or the autoplay
+        // player); its knob object only follows a finger, so drawing it too shows two knobs.
         drawJoystick(engine, r);
-    } else if (auto* image = o.get<Image>(); image && image->running()) {
+        return;
+    }
+    if (auto* image = o.get<Image>(); image && image->running()) {
         drawImage(o, r, scale, tint);
     }
     if (auto* text = o.get<Text>(); text && text->running()) {
