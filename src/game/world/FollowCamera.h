@@ -17,7 +17,8 @@ public:
     Ref<GameObject> player;
     float distance = 6.5f;    // behind the character, along the floor
     float height = 4.0f;      // above its feet
-    float lookHeight = 1.3f;  // the point looked at, above its feet
+    float lookHeight = 2.4f;  // the point looked at, above its feet: above the head keeps the
+                              // character below the aim cross in the middle of the view
     float smoothing = 4.0f;   // fraction of the remaining way closed per real second
     float wallMargin = 0.3f;  // kept between the camera and a wall it is pulled in front of
 
