@@ -22,7 +22,7 @@ shots=(
   "day1-conversation|7|--start GamePlay --day 1"
   "day1-japanese|6|--start GamePlay --day 1 --pref languageset=5"
   "day1-turkish|8|--start GamePlay --day 1 --pref languageset=9"
-  "day1-tour|40|--start GamePlay --day 1"
+  "day1-tour|39|--start GamePlay --day 1"
   "pause-mrec|4|--start GamePlay --day 1 --script $work/pause.txt"
   "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
 )
