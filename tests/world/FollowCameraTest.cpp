@@ -96,6 +96,17 @@ TEST_F(Following, ItKeepsEasingWhileTheGameIsPaused) {
     EXPECT_NEAR(view().position().z, 6.0f, 0.02f) << "real time moves the view; a frozen swing would stay half-way";
 }
 
+TEST_F(Following, ACharacterPutFarAwayIsFollowedAtOnceNotSweptTo) {
+    show();
+    body().setPosition({20, 0, 15});
+    w.frames(1);
+    EXPECT_NEAR(glm::length(view().position() - Vec3{20, 4, 9}), 0.0f, 1e-3f);
+    // A walking step still eases.
+    body().setPosition({21, 0, 15});
+    w.frames(1);
+    EXPECT_LT(view().position().x, 20.5f);
+}
+
 TEST_F(Following, AWallBehindTheCharacterPullsTheViewInFrontOfIt) {
     w.load(std::string(kRoom) + "object wall { pos 0 2 -3; comp BoxCollider { size 10 6 0.4 } }\n");
     show();

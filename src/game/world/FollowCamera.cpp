@@ -20,6 +20,7 @@ TD_COMPONENT(FollowCamera) {
 
 namespace {
 constexpr unsigned kEveryLayer = ~0u;
+constexpr float kJump = 3.0f;  // more than a walk covers in a frame: the character was put there
 constexpr float kNearest = 0.05f;  // a character pressed to a wall: the camera at its chest, never behind the wall
 }  // namespace
 
@@ -31,15 +32,20 @@ Vec3 FollowCamera::restingPlace(Vec3 feet, Vec3 facing) const {
 }
 
 void FollowCamera::onEnable() {
-    if (!player) return;
-    const Transform& body = player->transform();
+    if (player) snap(player->transform());
+}
+
+void FollowCamera::snap(const Transform& body) {
     eased_ = restingPlace(body.position(), body.forward());
+    lastFeet_ = body.position();
     place(clearOfWalls(pivot(body.position()), eased_), pivot(body.position()));
 }
 
 void FollowCamera::lateUpdate() {
     if (!bound(player)) return;
     const Transform& body = player->transform();
+    if (glm::length(body.position() - lastFeet_) > kJump) return snap(body);
+    lastFeet_ = body.position();
     const float dt = static_cast<float>(engine().unscaledDeltaTime());
     // Exponential easing: the same path at any frame rate.
     const float k = dt > 0.0f ? 1.0f - std::exp(-smoothing * dt) : 0.0f;

@@ -4,7 +4,8 @@
 // means "away from me" and "to my right" as the player sees it. It eases toward its place
 // behind the character on real time (a paused game does not freeze a half-finished swing),
 // and a wall between the character and the camera pulls it in front of the wall. It places
-// itself the moment it becomes live, so the view does not sweep in from wherever it was.
+// itself the moment it becomes live, and again when the character is put somewhere far in
+// one frame (a day placing the player), so the view never sweeps across the office.
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -33,7 +34,9 @@ private:
     Vec3 pivot(Vec3 feet) const { return feet + Vec3{0.0f, lookHeight, 0.0f}; }
     Vec3 clearOfWalls(Vec3 from, Vec3 to) const;
     void place(Vec3 at, Vec3 lookAt);
+    void snap(const Transform& body);
     Vec3 eased_{0.0f};  // the smoothed place before walls pull it in
+    Vec3 lastFeet_{0.0f};
 };
 
 }  // namespace td
