@@ -8,6 +8,7 @@ foreach(source ${TD_DESKTOP_BENCH_SOURCES})
   if(NOT TARGET SDL2::SDL2)
     target_include_directories(td_bench_desktop_${name} PRIVATE ${SDL2_INCLUDE_DIRS})
   endif()
-  target_compile_definitions(td_bench_desktop_${name} PRIVATE TD_DESKTOP_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/desktop/data")
+  target_compile_definitions(td_bench_desktop_${name} PRIVATE TD_DESKTOP_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/desktop/data"
+    TD_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   td_warnings(td_bench_desktop_${name})
 endforeach()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Median frame time of the desktop renderer at 1280x720 under Xvfb with Mesa's software
-# renderer: a busy office view against a frame that only clears the screen, and their ratio.
+# renderer: the game's busiest day-1 view (the tour over the whole office, both guides
+# walking), the opening conversation and a small test office, each against a frame that only
+# clears the screen, with the ratios.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
@@ -13,9 +15,11 @@ python3 - "$out" <<'PY'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
 median = {r["run_name"].split("/")[0]: r["real_time"] for r in runs if r.get("aggregate_name") == "median"}
-clear, busy = median["BM_ClearOnlyFrame"], median["BM_BusyOfficeFrame"]
+clear = median["BM_ClearOnlyFrame"]
 print(f"clear-only frame: {clear:.3f} ms (median)")
-print(f"busy office frame: {busy:.3f} ms (median), {1000.0 / busy:.0f} frames per second")
-print(f"ratio busy / clear: {busy / clear:.1f}")
+for name, label in (("BM_Day1TourFrame", "day-1 tour view"), ("BM_Day1ConversationFrame", "day-1 conversation"),
+                    ("BM_BusyOfficeFrame", "test office")):
+    t = median[name]
+    print(f"{label} frame: {t:.3f} ms (median), {1000.0 / t:.0f} frames per second, {t / clear:.1f}x the clear-only frame")
 PY
 rm -f "$out"

@@ -1,13 +1,26 @@
-// Frame time of the desktop renderer at 1280x720: a busy office view (a dozen desks with
-// monitors and chairs, a dozen people sitting, walking and standing, a see-through pane, a
-// dialogue box in Japanese and Turkish) against a frame that only clears the screen. Both
-// include the swap to the window. Run under Xvfb with Mesa's software renderer:
+// Frame time of the desktop renderer at 1280x720 against a frame that only clears the screen:
+// - the game's own day-1 views, from the real gameplay scene with the HUD, the skip button
+//   and the top banner: the busiest, 39 s in, the tour camera over the whole office (every
+//   desk, wall and plant in view) while both guides walk to the first department; and the
+//   opening conversation 7 s in, both guides close up above the dialogue box. Each moment
+//   is held (the tour camera shows only a few seconds before cutting to a department): each
+//   frame draws it again, the figures still moving their limbs with the frame's time; the
+//   game's own frame cost is in the engine's benchmarks;
+// - a small test office (a dozen desks with monitors and chairs, a dozen people sitting,
+//   walking and standing, a see-through pane, a dialogue box in Japanese and Turkish).
+// All include the swap to the window. Run under Xvfb with Mesa's software renderer:
 //     scripts/bench-desktop.sh
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/AdServiceFeed.h"
 #include "app/desktop/Batch2D.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FontAtlas.h"
@@ -15,7 +28,10 @@
 #include "app/desktop/TextRenderer.h"
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/WorldRenderer.h"
+#include "app/runner/Runner.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 #include "platform/SceneLoader.h"
 
 namespace td {
@@ -84,6 +100,98 @@ Screen& screen() {
     return s;
 }
 
+// Day 1 as the game runs it (the runner with its services, the simulated ad network filling
+// the banner), played headless up to a moment and then drawn with the game's own textures.
+// One run for the whole program: moments are reached in the order the benchmarks run.
+struct Day1Run {
+    std::filesystem::path save = std::filesystem::temp_directory_path() / ("td-bench-day1-" + std::to_string(::getpid()));
+    std::unique_ptr<Runner> runner;
+    TextureCache textures{TD_SOURCE_DATA_DIR};
+    WorldRenderer world{textures};
+    UiRenderer ui;
+    AdOverlay ads;
+    std::unique_ptr<AdServiceFeed> feed;
+    std::string error;
+
+    explicit Day1Run(Screen& s) : ui{s.batch, s.text, textures} {
+        if (!s.ready) {
+            error = "no window: " + s.error;
+            return;
+        }
+        Options o;
+        o.mode = Options::Mode::Headless;
+        o.dataDir = TD_SOURCE_DATA_DIR;
+        o.saveDir = save.string();
+        o.fresh = true;
+        o.start = "GamePlay";
+        o.day = 1;
+        runner = std::make_unique<Runner>(o);
+        if (runner->setUp() != 0) {
+            error = "the day-1 run did not start";
+            runner.reset();
+            return;
+        }
+        if (!world.init(s.window.dialect(), error)) return;
+        runner->engine().services().provide<AdOverlay>(&ads);
+        feed = std::make_unique<AdServiceFeed>(*runner);
+        runner->engine().input().screenSize = s.window.drawableSize();
+    }
+    ~Day1Run() {
+        if (runner) {
+            runner->engine().services().provide<AdOverlay>(nullptr);
+            feed.reset();
+            runner->finish();
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(save, ec);
+    }
+    // Plays on to `seconds` of game time; "" when `camera` is then the one drawing.
+    std::string reach(double seconds, const std::string& camera) {
+        if (!error.empty() || !runner) return error.empty() ? "no day-1 run" : error;
+        Engine& e = runner->engine();
+        if (e.clock().gameTime > seconds + 1e-9) return "day 1 is already past " + std::to_string(seconds) + " s";
+        while (e.clock().gameTime < seconds - 1e-9 && !runner->finished()) {
+            feed->update(ads);
+            runner->frame(1.0 / 60.0);
+        }
+        const Camera* cam = e.physics().mainCamera();
+        if (runner->finished() || !cam || cam->object().name() != camera)
+            return std::to_string(seconds) + " s into day 1 " + camera + " is not the camera drawing";
+        return "";
+    }
+};
+
+Day1Run& day1(Screen& s) {
+    static Day1Run d(s);
+    return d;
+}
+
+// A held moment of day 1, drawn again each frame as the window does: world, UI, ads, swap.
+void drawDay1Moment(benchmark::State& state, double seconds, const std::string& camera) {
+    Screen& s = screen();
+    Day1Run& d = day1(s);
+    if (const std::string why = d.reach(seconds, camera); !why.empty()) return state.SkipWithError(why.c_str());
+    Engine& engine = d.runner->engine();
+    const Vec2 size = s.window.drawableSize();
+    for (auto _ : state) {
+        d.world.draw(engine, size, 1.0f / 60.0f);
+        gl::glEnable(GL_BLEND);
+        gl::glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        s.batch.begin(size);
+        d.ui.draw(engine, size, nullptr);
+        drawAdOverlay(d.ads, size, engine.clock().realTime, s.batch, s.text);
+        s.window.swap();
+        gl::glFinish();
+    }
+    state.counters["draw_calls"] = d.world.drawCalls();
+}
+
+// 7 s in: the designer's first line, both guides close up.
+void BM_Day1ConversationFrame(benchmark::State& state) { drawDay1Moment(state, 7.0, "Level1origCam"); }
+// 39 s in: the ad break's panel is gone (38.0 s), the first stop's camera not yet come
+// (40.8 s); both guides on their way across the whole office.
+void BM_Day1TourFrame(benchmark::State& state) { drawDay1Moment(state, 39.0, "bossCam"); }
+
 void BM_ClearOnlyFrame(benchmark::State& state) {
     Screen& s = screen();
     if (!s.ready) return state.SkipWithError(("no window: " + s.error).c_str());
@@ -113,6 +221,8 @@ void BM_BusyOfficeFrame(benchmark::State& state) {
 
 BENCHMARK(BM_ClearOnlyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BusyOfficeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Day1ConversationFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Day1TourFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace td

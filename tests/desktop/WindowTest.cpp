@@ -1,61 +1,28 @@
 // The desktop game as a person starts it: without a display it says so and points to
 // --headless; under Xvfb its screenshots show the test scenes of tests/desktop/data.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
-#include "app/desktop/Png.h"
-#include "platform/Math.h"
+#include "desktop/ScreenshotRun.h"
 
 namespace td::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProcessRun {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
-ProcessRun runShell(const std::string& command) {
-    ProcessRun r;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    const int raw = ::pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-bool haveXvfb() { return runShell("command -v xvfb-run && command -v Xvfb").status == 0; }
-
-fs::path scratch(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("td_window_" + std::to_string(::getpid())) / name;
-    fs::create_directories(dir);
-    return dir;
-}
-
 std::string gameArgs(const fs::path& save) {
     return std::string(" --data ") + TD_DESKTOP_TEST_DATA + " --save " + save.string() + " --fresh";
 }
 
 TEST(DesktopWindow, WithoutADisplayItSaysSoAndPointsToHeadless) {
-    const ProcessRun r = runShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TD_BINARY) + gameArgs(scratch("nodisplay")));
+    const ShellRun r = runShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TD_BINARY) + gameArgs(scratchDir("nodisplay")));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
 
 TEST(DesktopWindow, ADisplayThatCannotBeOpenedIsNoDisplayToo) {
-    const ProcessRun r = runShell("env -u WAYLAND_DISPLAY DISPLAY=:4999 " + std::string(TD_BINARY) + gameArgs(scratch("baddisplay")));
+    const ShellRun r = runShell("env -u WAYLAND_DISPLAY DISPLAY=:4999 " + std::string(TD_BINARY) + gameArgs(scratchDir("baddisplay")));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
@@ -67,35 +34,12 @@ protected:
         if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
     }
     RgbaImage take(const std::string& start, double at) {
-        const fs::path dir = scratch(start + std::to_string(static_cast<int>(at * 10)));
-        return shoot(dir, gameArgs(dir) + " --start " + start, at);
+        const fs::path dir = scratchDir(start + std::to_string(static_cast<int>(at * 10)));
+        return screenshot(dir, gameArgs(dir) + " --start " + start, at);
     }
-    // A screenshot of the shipped game, with `args` after the data and save options.
-    RgbaImage shoot(const fs::path& dir, const std::string& args, double at) {
-        const fs::path file = dir / "shot.png";
-        const ProcessRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) + args +
-                                      " --screenshot " + file.string() + " --at " + std::to_string(at));
-        EXPECT_EQ(r.status, 0) << r.output;
-        RgbaImage image;
-        std::string error;
-        EXPECT_TRUE(readPng(file.string(), image, error)) << error << "\n" << r.output;
-        return image;
-    }
-    static Vec3 pixel(const RgbaImage& img, int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
-        return {static_cast<float>(img.pixels[i]), static_cast<float>(img.pixels[i + 1]), static_cast<float>(img.pixels[i + 2])};
-    }
-    // Pixels in a box that pass a test.
     template <class Pred>
     static int count(const RgbaImage& img, int x0, int y0, int x1, int y1, Pred pred) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(pixel(img, x, y)) ? 1 : 0;
-        return n;
-    }
-    static void expectNear(const RgbaImage& img, int x, int y, Vec3 rgb, const char* what, float tolerance = 12.0f) {
-        const Vec3 got = pixel(img, x, y);
-        EXPECT_LT(glm::length(got - rgb), tolerance) << what << " at " << x << "," << y << ": " << got.x << " " << got.y << " " << got.z;
+        return countPixels(img, x0, y0, x1, y1, pred);
     }
 };
 
@@ -104,10 +48,7 @@ TEST_F(Screenshot, TheOfficeSceneShowsItsWorldAndWidgetsWhereTheyBelong) {
     ASSERT_EQ(img.width, 1280);
     ASSERT_EQ(img.height, 720);
     // Not blank: a drawn scene has many colours.
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i < img.pixels.size(); i += 4 * 97)
-        colours.insert(img.pixels[i] << 16 | img.pixels[i + 1] << 8 | img.pixels[i + 2]);
-    EXPECT_GT(colours.size(), 200u);
+    EXPECT_GT(sampledColours(img), 200u);
 
     expectNear(img, 640, 100, {0.55f * 255, 0.72f * 255, 0.86f * 255}, "the camera's background above the walls");
     expectNear(img, 1220, 60, {0.98f * 255, 0.72f * 255, 0.25f * 255}, "the pause button's colour");
@@ -156,7 +97,7 @@ TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
 // menu comes back. --at counts the window's time, the ad's included; 15 frames a second
 // keep three runs of the shipped scene short under a software renderer.
 TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunClosesIt) {
-    const fs::path dir = scratch("rewarded");
+    const fs::path dir = scratchDir("rewarded");
     {
         std::ofstream(dir / "watch.txt") << "2 tap playBtn\n+1.5 tap watchVideo[3]\n";  // the ad shows at about 3.5 s
     }
@@ -164,9 +105,9 @@ TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunC
         return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() + " --fresh --fps 15 --start MainMenu --script " +
                (dir / "watch.txt").string() + " --trace " + (dir / (name + ".jsonl")).string();
     };
-    const RgbaImage counting = shoot(dir, shipped("counting"), 4.5);
-    const RgbaImage earned = shoot(dir, shipped("earned"), 6.0);
-    const RgbaImage after = shoot(dir, shipped("after"), 8.0);
+    const RgbaImage counting = screenshot(dir, shipped("counting"), 4.5);
+    const RgbaImage earned = screenshot(dir, shipped("earned"), 6.0);
+    const RgbaImage after = screenshot(dir, shipped("after"), 8.0);
     ASSERT_FALSE(counting.empty());
     ASSERT_FALSE(earned.empty());
     ASSERT_FALSE(after.empty());

@@ -46,6 +46,35 @@ TEST(WholeProcess, HeadlessRunTracesAdsWithoutTheKeyAndReportsTheFunnel) {
     EXPECT_NE(report.find("interstitial"), std::string::npos) << report;
 }
 
+// Started straight into a day (as a player who has been through the menu), the dialogue is
+// in the saved language, as the menu would have selected it.
+struct SavedLanguageCase {
+    const char* pref;       // --pref argument, or "" for none saved
+    const char* firstLine;  // the start of the day's first line in that language
+};
+class StartedInADay : public ::testing::TestWithParam<SavedLanguageCase> {};
+
+TEST_P(StartedInADay, TheDialogueIsInTheSavedLanguage) {
+    TempDir dir("process");
+    const std::string trace = (dir.path() / "trace.jsonl").string();
+    const std::string pref = *GetParam().pref ? std::string(" --pref ") + GetParam().pref : std::string();
+    int status = -1;
+    output(std::string(TD_BINARY) + " --headless --fresh --save " + (dir.path() / "save").string() + pref +
+               " --start GamePlay --day 1 --seconds 4 --trace " + trace + " 2>&1",
+           status);
+    ASSERT_EQ(status, 0);
+    std::ifstream in(trace);
+    std::string line, typed;
+    while (std::getline(in, line))
+        if (line.find(R"("ev":"text","obj":"talkDialog")") != std::string::npos) typed = line;
+    ASSERT_FALSE(typed.empty()) << "the opening box typed nothing";
+    EXPECT_NE(typed.find(std::string(R"("text":")") + GetParam().firstLine), std::string::npos) << typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartedInADay,
+                         ::testing::Values(SavedLanguageCase{"", "Hi, welcome"}, SavedLanguageCase{"languageset=5", "こんにちは"},
+                                           SavedLanguageCase{"languageset=9", "Selam"}));
+
 TEST(WholeProcess, ReportOfAnEmptySaveDirectorySaysSo) {
     TempDir dir("process");
     int status = -1;

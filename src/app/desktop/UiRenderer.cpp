@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kCornerRadius = 14.0f;  // reference pixels: friendly, not bubbly
 constexpr float kShadowMinArea = 160.0f * 90.0f;
+// A text written on its own backdrop (a dialogue box that is its own text widget) keeps off
+// the backdrop's edges, as a label inside a box does.
+constexpr Vec2 kTextOnBackdropPadding{24.0f, 12.0f};
 
 Vec4 tinted(Vec4 c, float light, float alpha) { return {c.x * light, c.y * light, c.z * light, c.w * alpha}; }
 
@@ -36,9 +39,15 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
         if (button == pressed) tint.light *= 0.8f;
     }
     if (o.name() == "joystick") {
+        // Drawn whole from the stick, whoever holds it (a finger, the keys or the autoplay
+        // player); its knob object only follows a finger, so drawing it too shows two knobs.
         drawJoystick(engine, r);
-    } else if (auto* image = o.get<Image>(); image && image->running()) {
+        return;
+    }
+    bool onBackdrop = false;
+    if (auto* image = o.get<Image>(); image && image->running()) {
         drawImage(o, r, scale, tint);
+        onBackdrop = image->color.w > 0.0f;
     }
     if (auto* text = o.get<Text>(); text && text->running()) {
         TextStyle style;
@@ -46,7 +55,8 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
         style.bold = text->bold;
         style.color = tinted(text->color, tint.light, tint.alpha);
         style.align = parseAlignment(text->alignment);
-        text_.draw(batch_, text->text(), r, style);
+        const Vec2 pad = onBackdrop ? kTextOnBackdropPadding * scale : Vec2{0.0f};
+        text_.draw(batch_, text->text(), {r.min + pad, r.max - pad}, style);
     }
     for (const auto& child : o.children()) drawObject(engine, *child, scale, screen, tint, pressed);
 }

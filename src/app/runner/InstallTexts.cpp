@@ -1,10 +1,13 @@
 // The text service of a run: every language's table read at start-up, the game's identifier
-// table handed over, the debug log wired in.
+// table handed over, the debug log wired in. A run that starts past the boot screen starts in
+// the saved language, as a player who came through the main menu (which selects it) would.
 #include <memory>
 
 #include "app/runner/Runner.h"
 #include "platform/Store.h"
 #include "game/dialogue/Languages.h"
+#include "game/dialogue/Texts.h"
+#include "game/flow/SavedKeys.h"
 #include "services/TextTables.h"
 
 namespace td {
@@ -38,6 +41,7 @@ TD_RUNNER_INSTALLER(Texts, 10) {
     if (const Store* store = engine.store(); store && store->has("languageset"))
         part->tables->selectLanguage(store->getInt("languageset", kEnglishIndex));
     engine.services().provide<Localization>(part->tables.get());
+    runner.bootSkipped.push_back([&engine] { selectLanguage(engine, saved::read(engine.store(), saved::languageset)); });
     runner.parts.push_back(std::move(part));
 }
 

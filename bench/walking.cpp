@@ -1,0 +1,89 @@
+// The player's walk with the follow camera, as day 1 runs it: the real office of the gameplay
+// scene (its walls, desks and doors), the stick held so the player walks round and round, the
+// walking view easing after the character and checking for walls. Reports the time of an
+// engine frame of that walk against a frame of the same scene with the player standing (the
+// view still live), and the heap allocations of a steady-state frame of each (goal 0).
+//
+//   td_bench_walking --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "game/world/FollowCamera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+// --- counting the heap -----------------------------------------------------------------------
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// Not inlined: the compiler would otherwise see malloc behind `new` and take the matching
+// `free` in delete for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace td;
+
+// The shipped office and the player's part, with the walking controls shown.
+const char* kScene = R"(
+include "office"
+include "player"
+object Cam { pos 0 30 -30; rot 50 0 0; comp Camera { depth 1 } }
+)";
+
+struct Walk {
+    Engine engine{EngineConfig{TD_SOURCE_DATA_DIR}};
+    explicit Walk(Vec2 stick) {
+        if (!engine.loadSceneText("Walk", kScene)) std::abort();
+        GameObject* control = engine.find("walkPlayerControl");
+        GameObject* view = engine.find("walkingView");
+        if (!control || !view || !view->get<FollowCamera>()) std::abort();
+        control->setActive(true);
+        engine.input().setExternalStick(stick);
+        for (int i = 0; i < 240; ++i) engine.frame(1.0 / 60.0);  // past every start and first growth
+    }
+};
+
+// Frames of `walk`, counting the heap allocations they make.
+void frames(benchmark::State& state, Walk& walk) {
+    long long allocations = 0, count = 0;
+    for (auto _ : state) {
+        const long long before = gAllocations.load();
+        walk.engine.frame(1.0 / 60.0);
+        allocations += gAllocations.load() - before;
+        ++count;
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(count));
+}
+
+void BM_Standing(benchmark::State& state) {
+    Walk walk({0.0f, 0.0f});
+    frames(state, walk);
+}
+BENCHMARK(BM_Standing);
+
+void BM_WalkingWithFollowCamera(benchmark::State& state) {
+    Walk walk({0.6f, 0.8f});  // ahead and to the right: round and round, along walls at times
+    frames(state, walk);
+}
+BENCHMARK(BM_WalkingWithFollowCamera);
+
+}  // namespace
+
+BENCHMARK_MAIN();

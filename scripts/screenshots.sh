@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
+# Xvfb screen: boot, the first-run language panel, the menu, day 1's conversation in English,
+# Japanese and Turkish, the tour, the pause menu with its medium rectangle, the walking view.
+#     scripts/screenshots.sh [PRESET]     (default: release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target twentydays >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+printf '1 tap languageBtn[1]\n' >"$work/english.txt"
+printf '1.5 tap pauseBtn\n' >"$work/pause.txt"
+printf '3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n' >"$work/walk.txt"
+
+# name | seconds | arguments
+shots=(
+  "boot|1|"
+  "menu-languages|3|--start MainMenu"
+  "menu|3|--start MainMenu --script $work/english.txt"
+  "day1-conversation|7|--start GamePlay --day 1"
+  "day1-japanese|6|--start GamePlay --day 1 --pref languageset=5"
+  "day1-turkish|8|--start GamePlay --day 1 --pref languageset=9"
+  "day1-tour|39|--start GamePlay --day 1"
+  "pause-mrec|7|--start GamePlay --day 1 --script $work/pause.txt"
+  "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
+)
+for shot in "${shots[@]}"; do
+  IFS='|' read -r name at args <<<"$shot"
+  # shellcheck disable=SC2086 # the arguments are words
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "build/$preset/twentydays" --fresh --save "$work/save-$name" \
+    $args --screenshot "docs/screenshots/$name.png" --at "$at"
+  echo "docs/screenshots/$name.png"
+done

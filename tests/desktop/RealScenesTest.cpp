@@ -1,0 +1,141 @@
+// The game's own scenes in the window, as a person sees them at 1280 x 720: the main menu,
+// day 1's opening conversation in English, Japanese and Turkish, the pause menu with the
+// medium rectangle it shows, the walking view, and the banner over all of them.
+#include "desktop/ScreenshotRun.h"
+
+#include <fstream>
+
+namespace td::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const auto dark = [](Vec3 c) { return c.x + c.y + c.z < 200.0f; };
+const auto white = [](Vec3 c) { return c.x > 235.0f && c.y > 235.0f && c.z > 235.0f; };
+const auto yellow = [](Vec3 c) { return c.x > 230.0f && c.y > 170.0f && c.y < 210.0f && c.z < 90.0f; };
+
+class RealScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+    }
+    // A fresh save, the shipped data, `args`, and an optional input script.
+    RgbaImage take(const std::string& name, const std::string& args, double at, const std::string& script = "") {
+        const fs::path dir = scratchDir("real-" + name);
+        std::string all = std::string(" --data ") + TD_SOURCE_DATA_DIR + " --fresh --save " + (dir / "save").string() + " " + args;
+        if (!script.empty()) {
+            std::ofstream(dir / "input.txt") << script;
+            all += " --script " + (dir / "input.txt").string();
+        }
+        RgbaImage img = screenshot(dir, all, at);
+        EXPECT_EQ(img.width, 1280);
+        EXPECT_EQ(img.height, 720);
+        return img;
+    }
+    // The banner the ad network puts at the top of the gameplay screen: a white strip with
+    // its blue icon square, centred, the scene showing beside it.
+    static void expectTopBanner(const RgbaImage& img) {
+        expectNear(img, 800, 6, {247, 247, 250}, "the banner's white strip", 8.0f);
+        expectNear(img, 300, 40, rgb255(0.3f, 0.6f, 0.95f), "the banner's blue icon square", 16.0f);
+        EXPECT_GT(countPixels(img, 340, 14, 700, 44, dark), 300) << "the banner's headline";
+    }
+    // Day 1's opening box: white across the bottom of the screen, with a line of dark glyphs.
+    static void expectDialogueBox(const RgbaImage& img) {
+        for (const auto& [x, y] : {std::pair{145, 520}, {1135, 520}, {145, 675}, {1135, 675}, {640, 540}})
+            expectNear(img, x, y, {255, 255, 255}, "the dialogue box", 6.0f);
+        EXPECT_GT(countPixels(img, 150, 560, 1130, 645, dark), 2500) << "the line's glyphs";
+        EXPECT_EQ(countPixels(img, 128, 505, 150, 690, dark), 0) << "glyphs keep off the box's left edge";
+        EXPECT_EQ(countPixels(img, 1130, 505, 1152, 690, dark), 0) << "glyphs keep off the box's right edge";
+    }
+};
+
+TEST_F(RealScene, TheMainMenuShowsItsOfficeButtonsAndBannerWithoutOverlap) {
+    // English on the first-run language panel, then the menu itself.
+    const RgbaImage img = take("menu", "--start MainMenu", 3.0, "1 tap languageBtn[1]\n");
+    EXPECT_GT(sampledColours(img), 150u) << "a drawn scene, not a flat screen";
+    expectNear(img, 640, 450, rgb255(0.16f, 0.62f, 0.36f), "the play button");
+    EXPECT_GT(countPixels(img, 480, 460, 800, 505, white), 800) << "the play button's label";
+    EXPECT_GT(countPixels(img, 320, 70, 960, 160, [](Vec3 c) { return c.z > c.x + 25.0f && c.x < 60.0f && c.z < 120.0f; }), 4000)
+        << "the title's dark blue letters";
+    const Vec3 buttonBlue = rgb255(0.2f, 0.45f, 0.8f);
+    for (int x : {220, 640}) expectNear(img, x, 600, buttonBlue, "a bottom-row button");
+    expectNear(img, 1060, 600, rgb255(0.75f, 0.25f, 0.22f), "the exit button");
+    // The bottom banner and the row above it do not overlap: a gap of the scene between them.
+    expectNear(img, 800, 672, {247, 247, 250}, "the bottom banner's strip", 8.0f);
+    for (int x : {300, 640, 980}) EXPECT_GT(glm::length(pixel(img, x, 658) - buttonBlue), 60.0f) << "between row and banner at " << x;
+}
+
+TEST_F(RealScene, DayOnesOpeningConversationFacesTheSpeakerUnderTheBanner) {
+    const RgbaImage img = take("conversation", "--start GamePlay --day 1", 7.0);
+    EXPECT_GT(sampledColours(img), 150u);
+    expectTopBanner(img);
+    expectDialogueBox(img);
+    // The designer speaks first: the camera faces her, her pink clothes in the middle.
+    const auto pink = [](Vec3 c) { return c.x > 150.0f && c.y < 110.0f && c.z > 90.0f && c.x > c.z + 40.0f; };
+    EXPECT_GT(countPixels(img, 560, 340, 820, 500, pink), 3000) << "the designer in the middle";
+    expectNear(img, 1220, 60, rgb255(0.98f, 0.75f, 0.25f), "the pause button");
+}
+
+// The first line in three languages: each shows its own, typed in its own glyphs, inside the box.
+TEST_F(RealScene, AJapaneseAndATurkishLineAreDrawnInTheBoxLikeTheEnglishOne) {
+    // Each at a moment its first line is typed whole: the lines differ in length.
+    const RgbaImage english = take("english", "--start GamePlay --day 1", 7.0);
+    const RgbaImage japanese = take("japanese", "--start GamePlay --day 1 --pref languageset=5", 6.0);
+    const RgbaImage turkish = take("turkish", "--start GamePlay --day 1 --pref languageset=9", 8.0);
+    for (const RgbaImage* img : {&english, &japanese, &turkish}) expectDialogueBox(*img);
+    const auto differing = [](const RgbaImage& a, const RgbaImage& b) {
+        int n = 0;
+        for (int y = 560; y < 645; ++y)
+            for (int x = 150; x < 1130; ++x) n += glm::length(pixel(a, x, y) - pixel(b, x, y)) > 100.0f;
+        return n;
+    };
+    EXPECT_GT(differing(english, japanese), 2000) << "the Japanese line is not the English one";
+    EXPECT_GT(differing(english, turkish), 2000) << "the Turkish line is not the English one";
+    EXPECT_GT(differing(japanese, turkish), 2000);
+}
+
+TEST_F(RealScene, ThePauseMenuDimsTheGameAndLeavesTheMiddleToTheMediumRectangle) {
+    // The pause brings the ad-break panel and an interstitial first (a scripted window run closes
+    // it a second after its countdown, near 5.3 s); the paused game waits behind it.
+    const RgbaImage img = take("pause", "--start GamePlay --day 1", 7.0, "1.5 tap pauseBtn\n");
+    expectTopBanner(img);
+    // Behind the panel's veil the game is dark: the pause button, the dialogue box.
+    EXPECT_LT(pixel(img, 1220, 60).x, 110.0f) << "the veiled pause button";
+    EXPECT_LT(pixel(img, 640, 600).x, 110.0f) << "the veiled dialogue box";
+    EXPECT_GT(countPixels(img, 500, 140, 780, 210, white), 2000) << "the title";
+    // Two columns of three yellow buttons, each with its dark label.
+    for (int x : {190, 850})
+        for (int y : {250, 340, 430}) {
+            expectNear(img, x, y, rgb255(0.98f, 0.75f, 0.25f), "a pause button", 14.0f);
+            EXPECT_GT(countPixels(img, x + 40, y + 10, x + 240, y + 50, dark), 300) << "its label at " << x << "," << y;
+        }
+    // The medium rectangle in the middle, clear of both columns.
+    expectNear(img, 505, 470, {250, 250, 252}, "the medium rectangle's card", 8.0f);
+    expectNear(img, 640, 260, rgb255(0.98f, 0.6f, 0.3f), "its picture", 16.0f);
+    EXPECT_EQ(countPixels(img, 490, 220, 790, 234, yellow), 0) << "no button pokes out above the rectangle";
+    EXPECT_EQ(countPixels(img, 490, 487, 790, 500, yellow), 0) << "no button pokes out below the rectangle";
+    for (int x : {470, 810}) {
+        EXPECT_EQ(countPixels(img, x - 10, 240, x + 10, 500, yellow), 0) << "no button reaches the rectangle near " << x;
+        EXPECT_EQ(countPixels(img, x - 10, 240, x + 10, 500, white), 0) << "the rectangle reaches no button near " << x;
+    }
+}
+
+TEST_F(RealScene, TheWalkingViewFollowsThePlayerFromBehindBelowTheAimCross) {
+    // Skip the introduction, take the controls, walk ahead and then to the right.
+    const RgbaImage img = take("walking", "--start GamePlay --day 1", 8.5,
+                               "3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n");
+    expectTopBanner(img);
+    const auto shirt = [](Vec3 c) { return c.z > c.x + 40.0f && c.z > c.y + 25.0f && c.x < 60.0f; };
+    EXPECT_GT(countPixels(img, 590, 420, 690, 520, shirt), 1000) << "the player's blue back, in the middle below the cross";
+    EXPECT_LT(countPixels(img, 0, 100, 1280, 720, shirt), 2 * countPixels(img, 560, 380, 720, 620, shirt))
+        << "and nowhere much else";
+    const auto light = [](Vec3 c) { return c.x > 205.0f && c.y > 205.0f && c.z > 205.0f; };
+    EXPECT_TRUE(light(pixel(img, 640, 360))) << "the aim cross, clear of the character";
+    EXPECT_FALSE(shirt(pixel(img, 640, 360)));
+    // The joystick at rest: its knob in the middle of the disc.
+    EXPECT_TRUE(white(pixel(img, 160, 560))) << "the knob";
+    EXPECT_FALSE(white(pixel(img, 160, 630))) << "the joystick's disc below the knob";
+}
+
+}  // namespace
+}  // namespace td::test
