@@ -6,8 +6,6 @@
 #include "app/runner/Runner.h"
 #include "platform/Store.h"
 #include "game/dialogue/Languages.h"
-#include "game/dialogue/Texts.h"
-#include "game/flow/SavedKeys.h"
 #include "services/TextTables.h"
 
 namespace td {
@@ -37,11 +35,11 @@ TD_RUNNER_INSTALLER(Texts, 10) {
     }
     // Before the main menu first applies the saved language (it does at each of its starts),
     // the service starts in that language too, so a run that opens on the gameplay scene
-    // speaks the player's language. An index outside the ten is refused by the service.
+    // speaks the player's language. An index outside the ten is refused by the service, as
+    // it is when the menu applies it.
     if (const Store* store = engine.store(); store && store->has("languageset"))
         part->tables->selectLanguage(store->getInt("languageset", kEnglishIndex));
     engine.services().provide<Localization>(part->tables.get());
-    runner.bootSkipped.push_back([&engine] { selectLanguage(engine, saved::read(engine.store(), saved::languageset)); });
     runner.parts.push_back(std::move(part));
 }
 
