@@ -5,6 +5,8 @@
 #include <regex>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "platform/Store.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -62,6 +64,17 @@ TEST(Store, EveryWriteSurvivesAKillOfTheProcess) {
     }
 }
 
+// The bytes of an SQLite file made by these statements: a database, but not the game's store.
+std::string sqliteFileOf(const char* sql) {
+    TempDir dir("store-seed");
+    const std::string path = dir / "made.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return readText(path);
+}
+
 TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* what;
@@ -71,6 +84,13 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"garbage", std::string("this is not a database at all\n") + std::string(5000, '\x7f')},
         {"a truncated database header", std::string("SQLite format 3\0\x10\x00", 19)},
         {"a file of zeros", std::string(8192, '\0')},
+        // Databases that open and read: the first has no key column, the second no unique key,
+        // so every write of a saved key would fail. They are kept as they were, not first
+        // switched to the store's journal mode.
+        {"a prefs table of another shape",
+         sqliteFileOf("CREATE TABLE prefs (name TEXT, setting INTEGER); INSERT INTO prefs VALUES ('levelNo', 3);")},
+        {"a prefs table with no key to write over",
+         sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);")},
     };
     for (const Case& c : cases) {
         TempDir dir;
