@@ -69,7 +69,9 @@ bool Store::openFile(const std::string& file, std::string& error) {
 
 bool Store::readable(std::string& error) const {
     // A store whose file is damaged may still open: check its pages, then read every row once.
-    Statement check(db_, "PRAGMA quick_check;");
+    // The full check, because the quick one does not compare the key index with the rows: a
+    // file whose index has lost a key reads fine but writes that key as a second row.
+    Statement check(db_, "PRAGMA integrity_check;");
     const int rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
     const auto* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check.get(), 0) : nullptr;
     if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
