@@ -4,6 +4,7 @@
 // Run: build/fuzz/fuzz/td_fuzz_store -max_total_time=60 build/fuzz/corpus/store fuzz/seeds/store
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,9 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+// A broken promise stops the run with the promise it broke, for the crash report.
+#define REQUIRE(ok) (ok) ? (void)0 : (std::fprintf(stderr, "broken: %s (%s:%d)\n", #ok, __FILE__, __LINE__), __builtin_trap())
 
 // The store says on stderr what it recovered from; a run of millions of inputs wants quiet.
 class Silence {
@@ -48,7 +48,7 @@ int filesMovedAside(const fs::path& dir, const std::string& bytes) {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0) {
-            require(readAll(entry.path()) == bytes);
+            REQUIRE(readAll(entry.path()) == bytes);
             ++count;
         }
     return count;
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dir.write("settings.db", bytes);
     {
         td::Store store;
-        require(store.open(dir.path().string()));  // the directory is writable
-        require(filesMovedAside(dir.path(), bytes) == (store.recoveryNote().empty() ? 0 : 1));
+        REQUIRE(store.open(dir.path().string()));  // the directory is writable
+        REQUIRE(filesMovedAside(dir.path(), bytes) == (store.recoveryNote().empty() ? 0 : 1));
         // What the game reads at its start, whatever the file held.
         for (const char* key : {"levelNo", "UnlockedLevel", "languageset", "onetimereview", "rewardvideo"}) {
             (void)store.getInt(key, 0);
@@ -73,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         store.setInt("levelNo", 7);
         store.setString("language", "Deutsch");
-        require(store.getInt("levelNo", 0) == 7);
-        require(store.getString("language") == "Deutsch");
+        REQUIRE(store.getInt("levelNo", 0) == 7);
+        REQUIRE(store.getString("language") == "Deutsch");
     }
     // Opened again, the store is sound and has kept both writes.
     td::Store again;
-    require(again.open(dir.path().string()));
-    require(again.recoveryNote().empty());
-    require(again.getInt("levelNo", 0) == 7);
-    require(again.getString("language") == "Deutsch");
+    REQUIRE(again.open(dir.path().string()));
+    REQUIRE(again.recoveryNote().empty());
+    REQUIRE(again.getInt("levelNo", 0) == 7);
+    REQUIRE(again.getString("language") == "Deutsch");
     return 0;
 }

@@ -4,6 +4,7 @@
 // Run: build/fuzz/fuzz/td_fuzz_texts -max_total_time=60 build/fuzz/corpus/texts data/text
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,8 @@ namespace {
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+// A broken promise stops the run with the promise it broke, for the crash report.
+#define REQUIRE(ok) (ok) ? (void)0 : (std::fprintf(stderr, "broken: %s (%s:%d)\n", #ok, __FILE__, __LINE__), __builtin_trap())
 
 }  // namespace
 
@@ -30,24 +30,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     td::TextTable table;
     std::vector<std::string> faults;
     const bool usable = td::readTextTable(path, table, faults);
-    for (const auto& fault : faults) require(startsWith(fault, path + ": "));
-    require(usable || (!faults.empty() && table.empty()));
-    for (const auto& [key, text] : table) require(text.find_first_not_of(" \t\r\n") != std::string::npos);
+    for (const auto& fault : faults) REQUIRE(startsWith(fault, path + ": "));
+    REQUIRE(usable || (!faults.empty() && table.empty()));
+    for (const auto& [key, text] : table) REQUIRE(text.find_first_not_of(" \t\r\n") != std::string::npos);
     td::compareWithIdentifiers(path, table, td::wordIdTable(), faults);
-    for (const auto& fault : faults) require(startsWith(fault, path + ": "));
+    for (const auto& fault : faults) REQUIRE(startsWith(fault, path + ": "));
 
     // The service over the same directory: English is this table, the other nine are missing
     // and fall back to it. One service for the whole run: loading replaces every table.
     static td::TextTables texts(td::wordIdTable(), td::languageFileCodes(), td::kEnglishIndex, nullptr);
     std::vector<std::string> loadFaults;
     texts.load(dir.path().string(), loadFaults);
-    require(texts.selectLanguage(td::kEnglishIndex));
+    REQUIRE(texts.selectLanguage(td::kEnglishIndex));
     for (const auto& id : td::wordIdTable()) {
         const auto it = table.find(id.name);
-        require(texts.text(id.number) == (it == table.end() ? "" : it->second));
+        REQUIRE(texts.text(id.number) == (it == table.end() ? "" : it->second));
     }
-    require(texts.selectLanguage(0));
+    REQUIRE(texts.selectLanguage(0));
     for (const auto& id : td::wordIdTable())
-        if (const auto it = table.find(id.name); it != table.end()) require(texts.textOf(id.name) == it->second);
+        if (const auto it = table.find(id.name); it != table.end()) REQUIRE(texts.textOf(id.name) == it->second);
     return 0;
 }
