@@ -4,7 +4,6 @@
 // Run: build/fuzz/fuzz/td_fuzz_store -max_total_time=60 build/fuzz/corpus/store fuzz/seeds/store
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,14 +13,12 @@
 #include <string_view>
 
 #include "FreshDir.h"
+#include "Require.h"
 #include "platform/Store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A broken promise stops the run with the promise it broke, for the crash report.
-#define REQUIRE(ok) (ok) ? (void)0 : (std::fprintf(stderr, "broken: %s (%s:%d)\n", #ok, __FILE__, __LINE__), __builtin_trap())
 
 // The store says on stderr what it recovered from; a run of millions of inputs wants quiet.
 class Silence {

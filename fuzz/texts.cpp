@@ -4,12 +4,12 @@
 // Run: build/fuzz/fuzz/td_fuzz_texts -max_total_time=60 build/fuzz/corpus/texts data/text
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FreshDir.h"
+#include "Require.h"
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/WordIDs.h"
 #include "services/TextTables.h"
@@ -17,9 +17,6 @@
 namespace {
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
-// A broken promise stops the run with the promise it broke, for the crash report.
-#define REQUIRE(ok) (ok) ? (void)0 : (std::fprintf(stderr, "broken: %s (%s:%d)\n", #ok, __FILE__, __LINE__), __builtin_trap())
 
 }  // namespace
 
