@@ -26,6 +26,11 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The statement every write runs; a file whose prefs table cannot take it is not a store.
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;";
+
 std::string timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -53,6 +58,62 @@ bool Store::openFile(const std::string& file, std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // Only reads until the file is known to be a store: one that is not is moved aside as it
+    // was, not half converted to the journal mode below.
+    if (!readable(error) || !setUp(error)) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool Store::readable(std::string& error) const {
+    // A store whose file is damaged may still open: check its pages, then read every row once.
+    // The full check, because the quick one does not compare the key index with the rows: a
+    // file whose index has lost a key reads fine but writes that key as a second row.
+    Statement check(db_, "PRAGMA integrity_check;");
+    const int rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
+    const auto* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check.get(), 0) : nullptr;
+    if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
+        error = "the file is damaged";
+        return false;
+    }
+    Statement hasTable(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';");
+    if (!hasTable) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    if (sqlite3_step(hasTable.get()) != SQLITE_ROW) return true;  // a new store: the table comes next
+    return rowsReadable(error) && takesWrites(error);
+}
+
+bool Store::rowsReadable(std::string& error) const {
+    Statement probe(db_, "SELECT key, type, value FROM prefs;");
+    if (!probe) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(probe.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+bool Store::takesWrites(std::string& error) const {
+    // A prefs table of another shape (no unique key) reads fine but would refuse every write.
+    Statement write(db_, kUpsert);
+    if (!write) {
+        error = std::string("the prefs table cannot be written: ") + sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+bool Store::setUp(std::string& error) {
     const char* setup =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;"
@@ -64,29 +125,6 @@ bool Store::openFile(const std::string& file, std::string& error) {
     if (sqlite3_exec(db_, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
         error = msg ? msg : "cannot set up";
         sqlite3_free(msg);
-        close();
-        return false;
-    }
-    // A store whose file is damaged may still open: read every row once to be sure.
-    Statement check(db_, "PRAGMA quick_check;");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW ||
-        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
-        error = "the file is damaged";
-        close();
-        return false;
-    }
-    Statement probe(db_, "SELECT key, type, value FROM prefs;");
-    if (!probe) {
-        error = sqlite3_errmsg(db_);
-        close();
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(probe.get())) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        close();
         return false;
     }
     return true;
@@ -142,8 +180,7 @@ bool Store::has(const std::string& key) const {
 
 void Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue) {
     if (db_) {
-        Statement q(db_, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;");
+        Statement q(db_, kUpsert);
         sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(q.get(), 2, type, -1, SQLITE_STATIC);
         if (isInt)

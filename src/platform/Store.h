@@ -41,6 +41,10 @@ public:
 
 private:
     bool openFile(const std::string& file, std::string& error);
+    bool readable(std::string& error) const;
+    bool rowsReadable(std::string& error) const;
+    bool takesWrites(std::string& error) const;
+    bool setUp(std::string& error);
     void write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue);
     void close();
 

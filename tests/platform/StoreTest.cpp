@@ -5,6 +5,8 @@
 #include <regex>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "platform/Store.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -62,6 +64,51 @@ TEST(Store, EveryWriteSurvivesAKillOfTheProcess) {
     }
 }
 
+// The bytes of an SQLite file made by these statements: a database, but not the game's store.
+std::string sqliteFileOf(const char* sql) {
+    TempDir dir("store-seed");
+    const std::string path = dir / "made.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return readText(path);
+}
+
+// A store of the game's shape whose key index no longer matches its rows: one letter of the
+// key levelNo changed in the index page only. The quick page check passes it, and a write of
+// levelNo then misses the row it should replace.
+std::string storeWithABrokenKeyIndex() {
+    TempDir dir("store-seed");
+    const std::string path = dir / "made.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                           "INSERT INTO prefs VALUES ('levelNo', 'int', 4), ('languageset', 'int', 2);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    long long where[2] = {0, 0};  // the index's page number, the page size
+    const auto read = [](void* out, int, char** values, char**) {
+        auto* numbers = static_cast<long long*>(out);
+        numbers[0] = std::stoll(values[0]);
+        numbers[1] = std::stoll(values[1]);
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db,
+                           "SELECT (SELECT rootpage FROM sqlite_master WHERE type = 'index'),"
+                           " (SELECT page_size FROM pragma_page_size());",
+                           read, where, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::string bytes = readText(path);
+    const auto page = static_cast<std::size_t>((where[0] - 1) * where[1]);
+    const auto key = bytes.find("levelNo", page);
+    EXPECT_LT(key, page + static_cast<std::size_t>(where[1])) << "the key is in the index page";
+    if (key != std::string::npos) bytes[key + 6] = 'p';
+    return bytes;
+}
+
 TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* what;
@@ -71,6 +118,14 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"garbage", std::string("this is not a database at all\n") + std::string(5000, '\x7f')},
         {"a truncated database header", std::string("SQLite format 3\0\x10\x00", 19)},
         {"a file of zeros", std::string(8192, '\0')},
+        // Databases that open and read: the first has no key column, the second no unique key,
+        // so every write of a saved key would fail. They are kept as they were, not first
+        // switched to the store's journal mode.
+        {"a prefs table of another shape",
+         sqliteFileOf("CREATE TABLE prefs (name TEXT, setting INTEGER); INSERT INTO prefs VALUES ('levelNo', 3);")},
+        {"a prefs table with no key to write over",
+         sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);")},
+        {"a key index that has lost a key", storeWithABrokenKeyIndex()},
     };
     for (const Case& c : cases) {
         TempDir dir;
