@@ -5,6 +5,7 @@
 //
 // The figures that matter are printed at the end as ratios against the bare loop of the same
 // run, and as allocations per frame.
+#include "support/HeapCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,27 +29,6 @@
 // The replaced operators pair malloc with free; GCC cannot see that they match.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-// --- allocation counting -------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace td {
 
@@ -210,9 +190,9 @@ void BM_SteadyStateFrameAllocations(benchmark::State& state) {
     Office office(2000);
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
-        const long long before = gAllocations.load();
+        const long long before = td::bench::heapAllocations();
         office.engine.frame(1.0 / 60.0);
-        allocations += gAllocations.load() - before;
+        allocations += td::bench::heapAllocations() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(frames));

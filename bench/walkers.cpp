@@ -4,6 +4,7 @@
 //   td_bench_walkers --benchmark_repetitions=5
 //       prints ns per walker per frame for each (fastest repetition), the ratio to the bare
 //       formulas, and the allocations per engine frame
+#include "support/HeapCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,24 +20,6 @@
 #include "platform/Engine.h"
 #include "platform/Math.h"
 
-// --- counting the heap -----------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// Not inlined: the compiler would otherwise see malloc behind `new` and take the matching
-// `free` in delete for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -164,9 +147,9 @@ void BM_EngineFrame(benchmark::State& state) {
     o.restartFinished();
     long long frames = 0, allocations = 0;
     for (auto _ : state) {
-        const long long before = gAllocations.load(std::memory_order_relaxed);
+        const long long before = td::bench::heapAllocations();
         o.engine.frame(kDt);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += td::bench::heapAllocations() - before;
         if ((++frames & 1023) == 0) {
             state.PauseTiming();
             o.restartFinished();

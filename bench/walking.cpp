@@ -5,6 +5,7 @@
 // view still live), and the heap allocations of a steady-state frame of each (goal 0).
 //
 //   td_bench_walking --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "support/HeapCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -17,24 +18,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-// --- counting the heap -----------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// Not inlined: the compiler would otherwise see malloc behind `new` and take the matching
-// `free` in delete for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -64,9 +47,9 @@ struct Walk {
 void frames(benchmark::State& state, Walk& walk) {
     long long allocations = 0, count = 0;
     for (auto _ : state) {
-        const long long before = gAllocations.load();
+        const long long before = td::bench::heapAllocations();
         walk.engine.frame(1.0 / 60.0);
-        allocations += gAllocations.load() - before;
+        allocations += td::bench::heapAllocations() - before;
         ++count;
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(count));
