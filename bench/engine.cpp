@@ -24,7 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 
 // The replaced operators pair malloc with free; GCC cannot see that they match.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -7,7 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static td::Engine engine;  // materials are run-wide; one engine keeps the run cheap

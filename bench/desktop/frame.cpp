@@ -32,7 +32,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 
 namespace td {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Physics.h"
 #include "platform/Registry.h"
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 #include "platform/Ui.h"
 
 namespace td {

@@ -123,7 +123,7 @@ public:
     // A step whose body is shared with others of a family (Level3Working ... Level20Working
     // run one function with their row of a table): `fn` is called with the component.
     template <class F>
-    ClassBuilder& stepFn(const char* name, F fn) {
+    ClassBuilder& familyStep(const char* name, F fn) {
         cls_.addStep({name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }});
         return *this;
     }

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 #include "support/World.h"

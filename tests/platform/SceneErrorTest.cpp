@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"
 #include "support/World.h"

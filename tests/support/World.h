@@ -8,7 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 
 namespace td::test {
 

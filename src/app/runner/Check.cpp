@@ -7,7 +7,7 @@
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 
 namespace td {
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <map>
 
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 #include "platform/Ui.h"
 
 namespace td {

@@ -26,7 +26,7 @@ TD_COMPONENT(TextTyperGeneric) {
     for (const auto& row : TextTyperGeneric::endDispatch()) {
         cls.field(row.flagName, row.flag);
         const auto* r = &row;
-        cls.stepFn(row.step, [r](TextTyperGeneric& box) { box.runEndStep(*r); });
+        cls.familyStep(row.step, [r](TextTyperGeneric& box) { box.runEndStep(*r); });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/world/FlyingAi.h"
 
-#include "game/world/LevelCast.h"
+#include "game/world/TourGuides.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -42,7 +42,7 @@ void FlyingAi::advanceLastPost(int count) {
     if (pointer != count) return;
     playWalking(false);
     faceWaypoint(pointer - 1);
-    playOnLevelCharacter(LevelCharacter::Designer, "Idle");
+    playOnTourGuide(TourGuide::Designer, "Idle");
     setEnabled(false);
 }
 
@@ -54,7 +54,7 @@ void FlyingAi::advanceSecondLast(int count) {
         log("Cam Shift Function");
         engine().callInstance("LevelControl", "DepartmentWiseCamOn");
     }
-    playOnLevelCharacter(LevelCharacter::Boss, "Idle");
+    playOnTourGuide(TourGuide::Boss, "Idle");
     playWalking(false);
     faceWaypoint(pointer - 1);
     setEnabled(false);

@@ -1,4 +1,4 @@
-#include "platform/SceneLoader.h"
+#include "platform/SceneBuilder.h"
 
 #include <filesystem>
 #include <fstream>
