@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth sox espeak-ng
+  appstream desktop-file-utils dpkg-dev file
 )
 
 missing=()
