@@ -59,7 +59,7 @@ std::string usageText() {
            "  Escape                back in menus, pause in a day, close an ad once it can be closed\n"
            "  Tab, Shift+Tab        move the focus to the next or previous button\n"
            "  F11                   full screen on and off\n"
-           "  Ctrl+plus, Ctrl+minus larger or smaller text and buttons (Ctrl+0: as shipped)\n"
+           "  Ctrl+plus, Ctrl+minus larger or smaller text (Ctrl+0: as shipped)\n"
            "  game controller       left stick or d-pad walks, A confirms, B goes back, Start pauses\n";
 }
 
