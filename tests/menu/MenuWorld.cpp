@@ -50,9 +50,6 @@ MenuWorld::MenuWorld(const std::string& storeDir)
     : World(sourceData()), storeDir_(storeDir.empty() ? freshStoreDir() : std::filesystem::path(storeDir)),
       ownsStoreDir_(storeDir.empty()) {
     store.open(storeDir_.string());
-    store.onWrite = [this](const std::string& key, const std::string& value) {
-        engine.trace().event("pref").str("key", key).str("value", value);
-    };
     engine.setStore(&store);
 
     texts = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,

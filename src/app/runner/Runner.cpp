@@ -81,9 +81,6 @@ int Runner::setUp() {
         });
     }
     store_.open(options_.saveDir);
-    store_.onWrite = [this](const std::string& key, const std::string& value) {
-        engine_->trace().event("pref").str("key", key).str("value", value);
-    };
     if (options_.fresh) store_.clear();
     engine_->setStore(&store_);
     applyPrefs();
