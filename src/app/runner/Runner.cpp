@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 
+#include "platform/Registry.h"
 #include "platform/SceneBuilder.h"
 #include "platform/Ui.h"
 
@@ -61,6 +62,12 @@ void Runner::applyPrefs() {
 }
 
 int Runner::setUp() {
+    // The class tables are the program's own: a row registered twice or a table naming a step
+    // no class has is a fault of this build, found before anything runs.
+    if (const auto faults = Registry::get().faults(); !faults.empty()) {
+        for (const auto& f : faults) std::cerr << "twentydays: " << f << '\n';
+        return 1;
+    }
     if (!options_.trace.empty() && !engine_->trace().openFile(options_.trace)) {
         std::cerr << "twentydays: cannot write the trace file " << options_.trace << '\n';
         return 2;
