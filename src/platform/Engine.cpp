@@ -270,6 +270,9 @@ void Engine::stopRoutines(const Component& owner) {
 
 void Engine::suspendRoutine(Routine::Handle h, WaitKind kind, double seconds) {
     auto& p = h.promise();
+    // A wait of no time means "go on in a later frame", never in the frame it was asked in
+    // (a routine started before the routine phase would otherwise resume in the same frame).
+    if ((kind == WaitKind::GameTime || kind == WaitKind::RealTime) && !(seconds > 0.0)) kind = WaitKind::Frame;
     p.waitKind = kind;
     p.order = ++waitOrder_;
     switch (kind) {
