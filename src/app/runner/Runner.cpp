@@ -1,4 +1,5 @@
 #include "app/runner/Runner.h"
+#include "game/flow/SavedKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +59,7 @@ void Runner::applyPrefs() {
         }
         store_.setString(key, value);
     }
-    if (options_.day) store_.setInt("levelNo", *options_.day - 1);
+    if (options_.day) saved::write(&store_, saved::levelNo, *options_.day - 1);
 }
 
 int Runner::setUp() {

@@ -2,6 +2,7 @@
 // to the store page.
 #include "game/flow/BuildSettings.h"
 #include "game/flow/SavedKeys.h"
+#include "game/flow/SwitchIndex.h"
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
@@ -10,19 +11,16 @@ namespace td {
 
 namespace {
 
-// A switch keeps a three-step index: a touch turns it off (1), the next on again (2 -> 0).
-// The music switch also stops and restarts the background music.
-void advanceSwitch(LevelControl& lc, int& index, const Ref<Image>& image, AudioSource* music) {
-    const int old = index;
-    index = old + 1;
-    if (old == 0) {
+// The switch's image follows its index; the music switch also stops and restarts the music.
+void touchSwitch(LevelControl& lc, int& index, const Ref<Image>& image, AudioSource* music) {
+    const SwitchTouch touch = advanceSwitch(index);
+    if (touch.turnedOff) {
         if (music) music->stop();
         if (image) image->setSprite(lc.offSnd);
     }
-    if (index == 2) {
+    if (touch.turnedOn) {
         if (music) music->play();
         if (image) image->setSprite(lc.onSnd);
-        index = 0;
     }
 }
 
@@ -58,12 +56,12 @@ void LevelControl::RestartBtn() {
 
 void LevelControl::SoundBtn() {
     if (!bound(soundBtn)) return;
-    advanceSwitch(*this, soundIndex, soundBtn, nullptr);
+    touchSwitch(*this, soundIndex, soundBtn, nullptr);
 }
 
 void LevelControl::MusicBtn() {
     if (!bound(musicBtn)) return;
-    advanceSwitch(*this, musicIndex, musicBtn, bound(bgAudi) ? bgAudi.get() : nullptr);
+    touchSwitch(*this, musicIndex, musicBtn, bound(bgAudi) ? bgAudi.get() : nullptr);
 }
 
 void LevelControl::TimeScaleIncrease() {

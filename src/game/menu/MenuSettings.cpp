@@ -2,7 +2,7 @@
 // exit dialog, the outward links and the button sound.
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MenuRequests.h"
-#include "game/menu/SwitchIndex.h"
+#include "game/flow/SwitchIndex.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
