@@ -114,13 +114,6 @@ bool MenuWorld::dayOpen(int index) {
 
 std::string MenuWorld::label(const std::string& name) { return obj(name).get<Text>()->text(); }
 
-std::string MenuWorld::lastPref(const std::string& key) const {
-    std::string value;
-    for (const auto& e : events("pref", key))
-        if (e.get("key") == key) value = e.get("value");
-    return value;
-}
-
 std::size_t MenuWorld::stepsNamed(const std::string& step) const { return stepTimes(step).size(); }
 
 SharedStoreDir::SharedStoreDir(const std::string& name)
