@@ -1,5 +1,6 @@
 // The level director's pause menu, its sound and music switches, fast-forward and the link
 // to the store page.
+#include "game/ads/AdRequests.h"
 #include "game/flow/BuildSettings.h"
 #include "game/flow/SavedKeys.h"
 #include "game/flow/SwitchIndex.h"
@@ -30,26 +31,26 @@ void LevelControl::PauseBtn() {
     activate(pausepanel, true);
     if (bound(bgAudi)) bgAudi->stop();
     engine().setTimeScale(0.0);
-    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 1);
+    ads::showInterstitial(engine(), true);
     if (auto* a = engine().services().get<Analytics>()) a->progression(ProgressionStatus::Start, "Pause_Clicked");
 }
 
 void LevelControl::ResumeBtn() {
     if (bound(bgAudi)) bgAudi->play();  // whatever the music switch shows
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     activate(pausepanel, false);
 }
 
 void LevelControl::HomeBtn() {
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     saved::write(engine().store(), saved::watchvideovalue, "false");
     engine().loadScene("MainMenu");
 }
 
 void LevelControl::RestartBtn() {
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     engine().loadScene("GamePlay");  // the same day again: levelNo is unchanged
 }

@@ -48,7 +48,7 @@ void MainMenuController::MusicBtn() {
 }
 
 void MainMenuController::SettingBtn() {
-    menu::adsManager(engine(), "ShowMrecBanner");
+    menu::request(engine(), ads::kShowMrecBanner);
     call(&MainMenuController::BtnSound);
     activate(settingPnl, true);
 }
