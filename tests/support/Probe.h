@@ -35,16 +35,18 @@ public:
         beginStep("Ping");
         stepTimes.push_back(engine().now());
     }
+    void Pong() { beginStep("Pong"); }
     void Add(int n) {
         beginStep("Add", n);
         ticks += n;
     }
-    // Schedules Ping after 0.5 s from inside a step: counts from this step's due time.
+    // Schedules Ping after `chainDelay` from inside a step: counts from this step's due time.
     void Chain() {
         beginStep("Chain");
         stepTimes.push_back(engine().now());
-        schedule("Ping", 0.5);
+        schedule("Ping", chainDelay);
     }
+    double chainDelay = 0.5;
 
     // Waits `n` times `seconds`, noting the clock each time it wakes.
     Routine Waits(int n, double seconds, bool real) {
