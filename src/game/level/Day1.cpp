@@ -204,6 +204,10 @@ void LevelControl::SkipLevel1() {
     // introduction is over and no ad break interrupts the rest of it.
     cancelScheduled();
     level1Skipped = true;
+    // What the cancelled steps would have taken down goes with them: a fade's end and the
+    // ad-break warning's ad call no longer come.
+    activate(fadeIn, false);
+    activate(adbreak, false);
     Congratstext();
     activate(skipBtn, false);
     activate(talkDialog, false);
