@@ -135,14 +135,22 @@ bool Store::open(const std::string& directory) {
     fs::create_directories(directory, ec);
     path_ = (fs::path(directory) / "settings.db").string();
     std::string error;
+    if (!fs::is_directory(directory)) {
+        // Nothing there to read or move: say what is in the way, and keep settings for the run.
+        recoveryNote_ = "twentydays: the save directory " + directory + " is not a directory" +
+                        (ec ? " (" + ec.message() + ")" : std::string()) + "; settings will not be saved";
+        std::cerr << recoveryNote_ << '\n';
+        openFile(":memory:", error);
+        return false;
+    }
     if (openFile(path_, error)) return true;
 
     // Keep the faulty file for whoever wants to look at it, and start from defaults.
     const std::string aside = path_ + ".unreadable-" + timestamp();
     fs::rename(path_, aside, ec);
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(path_ + suffix, ec);
-    recoveryNote_ = "twentydays: the saved settings in " + path_ + " could not be read (" + error + "); moved to " + aside +
-                    " and starting from defaults";
+    recoveryNote_ = "twentydays: the saved settings in " + path_ + " could not be read (" + error + "); " +
+                    (fs::exists(aside) ? "moved to " + aside : "it could not be moved aside") + " and starting from defaults";
     std::cerr << recoveryNote_ << '\n';
     if (openFile(path_, error)) return true;
 
