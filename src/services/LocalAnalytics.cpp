@@ -5,8 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/JsonText.h"
 
 namespace td {
 
@@ -56,24 +57,17 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
 }
 
 bool LocalAnalytics::loadRemoteConfig(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "--remote-config: cannot read '" + file + "'";
+    std::string text;
+    if (!readSmallFile(file, kMaxJsonFileBytes, text, error)) {
+        error = "--remote-config: " + error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseRemoteConfig(text.str(), file, error);
+    return parseRemoteConfig(text, file, error);
 }
 
 bool LocalAnalytics::parseRemoteConfig(const std::string& text, const std::string& source, std::string& error) {
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = source + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
+    if (!parseJsonText(text, source, doc, error)) return false;
     if (!doc.is_object()) {
         error = source + ": remote settings are a JSON object, e.g. {\"Timer_Game\":\"45\"}";
         return false;
@@ -85,7 +79,7 @@ bool LocalAnalytics::parseRemoteConfig(const std::string& text, const std::strin
         else if (v.is_number() || v.is_boolean())
             values[key] = v.dump();  // remote values reach the game as text
         else {
-            error = source + ": the value of '" + key + "' is neither a text nor a number";
+            error = source + ": the value of '" + shownKey(key) + "' is neither a text nor a number";
             return false;
         }
     }
