@@ -38,12 +38,19 @@ Runner::Runner(Options options) : options_(std::move(options)) {
     config.internetReachable = !options_.offline;
     engine_ = std::make_unique<Engine>(config);
     engine_->setLogToStderr(options_.verbose);
+    // A scene the game asks for and cannot have: the run cannot go on as the game means it to.
+    engine_->onSceneLoadFault = [this](const std::string& scene, const std::vector<SceneError>& errors) {
+        for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
+        fail("the scene " + scene + " cannot be loaded", 2);
+    };
 }
 
 Runner::~Runner() = default;
 
-void Runner::fail(std::string message) {
-    if (fault_.empty()) fault_ = std::move(message);
+void Runner::fail(std::string message, int status) {
+    if (!fault_.empty()) return;
+    fault_ = std::move(message);
+    faultStatus_ = status;
 }
 
 void Runner::applyPrefs() {
@@ -165,7 +172,7 @@ int Runner::finish() {
     for (auto& f : onFinish) f();
     if (!fault_.empty()) {
         std::cerr << "twentydays: " << fault_ << '\n';
-        return 1;
+        return faultStatus_;
     }
     return 0;
 }

@@ -33,7 +33,8 @@ public:
     Engine& engine() { return *engine_; }
     Store& store() { return store_; }
     const Options& options() const { return options_; }
-    void fail(std::string message);  // a runtime fault: stops with status 1
+    // A runtime fault: stops with `status` (1, or 2 when the game's data is at fault).
+    void fail(std::string message, int status = 1);
     void stop() { stopRequested_ = true; }  // the run is over as asked (a player is done)
 
     // --- extension points, filled by installers (services, navigation, autoplay player) ---
@@ -66,6 +67,7 @@ private:
     bool stopRequested_ = false;
     std::string untilEv_, untilName_;
     std::string fault_;
+    int faultStatus_ = 1;
     double realElapsed_ = 0.0;
 };
 
