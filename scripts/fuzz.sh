@@ -28,17 +28,18 @@ scripts/setup.sh --fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j8
 
+tmp=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && tmp=/dev/shm
 logs=build/fuzz/logs
 mkdir -p "$logs"
 pids=()
 for name in "${targets[@]}"; do
   [ -d "fuzz/seeds/$name" ] || { echo "fuzz: no target $name (targets: ${all[*]})" >&2; exit 2; }
   mkdir -p "build/fuzz/corpus/$name"
-  env=()
-  # The store target writes and syncs a file per input: on a memory file system it runs
-  # several times as fast.
-  [[ "$name" == store && -d /dev/shm ]] && env=(TMPDIR=/dev/shm)
-  env "${env[@]}" "build/fuzz/fuzz/td_fuzz_$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
+  # The store, texts and settings targets write each input as a file in a fresh directory
+  # (the store's synced as the game does): on a memory file system they run several times
+  # as fast.
+  env TMPDIR="$tmp" "build/fuzz/fuzz/td_fuzz_$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
     -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$name-" \
     "build/fuzz/corpus/$name" "fuzz/seeds/$name" >"$logs/$name.log" 2>&1 &
   pids+=($!)
