@@ -95,6 +95,46 @@ TEST_F(HeadlessCli, UnusableFilesAndDataExitWithStatusTwo) {
     }
 }
 
+// When the trace cannot be trusted or the run cannot end as asked, the run says so.
+TEST_F(HeadlessCli, ATraceThatCannotBeWrittenOrAnEndThatNeverComesIsAFault) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--trace", "/dev/full", "--seconds", "1"}, 2, "cannot write the trace file /dev/full: No space left on device"},
+        {{"--until", "step:NeverCalled"}, 1, "--until step:NeverCalled: no such event in the first 10800 s"},
+        {{"--bot", "--seconds", "2"}, 1, "autoplay: the run ended before any day was completed"},
+    };
+    for (const Case& c : cases) {
+        auto args = base();
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find("twentydays: " + c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessCli, EveryTraceLineIsJsonWhateverBytesAValueHolds) {
+    const std::string script = dir.write("odd.script", "0.5 tap b\xffutton\n");
+    auto args = base();
+    args.insert(args.end(), {"--pref", "playerName=Ay\xfe\xc3" "e", "--script", script, "--seconds", "1", "--verbose",
+                             "--trace", dir / "trace.jsonl"});
+    const auto r = runBinary(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(readText(dir / "trace.jsonl"));
+    bool pref = false, tap = false;
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+        ASSERT_TRUE(j.is_object()) << line;
+        pref = pref || (j["ev"] == "pref" && j["value"] == "Ay\u00fe\u00c3e");
+        tap = tap || (j["ev"] == "log" && j["text"].get<std::string>().find("b\u00ffutton") != std::string::npos);
+    }
+    EXPECT_TRUE(pref) << "the saved value, its stray bytes written by their values";
+    EXPECT_TRUE(tap) << "the script's button name in the log line";
+}
+
 TEST_F(HeadlessCli, ScriptFaultsNameTheFileAndLine) {
     struct Case {
         const char* text;

@@ -101,7 +101,12 @@ int Runner::setUp() {
         std::cerr << "twentydays: " << fault_ << '\n';
         return 2;
     }
-    return startScene() ? 0 : 2;
+    if (!startScene()) return 2;
+    if (const std::string& f = engine_->trace().writeFault(); !f.empty()) {
+        std::cerr << "twentydays: cannot write the trace file " << options_.trace << ": " << f << '\n';
+        return 2;
+    }
+    return 0;
 }
 
 bool Runner::startScene() {
@@ -161,6 +166,11 @@ void Runner::frame(double seconds) {
     engine_->frame(seconds);
     realElapsed_ += seconds;
     for (auto& f : afterFrame) f();
+    if (const std::string& f = engine_->trace().writeFault(); !f.empty())
+        fail("cannot write the trace file " + options_.trace + ": " + f);
+    if (!options_.until.empty() && !untilMatched_ && !options_.seconds && engine_->clock().realTime >= kUntilLimitSeconds)
+        fail("--until " + options_.until + ": no such event in the first " +
+             std::to_string(static_cast<int>(kUntilLimitSeconds)) + " s");
 }
 
 bool Runner::finished() const {

@@ -14,6 +14,10 @@
 
 namespace td {
 
+// How long a run with --until and no --seconds waits for its event: three hours of simulated
+// time, more than all twenty days with their ad breaks take. Past it the run fails.
+inline constexpr double kUntilLimitSeconds = 3 * 3600.0;
+
 class Runner {
 public:
     explicit Runner(Options options);
