@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/PrivateFiles.h"
+
 namespace td {
 
 namespace fs = std::filesystem;
@@ -158,8 +160,9 @@ bool Store::setUp(std::string& error) {
 
 bool Store::open(const std::string& directory) {
     std::error_code ec;
-    fs::create_directories(directory, ec);
+    makePrivateDirectory(directory, ec);
     path_ = (fs::path(directory) / "settings.db").string();
+    makePrivateFile(path_);
     std::string error;
     const Opened opened = openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
     if (opened == Opened::Ok) return true;
@@ -175,6 +178,7 @@ bool Store::open(const std::string& directory) {
         return false;
     }
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(path_ + suffix, ec);
+    makePrivateFile(path_);
     note("the saved settings in " + path_ + " could not be read (" + error + "); moved to " + aside +
          " and starting from defaults");
     if (openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) == Opened::Ok) return true;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/JsonText.h"
+#include "platform/PrivateFiles.h"
 
 namespace td {
 
@@ -28,8 +29,9 @@ void LocalAnalytics::close() {
 bool LocalAnalytics::open(const std::string& directory, std::string& error) {
     close();
     std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
+    makePrivateDirectory(directory, ec);
     const std::string file = (std::filesystem::path(directory) / "analytics.db").string();
+    makePrivateFile(file);
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         error = "cannot open " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
         close();
