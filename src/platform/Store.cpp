@@ -37,12 +37,22 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;";
 
-// A file that SQLite finds is not a sound database is damaged; anything else that stops it
-// (another process holding the lock, a read-only mount, a full disk, a failing device) says
-// only that it cannot be used now, and the file is left alone.
-bool damagedBy(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+// What stops a sound file from being used now: another process holding the lock, a read-only
+// mount or permissions, a full disk, a failing device, no memory. The file is then left alone;
+// any other fault is the file's own, and it is damaged.
+bool onlyUnavailable(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
+    }
 }
 
 // A file: address that tells SQLite the file will not change while it is open, so it reads
@@ -99,9 +109,9 @@ Store::Opened Store::openFile(const std::string& file, int flags, std::string& e
     return Opened::Ok;
 }
 
-bool Store::failed(std::string& error, bool damaged) const {
+bool Store::failed(std::string& error) const {
     error = sqlite3_errmsg(db_);
-    damaged_ = damaged || damagedBy(sqlite3_extended_errcode(db_));
+    damaged_ = !onlyUnavailable(sqlite3_extended_errcode(db_));
     return false;
 }
 
@@ -129,7 +139,7 @@ bool Store::readable(std::string& error) const {
 bool Store::rowsReadable(std::string& error) const {
     // A table without these columns is of another program.
     Statement probe(db_, "SELECT key, type, value FROM prefs;");
-    if (!probe) return failed(error, /*damaged=*/(sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR);
+    if (!probe) return failed(error);
     int rc;
     while ((rc = sqlite3_step(probe.get())) == SQLITE_ROW) {
     }
@@ -140,7 +150,7 @@ bool Store::takesWrites(std::string& error) const {
     // A prefs table of another shape (no unique key) reads fine but would refuse every write.
     Statement write(db_, kUpsert);
     if (!write) {
-        failed(error, /*damaged=*/(sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR);
+        failed(error);
         error = "the prefs table cannot be written: " + error;
         return false;
     }

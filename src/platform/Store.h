@@ -51,7 +51,7 @@ private:
     bool takesWrites(std::string& error) const;
     bool setUp(std::string& error);
     // Always false: the message of the last SQLite fault, and whether it shows a damaged file.
-    bool failed(std::string& error, bool damaged = false) const;
+    bool failed(std::string& error) const;
     bool playOnWithout(const std::string& error);
     bool copyIntoMemory();
     void openMemory();

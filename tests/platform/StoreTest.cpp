@@ -115,6 +115,12 @@ std::string storeWithABrokenKeyIndex() {
     return bytes;
 }
 
+// The same database with another schema format number (the header's bytes 44 to 47).
+std::string withSchemaFormat(std::string bytes, const char (&number)[5]) {
+    if (bytes.size() >= 48) bytes.replace(44, 4, number, 4);
+    return bytes;
+}
+
 TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* what;
@@ -132,6 +138,9 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"a prefs table with no key to write over",
          sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);")},
         {"a key index that has lost a key", storeWithABrokenKeyIndex()},
+        // SQLite says "unsupported file format", a fault of the file, not of the moment.
+        {"a schema format number no SQLite knows", withSchemaFormat(sqliteFileOf(
+             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"), "mat ")},
     };
     for (const Case& c : cases) {
         TempDir dir;
