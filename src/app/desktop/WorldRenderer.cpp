@@ -202,7 +202,9 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) 
     DrawItem item{shape, model, mat ? mat->color : defaultColor, nullptr, {1, 1, 0, 0}, 0.0f};
     if (mat) {
         item.texture = textures_.material(mat->texture);
-        item.uvTransform = {mat->tiling.x, mat->tiling.y, mat->offset().x, mat->offset().y};
+        const Vec4& r = mr->uvRect;  // the shape's part of texture space, then the material's
+        item.uvTransform = {r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x,
+                            r.w * mat->tiling.y + mat->offset().y};
     }
     item.depth = -(view * model[3]).z;
     (item.color.w < 0.999f ? transparent_ : opaque_).push_back(item);
