@@ -4,6 +4,8 @@
 #   scripts/setup.sh           what the build, the tests and the game need
 #   scripts/setup.sh --fuzz    that and the fuzz toolchain (clang with libFuzzer), which
 #                              scripts/fuzz.sh asks for; fuzzing stays outside CI
+#   scripts/setup.sh --web     that and the browser build's toolchain (emscripten, with its
+#                              node modules) and the headless Chromium its page test drives
 set -euo pipefail
 
 packages=(
@@ -18,7 +20,8 @@ packages=(
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain)" >&2; exit 2 ;;
+    --web) packages+=(emscripten node-acorn chromium) ;;
+    *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
   esac
 done
 

@@ -7,7 +7,7 @@
 //     inline const NamedStep kShowBannerTop{"AdsManager", "ShowBannerTop"};
 //     kShowBannerTop.callOn(engine());
 #include <optional>
-#include <source_location>
+#include "platform/SourceLocation.h"
 
 namespace td {
 

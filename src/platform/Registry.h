@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "platform/SourceLocation.h"
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -8,7 +8,7 @@
 //     startRoutine(Typing());
 //
 // The engine resumes it; it ends when its object stops being live or is destroyed.
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>

@@ -6,6 +6,7 @@
 // mount, a full disk) stays where it is and the run plays on from a copy in memory of what
 // could be read. Either is said once on stderr.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,16 @@ private:
     void close();
 
     sqlite3* db_ = nullptr;
+#ifdef __EMSCRIPTEN__
+    // The browser keeps the rows in one item of its local storage, rewritten by every write.
+    struct Row {
+        bool isInt = false;
+        std::string value;
+    };
+    bool persist(const std::map<std::string, Row>& rows);
+    std::map<std::string, Row> rows_;
+    bool persistent_ = false;
+#endif
     std::string path_;
     std::string recoveryNote_;
     mutable bool damaged_ = false;  // what the last failed check of openFile showed

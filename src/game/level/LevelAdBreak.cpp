@@ -10,6 +10,7 @@
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
+#include "platform/FloatFromChars.h"
 
 namespace td {
 
@@ -29,7 +30,7 @@ std::optional<float> parseInterval(const std::string& text) {
     float value = 0.0f;
     const char* first = text.data() + b;
     const char* last = text.data() + e + 1;
-    const auto [end, ec] = std::from_chars(first, last, value);
+    const auto [end, ec] = floatFromChars(first, last, value);
     if (ec != std::errc() || end != last || !std::isfinite(value) || value < kShortestInterval) return std::nullopt;
     return value;
 }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the browser version of the game (Debian's emscripten, `scripts/setup.sh --web`) into
+# build/web/: the page's program (twentydays.js and .wasm) and its data package (.data).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ! command -v emcmake >/dev/null; then
+  echo "build-web: emscripten is not installed; run scripts/setup.sh --web" >&2
+  exit 2
+fi
+cmake --preset web >/dev/null
+cmake --build --preset web -j8
+ls -l build/web/twentydays.js build/web/twentydays.wasm build/web/twentydays.data
