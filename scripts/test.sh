@@ -38,5 +38,12 @@ out="$(./build/ci/twentydays --headless --bot --fresh --save "$work/save" --data
 echo "$out"
 grep -q '^bot: day 1 complete in ' <<<"$out" || { echo "test.sh: the autoplay player did not reach day 1's level-complete panel" >&2; exit 1; }
 
+web="not installed, skipped"
+if command -v emcmake >/dev/null && command -v node >/dev/null; then
+  begin "browser build (emscripten), played under node"
+  scripts/test-web.sh build/ci/twentydays
+  web="passed"
+fi
+
 stage=""
-printf '\ntest.sh: all stages passed (build, data check, %s tests, day 1 by the autoplay player) in %d s\n' "${tests:-?}" $((SECONDS - started))
+printf '\ntest.sh: all stages passed (build, data check, %s tests, day 1 by the autoplay player; browser build %s) in %d s\n' "${tests:-?}" "$web" $((SECONDS - started))

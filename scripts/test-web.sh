@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The browser build's checks, run by scripts/test.sh when the web toolchain is installed
+# (scripts/setup.sh --web). The WebAssembly program plays under node with a page's local
+# storage kept in a file (tests/web/file-local-storage.cjs):
+#   - day 1 by the autoplay player ends as the desktop build's run does, frame for frame;
+#   - the progress it saved is there on the next start (a reload), which plays day 2;
+#   - a damaged saved store is put aside and the game starts from day 1, as on the desktop.
+# Usage: scripts/test-web.sh DESKTOP_BINARY
+set -euo pipefail
+cd "$(dirname "$0")/.."
+desktop="${1:?usage: scripts/test-web.sh DESKTOP_BINARY}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+scripts/build-web.sh >/dev/null
+root="$PWD"
+# Emscripten's loader of this release would fetch its .wasm through node's own fetch, which
+# takes no file paths: node's file reading is used instead.
+play() {
+  (cd build/web && TD_LOCAL_STORAGE="$work/local-storage.json" NODE_PATH=/usr/share/nodejs \
+    node --no-experimental-fetch --require "$root/tests/web/file-local-storage.cjs" twentydays.js \
+    --headless --bot --data /data --save /save --until step:LevelCompleteFunction "$@" 2>&1) \
+    | grep -v '^var Module' || true
+}
+fail() { echo "test-web: $1" >&2; echo "$2" >&2; exit 1; }
+summary() { grep -E '^(bot:|twentydays: scene)' <<<"$1"; }
+
+expected="$(summary "$("$desktop" --headless --bot --fresh --save "$work/desktop" --data data --until step:LevelCompleteFunction 2>&1)")"
+first="$(play --fresh)"
+[ "$(summary "$first")" = "$expected" ] || fail "day 1 in the browser build does not end as on the desktop" "$first"
+echo "test-web: day 1 ends as on the desktop: $(grep '^bot: day' <<<"$first")"
+
+second="$(play)"
+grep -q '^bot: day 2 complete in ' <<<"$second" || fail "the progress of day 1 was not kept for the next start" "$second"
+echo "test-web: the next start plays day 2: $(grep '^bot: day' <<<"$second")"
+
+python3 - "$work/local-storage.json" <<'PY'
+import json, sys
+items = json.load(open(sys.argv[1]))
+items["twentydays:/save/settings"] = '{"format":1,"prefs":{"levelNo":'
+json.dump(items, open(sys.argv[1], "w"))
+PY
+third="$(play)"
+grep -q 'saved settings were damaged; kept aside as twentydays:/save/settings.damaged-' <<<"$third" \
+  || fail "a damaged store was not said and put aside" "$third"
+grep -q '^bot: day 1 complete in ' <<<"$third" || fail "after a damaged store the game did not start from day 1" "$third"
+grep -q '"twentydays:/save/settings.damaged-' "$work/local-storage.json" || fail "the damaged store was not kept aside" ""
+echo "test-web: a damaged store is put aside and day 1 is played again"
+echo "test-web: all three checks passed"
