@@ -56,6 +56,11 @@ private:
     fs::path root_;
 };
 
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> textCheckFaults(const std::string& dataDir) {
     std::vector<std::string> faults;
     for (const auto& [name, check] : dataChecks())
@@ -130,6 +135,23 @@ TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed)
     EXPECT_TRUE(anyFaultHas(faults, "Labels.scene", "'idyess' names no text identifier")) << joined(faults);
     EXPECT_FALSE(anyFaultHas(faults, "good", "IDYES")) << "letter case does not matter for labels";
     EXPECT_EQ(faults.size(), 5u) << joined(faults);
+}
+
+// A text copied from English instead of translated; the few words two languages share ("OK",
+// Italian and Spanish "No") stay allowed for those languages only.
+TEST(TextCheck, TextsLeftInEnglishAreNamedUnlessTheLanguageSharesTheWord) {
+    DataCopy data;
+    data.edit("fr", "level5convo1", "");
+    data.edit("de", "idno", "");
+    data.edit("ko", "idok", "");
+    data.write("text/fr.json", readWhole(data.path("text/fr.json")).replace(1, 0, "\"level5convo1\": \"Good morning! Jack and Freya start in the design team today.\",\n"));
+    data.write("text/de.json", readWhole(data.path("text/de.json")).replace(1, 0, "\"idno\": \"No\",\n"));
+    data.write("text/ko.json", readWhole(data.path("text/ko.json")).replace(1, 0, "\"idok\": \"OK\",\n"));
+    const auto faults = textCheckFaults(data.dir());
+    EXPECT_TRUE(anyFaultHas(faults, "fr.json: level5convo1", "the same text as in English, untranslated")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "de.json: idno", "untranslated: \"No\"")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "ko.json: idok", "untranslated")) << joined(faults);
+    EXPECT_EQ(faults.size(), 3u) << "Italian and Spanish 'No', and 'OK' where it is the word, are no fault\n" << joined(faults);
 }
 
 // Runs the game binary; its exit status and what it wrote to stderr.

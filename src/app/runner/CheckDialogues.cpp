@@ -2,14 +2,14 @@
 // identifier name a box will look up exists, follow-up lists are as long as the box says,
 // and day 1 has its five opening lines, six closing lines, five stops and the boss's seat.
 // Each of these would otherwise show as an empty line or a tour that stops half-way. Day 1's
-// closing lines must also be short enough, in every language, to be typed to their end before
-// the tour moves on; a longer one is cut off mid-sentence.
-#include <cmath>
-
+// closing lines are each timed for their slot of the tour (the text check measures them), and
+// every box types its own day's lines: a box of day 7 bound to day 5's would greet the
+// developers with the designers' names.
 #include "app/runner/GameScenes.h"
+#include "app/runner/LineDay.h"
+#include "app/runner/TimedLines.h"
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TextTyperGeneric.h"
-#include "game/dialogue/Utf16Steps.h"
 #include "game/level/LevelControl.h"
 #include "game/level/TourTiming.h"
 #include "game/world/FlyingAi.h"
@@ -104,47 +104,66 @@ void checkDayOne(const Reporter& report, const TextTables& names, const LevelCon
     }
 }
 
-std::string seconds(double s) {
-    const long tenths = std::lround(s * 10.0);
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
-}
-
-// Each closing line as every language shows it, against the time the tour gives it: the
-// department lines until the guides leave their stop, the last line until the congratulation
-// panel hides its box.
-void checkClosingLineLengths(const Reporter& report, TextTables& texts, const LevelControl& lc) {
-    const std::vector<std::string> codes = languageFileCodes();
+// Day 1's closing lines are typed while the tour moves on by the clock: the text check measures
+// the lines the timed-lines table names, so each line the tour speaks has to be the one timed
+// for its slot.
+void checkClosingLinesAreTimed(const Reporter& report, const LevelControl& lc) {
     const auto stops = static_cast<std::size_t>(tour::kStops);
     for (std::size_t i = 0; i < lc.level1EndConvo.size() && i <= stops; ++i) {
-        const bool atAStop = i < stops;
-        const double time = atAStop ? tour::kSecondsForALineAtAStop : tour::kSecondsForTheLastLine;
-        const std::size_t most = tour::unitsTypedWithin(time);
+        const double given = i < stops ? tour::kSecondsForALineAtAStop : tour::kSecondsForTheLastLine;
         const std::string& name = lc.level1EndConvo[i];
-        for (std::size_t lang = 0; lang < codes.size(); ++lang) {
-            texts.selectLanguage(static_cast<int>(lang));
-            const std::size_t units = utf16Length(texts.textOf(name));
-            if (units <= most) continue;
-            const char* until = atAStop ? "before the guides leave the stop" : "before the congratulation panel hides it";
+        const TimedLines* row = timedLinesOf(name);
+        if (!row || row->seconds != given)
             report(lc.object(), "LevelControl.level1EndConvo",
-                   "entry " + std::to_string(i) + " '" + name + "' in text/" + codes[lang] + ".json is " +
-                       std::to_string(units) + " UTF-16 units long; at most " + std::to_string(most) +
-                       " are typed in the " + seconds(time) + " " + until);
-        }
+                   "entry " + std::to_string(i) + " '" + name +
+                       "' is typed while the tour moves on, but the timed-lines table does not time it for its slot");
     }
+}
+
+// Every box under day N's root types day N's lines (or shared ones).
+void checkBoxDay(const Reporter& report, const TextTyperGeneric& box, int day) {
+    if (!box.languageCheck) return;
+    auto checkName = [&](const std::string& field, const std::string& name) {
+        const int owner = storyDayOf(name);
+        if (owner != 0 && owner != day)
+            report(box.object(), field,
+                   "'" + name + "' is a line of day " + std::to_string(owner) + ", in a box of day " + std::to_string(day));
+    };
+    if (!box.scndTimeinfun) checkName("TextTyperGeneric.languageId", box.languageId);
+    const auto need = static_cast<std::size_t>(box.secondtxt && box.totalIndex > 0 ? box.totalIndex : 0);
+    for (std::size_t i = 0; i < need && i < box.nextTxts.size(); ++i)
+        checkName("TextTyperGeneric.nextTxts entry " + std::to_string(i), box.nextTxts[i]);
+}
+
+void checkBoxesOfDay(const Reporter& report, const GameObject& obj, int day) {
+    if (const auto* box = obj.get<TextTyperGeneric>()) checkBoxDay(report, *box, day);
+    for (const auto& child : obj.children()) checkBoxesOfDay(report, *child, day);
+}
+
+// Day 1's own boxes take their lines from the director's lists.
+void checkDayOneLinesAreDayOnes(const Reporter& report, const LevelControl& lc) {
+    for (const auto& [field, list] : {std::pair{"LevelControl.level1Conversation", &lc.level1Conversation},
+                                      std::pair{"LevelControl.level1EndConvo", &lc.level1EndConvo}})
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if (const int owner = storyDayOf((*list)[i]); owner != 0 && owner != 1)
+                report(lc.object(), field,
+                       "entry " + std::to_string(i) + " '" + (*list)[i] + "' is a line of day " + std::to_string(owner) +
+                           ", among day 1's lines");
 }
 
 void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
     const TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
-    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
-    std::vector<std::string> tableFaults;  // the texts check reports these
-    texts.load(dataDir + "/text", tableFaults);
     visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
         const Reporter report{"scenes/" + fileName, faults};
         for (const auto& c : obj.components()) {
             if (auto* box = dynamic_cast<TextTyperGeneric*>(c.get())) checkGenericBox(report, names, *box);
             if (auto* lc = dynamic_cast<LevelControl*>(c.get())) {
                 checkDayOne(report, names, *lc);
-                checkClosingLineLengths(report, texts, *lc);
+                checkClosingLinesAreTimed(report, *lc);
+                checkDayOneLinesAreDayOnes(report, *lc);
+                for (std::size_t i = 0; i < lc->levels.size(); ++i)
+                    if (const GameObject* root = lc->levels.at(static_cast<long long>(i)))
+                        checkBoxesOfDay(report, *root, static_cast<int>(i) + 1);
             }
         }
     });
