@@ -103,13 +103,13 @@ public:
         for (const auto& e : where("step", "name", step)) out.push_back(e.t);
         return out;
     }
-    // Game times at which a step was reached: its own `step` event, or, while the step is not
-    // written yet, the engine's warning that the class has no such step.
+    // Game times at which a step was reached: its own `step` event, or, while the day's script
+    // is not written yet, the director's word that it has none (at the day's start).
     std::vector<double> reached(const std::string& className, const std::string& step) const {
         std::vector<double> out;
         for (const auto& e : runner_->engine().trace().events())
             if ((e.ev == "step" && e.get("name") == step && e.get("comp") == className) ||
-                (e.ev == "log" && e.get("text") == "warning: " + className + " has no step " + step))
+                (e.ev == "log" && e.get("text") == "no script for this day yet: " + step))
                 out.push_back(e.t);
         return out;
     }

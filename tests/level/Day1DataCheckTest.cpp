@@ -42,11 +42,11 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
         const char* says;
     };
     const Case cases[] = {
-        {"misspelt opening line", "gameplay_shared.scene", "Level1convo3 ", "Level1convo33 ",
+        {"misspelt opening line", "day1.scene", "Level1convo3 ", "Level1convo33 ",
          "scenes/GamePlay.scene: GameController: LevelControl.level1Conversation: entry 2 'Level1convo33' names no text identifier"},
-        {"a closing line short", "gameplay_shared.scene", " Level1End6 ]", " ]",
+        {"a closing line short", "day1.scene", " Level1End6 ]", " ]",
          "scenes/GamePlay.scene: GameController: LevelControl.level1EndConvo: has 5 entries, day 1 needs 6"},
-        {"four department cameras", "gameplay_shared.scene", " \"deptCam[4]\" ]", " ]",
+        {"four department cameras", "day1.scene", " \"deptCam[4]\" ]", " ]",
          "LevelControl.deptCam: has 4 entries, day 1 needs 5"},
         {"the seat zone untagged", "day1.scene", "tag bossseat;", "",
          "LevelControl.bosstrigger: holds no trigger zone tagged \"bossseat\""},

@@ -21,12 +21,10 @@ TD_COMPONENT(FakeAdsManager) {
 TD_COMPONENT(FakeAdShowInterstitial) { cls.step("Show_Interstitial", &FakeAdShowInterstitial::Show_Interstitial); }
 
 void FakeAdsManager::ShowRewardedAd() {
-    beginStep("ShowRewardedAd");
     if (rewardReady) schedule("GrantReward", 1.0);
 }
 
 void FakeAdsManager::GrantReward() {
-    beginStep("GrantReward");
     if (engine().store()->getInt("rewardvideo", 0) == 2) engine().callInstance("MainMenuController", "CompleteMethodUnlockLevel");
 }
 

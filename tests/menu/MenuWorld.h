@@ -21,16 +21,16 @@ namespace td::test {
 class FakeAdsManager : public Component {
 public:
     bool rewardReady = true;
-    void ShowBannerBottom() { beginStep("ShowBannerBottom"); }
-    void ShowMrecBanner() { beginStep("ShowMrecBanner"); }
-    void HideMrecBanner() { beginStep("HideMrecBanner"); }
+    void ShowBannerBottom() {}
+    void ShowMrecBanner() {}
+    void HideMrecBanner() {}
     void ShowRewardedAd();
     void GrantReward();
 };
 
 class FakeAdShowInterstitial : public Component {
 public:
-    void Show_Interstitial(bool mrec) { beginStep("Show_Interstitial", mrec ? 1 : 0); }
+    void Show_Interstitial(bool mrec) {}
 };
 
 class MenuWorld : public World {

@@ -20,7 +20,6 @@ constexpr float kReady = 0.9f;
 void SceneLoader::start() { startRoutine(LoadAsynchronously()); }
 
 void SceneLoader::TabToContinue() {
-    beginStep("TabToContinue");
     engine().callInstance("AdShowInterstitial", "Show_Interstitial", 0);
     engine().callInstance("AdsManager", "HideMrecBanner");
     if (asyncOperation) asyncOperation->allowSceneActivation = true;

@@ -11,18 +11,15 @@
 namespace td {
 
 namespace {
-constexpr double kFadeSeconds = 1.5;
 constexpr double kPanelAfter = 2.5;
 }  // namespace
 
 void LevelControl::fadeToLevelComplete() {
-    activate(fadeIn, true);
-    schedule("FadeFalse", kFadeSeconds);
-    schedule("LevelCompleteFunction", kPanelAfter);
+    fadeThrough();
+    schedule(&LevelControl::LevelCompleteFunction, kPanelAfter);
 }
 
 void LevelControl::FadeFunction() {
-    beginStep("FadeFunction");
     activate(congratspanelCandidate, false);
     fadeToLevelComplete();
     activate(day1txt, false);
@@ -30,22 +27,18 @@ void LevelControl::FadeFunction() {
 }
 
 void LevelControl::FadeFunctionCG() {
-    beginStep("FadeFunctionCG");
     fadeToLevelComplete();
 }
 
 void LevelControl::FadeFunctionQA() {
-    beginStep("FadeFunctionQA");
     fadeToLevelComplete();
 }
 
 void LevelControl::FadeFalse() {
-    beginStep("FadeFalse");
     activate(fadeIn, false);
 }
 
 void LevelControl::LevelCompleteFunction() {
-    beginStep("LevelCompleteFunction");
     Adbreakcheck = true;
     activate(LevelComplete, true);
     if (bound(bgAudi)) bgAudi->stop();
@@ -69,7 +62,6 @@ void LevelControl::LevelCompleteFunction() {
 }
 
 void LevelControl::NextLevel() {
-    beginStep("NextLevel");
     engine().callInstance("AdsManager", "HideMrecBanner");
     Store* store = engine().store();
     int next = 0;

@@ -29,7 +29,6 @@ void advanceSwitch(LevelControl& lc, int& index, const Ref<Image>& image, AudioS
 }  // namespace
 
 void LevelControl::PauseBtn() {
-    beginStep("PauseBtn");
     activate(pausepanel, true);
     if (bound(bgAudi)) bgAudi->stop();
     engine().setTimeScale(0.0);
@@ -38,7 +37,6 @@ void LevelControl::PauseBtn() {
 }
 
 void LevelControl::ResumeBtn() {
-    beginStep("ResumeBtn");
     if (bound(bgAudi)) bgAudi->play();  // whatever the music switch shows
     engine().callInstance("AdsManager", "HideMrecBanner");
     engine().setTimeScale(1.0);
@@ -46,7 +44,6 @@ void LevelControl::ResumeBtn() {
 }
 
 void LevelControl::HomeBtn() {
-    beginStep("HomeBtn");
     engine().callInstance("AdsManager", "HideMrecBanner");
     engine().setTimeScale(1.0);
     saved::write(engine().store(), saved::watchvideovalue, "false");
@@ -54,36 +51,30 @@ void LevelControl::HomeBtn() {
 }
 
 void LevelControl::RestartBtn() {
-    beginStep("RestartBtn");
     engine().callInstance("AdsManager", "HideMrecBanner");
     engine().setTimeScale(1.0);
     engine().loadScene("GamePlay");  // the same day again: levelNo is unchanged
 }
 
 void LevelControl::SoundBtn() {
-    beginStep("SoundBtn");
     if (!bound(soundBtn)) return;
     advanceSwitch(*this, soundIndex, soundBtn, nullptr);
 }
 
 void LevelControl::MusicBtn() {
-    beginStep("MusicBtn");
     if (!bound(musicBtn)) return;
     advanceSwitch(*this, musicIndex, musicBtn, bound(bgAudi) ? bgAudi.get() : nullptr);
 }
 
 void LevelControl::TimeScaleIncrease() {
-    beginStep("TimeScaleIncrease");
     engine().setTimeScale(3.0);
 }
 
 void LevelControl::TimeScaleReturn() {
-    beginStep("TimeScaleReturn");
     engine().setTimeScale(1.0);
 }
 
 void LevelControl::RateUs() {
-    beginStep("RateUs");
     const std::string& store = buildSettings(engine()).links.store;
     if (isOpenableAddress(store))
         engine().openLink(store);
