@@ -52,10 +52,10 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
          "LevelControl.bosstrigger: holds no trigger zone tagged \"bossseat\""},
         {"the boss's walker without its flags", "day1.scene", "secondLastpos true; functionon true;", "",
          "level1/level1data/boss: FlyingAi: the boss's walker needs secondLastpos and functionon"},
-        {"a tour slot given a line no clock measures", "gameplay_shared.scene", " Level1End2 ", " Level1End7 ",
+        {"a tour slot given a line no clock measures", "day1.scene", " Level1End2 ", " Level1End7 ",
          "LevelControl.level1EndConvo: entry 1 'Level1End7' is typed while the tour moves on, but the timed-lines table "
          "does not time it for its slot"},
-        {"a line of another day in the tour", "gameplay_shared.scene", "Level1convo4 ", "level5convo4 ",
+        {"a line of another day in the tour", "day1.scene", "Level1convo4 ", "level5convo4 ",
          "LevelControl.level1Conversation: entry 3 'level5convo4' is a line of day 5, among day 1's lines"},
         {"a walker already walking", "day1.scene", "comp FlyingAi { enabled false; WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
          "comp FlyingAi { WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
@@ -155,11 +155,11 @@ TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {
 TEST(DialogueDataCheck, ABoxUnderOneDaysRootBoundToAnotherDaysLinesIsNamed) {
     TempDir dir;
     const std::string data =
-        dataWith(dir, "gameplay_shared.scene", "object level7 { active false }",
+        dataWith(dir, "day7.scene", "object level7 { active false }",
                  "object level7 { active false\n"
                  "  object convo { comp Canvas { }; comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level5convo1\n"
                  "    secondtxt true; totalIndex 3; nextTxts [ level7convo1 level5cg1 CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } } }");
-    ASSERT_FALSE(data.empty()) << "the shipped gameplay_shared.scene no longer has an empty level7";
+    ASSERT_FALSE(data.empty()) << "the shipped day7.scene no longer has an empty level7";
     const ProcessResult r = runBinary({"--check", "--data", data});
     EXPECT_EQ(r.status, 2) << r.err;
     for (const char* says : {"level7/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 7",
