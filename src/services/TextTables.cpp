@@ -14,6 +14,16 @@ std::string lowerCase(std::string_view s) {
     return out;
 }
 
+// The text of `exactName` in the current language's table, else in the fallback language's.
+std::string textNamed(const std::vector<TextTable>& tables, int current, int fallback, std::string_view exactName) {
+    if (tables.empty()) return {};
+    for (int index : {current, fallback}) {
+        const auto& table = tables.at(static_cast<std::size_t>(index));
+        if (auto it = table.find(exactName); it != table.end()) return it->second;
+    }
+    return {};
+}
+
 }  // namespace
 
 TextTables::TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes,
@@ -29,24 +39,30 @@ TextTables::TextTables(std::span<const TextIdentifier> identifiers, std::vector<
     }
 }
 
+void TextTables::addGameTexts(std::span<const std::string_view> names) {
+    for (std::string_view name : names) gameNameOfLowerName_.emplace(lowerCase(name), name);
+    gameTables_.resize(codes_.size());
+}
+
 void TextTables::load(const std::string& textDir, std::vector<std::string>& faults) {
     for (std::size_t i = 0; i < codes_.size(); ++i) readTextTable(textDir + "/" + codes_[i] + ".json", tables_[i], faults);
+    if (gameNameOfLowerName_.empty()) return;
+    const std::string gameDir = textDir + "/" + std::string(kGameTextDir);
+    for (std::size_t i = 0; i < codes_.size(); ++i) readTextTable(gameDir + "/" + codes_[i] + ".json", gameTables_[i], faults);
 }
 
 void TextTables::setTable(int index, TextTable table) {
     if (index >= 0 && index < languageCount()) tables_[static_cast<std::size_t>(index)] = std::move(table);
 }
 
-std::string TextTables::textNamed(std::string_view exactName) const {
-    if (tables_.empty()) return {};
-    for (int index : {current_, fallback_}) {
-        const auto& table = tables_.at(static_cast<std::size_t>(index));
-        if (auto it = table.find(exactName); it != table.end()) return it->second;
-    }
-    return {};
+void TextTables::setGameTable(int index, TextTable table) {
+    if (index >= 0 && index < static_cast<int>(gameTables_.size())) gameTables_[static_cast<std::size_t>(index)] = std::move(table);
 }
 
-bool TextTables::knows(std::string_view name) const { return nameOfLowerName_.contains(lowerCase(name)); }
+bool TextTables::knows(std::string_view name) const {
+    const std::string lower = lowerCase(name);
+    return nameOfLowerName_.contains(lower) || gameNameOfLowerName_.contains(lower);
+}
 
 std::string TextTables::text(int identifier) const {
     auto it = nameOfNumber_.find(identifier);
@@ -54,16 +70,17 @@ std::string TextTables::text(int identifier) const {
         if (log_) log_("Localization error: no text identifier number " + std::to_string(identifier));
         return {};
     }
-    return textNamed(it->second);
+    return textNamed(tables_, current_, fallback_, it->second);
 }
 
 std::string TextTables::textOf(std::string_view name) const {
-    auto it = nameOfLowerName_.find(lowerCase(name));
-    if (it == nameOfLowerName_.end()) {
-        if (log_) log_("Localization error: no text identifier named '" + std::string(name) + "'");
-        return {};
-    }
-    return textNamed(it->second);
+    const std::string lower = lowerCase(name);
+    if (auto it = nameOfLowerName_.find(lower); it != nameOfLowerName_.end())
+        return textNamed(tables_, current_, fallback_, it->second);
+    if (auto it = gameNameOfLowerName_.find(lower); it != gameNameOfLowerName_.end())
+        return textNamed(gameTables_, current_, fallback_, it->second);
+    if (log_) log_("Localization error: no text identifier named '" + std::string(name) + "'");
+    return {};
 }
 
 bool TextTables::selectLanguage(int index) {

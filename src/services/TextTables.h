@@ -1,6 +1,8 @@
 #pragma once
 // The localization facility over the text tables in data/text/: one table per language,
-// all read when the run starts, so switching language never touches the disk.
+// all read when the run starts, so switching language never touches the disk. Names the
+// identifier table lacks (the game's own texts, data/text/game/) are looked up after the
+// identifiers.
 #include <functional>
 #include <map>
 #include <span>
@@ -13,6 +15,8 @@
 
 namespace td {
 
+inline constexpr std::string_view kGameTextDir = "game";  // under the text directory
+
 class TextTables final : public Localization {
 public:
     using LogLine = std::function<void(std::string_view)>;
@@ -23,13 +27,19 @@ public:
     TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes, int fallbackIndex,
                LogLine log);
 
-    // Reads DIR/CODE.json for every language. Faults name the file and the problem; a table
+    // Names of texts beyond the identifiers, read from DIR/game/CODE.json by load() and found
+    // by textOf() and knows() after the identifiers. Call before load().
+    void addGameTexts(std::span<const std::string_view> names);
+
+    // Reads DIR/CODE.json (and DIR/game/CODE.json when there are game texts) for every language. Faults name the file and the problem; a table
     // that cannot be read stays empty (its lookups fall back), nothing throws.
     void load(const std::string& textDir, std::vector<std::string>& faults);
-    // Puts one language's texts in place directly (tests, tools).
+    // Puts one language's texts, or its game texts, in place directly (tests, tools).
     void setTable(int index, TextTable table);
+    void setGameTable(int index, TextTable table);
 
-    // Whether some identifier has this name, ignoring letter case (checks of scene data).
+    // Whether some identifier or game text has this name, ignoring letter case (checks of
+    // scene data).
     bool knows(std::string_view name) const;
 
     std::string text(int identifier) const override;
@@ -41,12 +51,13 @@ public:
     void removeListener(ListenerId id) override;
 
 private:
-    std::string textNamed(std::string_view exactName) const;
 
     std::map<int, std::string_view> nameOfNumber_;
     std::map<std::string, std::string_view, std::less<>> nameOfLowerName_;
     std::vector<std::string> codes_;
     std::vector<TextTable> tables_;
+    std::map<std::string, std::string_view, std::less<>> gameNameOfLowerName_;
+    std::vector<TextTable> gameTables_;
     int fallback_;
     int current_;
     LogLine log_;

@@ -154,6 +154,24 @@ TEST(TextCheck, TextsLeftInEnglishAreNamedUnlessTheLanguageSharesTheWord) {
     EXPECT_EQ(faults.size(), 3u) << "Italian and Spanish 'No', and 'OK' where it is the word, are no fault\n" << joined(faults);
 }
 
+// The game's own texts (text/game/) are held to the same rules as the identifiers' tables.
+TEST(TextCheck, TheGameTextTablesCarryExactlyTheirNamesInEveryLanguageAndAreTranslated) {
+    DataCopy data;
+    const std::string nl = readWhole(data.path("text/game/nl.json"));
+    data.write("text/game/nl.json", nl.substr(0, nl.rfind('}')) + ",\n  \"level7bogus\": \"Iets\"\n}\n");
+    data.write("text/game/ja.json", "{ \"level7obj\": \"社長と話そう。\" }");
+    const std::string it = readWhole(data.path("text/game/it.json"));
+    const std::string from = "Ciao, sono Lilly, l'altra nuova sviluppatrice.";
+    data.write("text/game/it.json", std::string(it).replace(it.find(from), from.size(), "Hi, I'm Lilly, the other new developer."));
+    data.write("text/game/jp.json", "{}");
+    const auto faults = textCheckFaults(data.dir());
+    EXPECT_TRUE(anyFaultHas(faults, "game/nl.json", "key level7bogus names no game text")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "game/ja.json", "game text level8lilly4 has no text")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "game/it.json: level8lilly1", "untranslated")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "game/jp.json", "no language")) << joined(faults);
+    EXPECT_EQ(faults.size(), 1u + 8u + 1u + 1u) << joined(faults);
+}
+
 // Runs the game binary; its exit status and what it wrote to stderr.
 std::pair<int, std::string> runGame(const std::string& args) {
     const std::string errFile = (fs::temp_directory_path() / ("td-texts-err-" + std::to_string(::getpid()))).string();

@@ -8,6 +8,7 @@
 #include "app/runner/GameScenes.h"
 #include "app/runner/LineDay.h"
 #include "app/runner/TimedLines.h"
+#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/LevelControl.h"
@@ -152,7 +153,8 @@ void checkDayOneLinesAreDayOnes(const Reporter& report, const LevelControl& lc) 
 }
 
 void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
-    const TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    names.addGameTexts(gameTextNames());
     visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
         const Reporter report{"scenes/" + fileName, faults};
         for (const auto& c : obj.components()) {

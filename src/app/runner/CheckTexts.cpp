@@ -1,14 +1,17 @@
 // `twentydays --check` for the texts: every language table readable and carrying exactly the
-// game's identifiers, no stray table, no text left in English where the language has a word
+// game's identifiers (and every table of the game's own texts exactly their names), no stray
+// table, no text left in English where the language has a word
 // of its own, every line that a day moves past on a clock short enough to be typed in time,
 // and every label in the scenes bound to an identifier that exists. Empty texts are refused
 // by the table reader itself.
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/runner/GameScenes.h"
 #include "app/runner/TimedLines.h"
+#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/Utf16Steps.h"
 #include "game/level/TourTiming.h"
@@ -83,22 +86,29 @@ void checkTimedLines(const LanguageTable& language, std::vector<std::string>& fa
     }
 }
 
-void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
-    const std::string textDir = dataDir + "/text";
+using CompareKeys = std::function<void(const std::string& path, const TextTable&, std::vector<std::string>& faults)>;
+
+// Every language's table in `dir`, each compared with the names it must carry; a table that
+// cannot be read is reported and left out. A table of no language is reported too.
+std::vector<LanguageTable> readLanguageTables(const std::string& dir, const CompareKeys& compare,
+                                              std::vector<std::string>& faults) {
     std::set<std::string> expected;
     std::vector<LanguageTable> languages;
     for (const auto& code : languageFileCodes()) {
-        LanguageTable language{code, textDir + "/" + code + ".json", {}};
+        LanguageTable language{code, dir + "/" + code + ".json", {}};
         expected.insert(code + ".json");
         if (!readTextTable(language.path, language.table, faults)) continue;
-        compareWithIdentifiers(language.path, language.table, wordIdTable(), faults);
+        compare(language.path, language.table, faults);
         languages.push_back(std::move(language));
     }
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(textDir, ec))
+    for (const auto& entry : fs::directory_iterator(dir, ec))
         if (entry.path().extension() == ".json" && !expected.contains(entry.path().filename().string()))
             faults.push_back(entry.path().string() + ": a text table of no language the game offers");
+    return languages;
+}
 
+void checkLanguages(const std::vector<LanguageTable>& languages, std::vector<std::string>& faults) {
     const LanguageTable* english = nullptr;
     for (const auto& language : languages)
         if (language.code == kEnglishCode) english = &language;
@@ -108,9 +118,26 @@ void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
     }
 }
 
+void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
+    const std::string textDir = dataDir + "/text";
+    checkLanguages(readLanguageTables(textDir,
+                                      [](const std::string& path, const TextTable& table, std::vector<std::string>& f) {
+                                          compareWithIdentifiers(path, table, wordIdTable(), f);
+                                      },
+                                      faults),
+                   faults);
+    checkLanguages(readLanguageTables(textDir + "/" + std::string(kGameTextDir),
+                                      [](const std::string& path, const TextTable& table, std::vector<std::string>& f) {
+                                          compareWithGameTextNames(path, table, gameTextNames(), f);
+                                      },
+                                      faults),
+                   faults);
+}
+
 // A label whose identifier name is misspelt would show an empty text in every language.
 void checkSceneLabels(const std::string& dataDir, std::vector<std::string>& faults) {
     TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    names.addGameTexts(gameTextNames());
     const fs::path sceneDir = fs::path(dataDir) / "scenes";
     visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
         for (const auto& c : obj.components())

@@ -1,10 +1,11 @@
 // The text service of a run: every language's table read at start-up, the game's identifier
-// table handed over, the debug log wired in. A run that starts past the boot screen starts in
+// table and the names of its own texts handed over, the debug log wired in. A run that starts past the boot screen starts in
 // the saved language, as a player who came through the main menu (which selects it) would.
 #include <memory>
 
 #include "app/runner/Runner.h"
 #include "platform/Store.h"
+#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "services/TextTables.h"
 
@@ -25,6 +26,7 @@ TD_RUNNER_INSTALLER(Texts, 10) {
     auto part = std::make_unique<TextsPart>();
     part->tables = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
                                                 [&engine](std::string_view line) { engine.log(line); });
+    part->tables->addGameTexts(gameTextNames());
     std::vector<std::string> faults;
     part->tables->load(engine.dataDir() + "/text", faults);
     if (!faults.empty()) {
