@@ -1,10 +1,11 @@
-// `twentydays --check` for what the dialogue boxes and day 1 rely on in the scene data: every
-// identifier name a box will look up exists, follow-up lists are as long as the box says,
-// and day 1 has its five opening lines, six closing lines, five stops and the boss's seat.
-// Each of these would otherwise show as an empty line or a tour that stops half-way. Day 1's
-// closing lines are each timed for their slot of the tour (the text check measures them), and
-// every box types its own day's lines: a box of day 7 bound to day 5's would greet the
-// developers with the designers' names.
+// `twentydays --check` for what the dialogue boxes and the days rely on in the scene data:
+// every identifier name a box will look up exists, follow-up lists are as long as the box
+// says, each day's row of the per-day check (game/level/DayChecks.h) holds, and the lines
+// are the right day's: every box types its own day's lines (a box of day 7 bound to day 5's
+// would greet the developers with the designers' names), and each closing line of day 1's
+// tour is one the timed-lines table measures for its slot.
+#include <functional>
+
 #include "app/runner/GameScenes.h"
 #include "app/runner/LineDay.h"
 #include "app/runner/TimedLines.h"
@@ -12,8 +13,8 @@
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/LevelControl.h"
+#include "game/level/DayChecks.h"
 #include "game/level/TourTiming.h"
-#include "game/world/FlyingAi.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -53,56 +54,9 @@ void checkGenericBox(const Reporter& report, const TextTables& names, const Text
     checkNames(report, names, obj, "TextTyperGeneric.nextTxts", box.nextTxts, need);
 }
 
-bool hasZoneTagged(const GameObject& obj, const std::string& tag) {
-    if (obj.tag() == tag)
-        for (const auto& c : obj.components())
-            if (auto* col = dynamic_cast<const Collider*>(c.get()); col && col->isTrigger) return true;
-    for (const auto& child : obj.children())
-        if (hasZoneTagged(*child, tag)) return true;
-    return false;
-}
-
-// Day 1's scene data as its script needs it.
-void checkDayOne(const Reporter& report, const TextTables& names, const LevelControl& lc) {
-    const GameObject& obj = lc.object();
-    if (lc.level1Conversation.empty() && lc.level1EndConvo.empty()) return;  // no day 1 in this scene
-    struct ListNeed {
-        const char* field;
-        std::size_t have, need;
-    };
-    const ListNeed lists[] = {
-        {"LevelControl.level1Conversation", lc.level1Conversation.size(), 5},
-        {"LevelControl.level1ConversationClip", lc.level1ConversationClip.size(), 5},
-        {"LevelControl.level1EndConvo", lc.level1EndConvo.size(), 6},
-        {"LevelControl.level1EndConvoClip", lc.level1EndConvoClip.size(), 6},
-        {"LevelControl.deptCam", lc.deptCam.size(), 5},
-        {"LevelControl.pathsall", lc.pathsall.size(), 5},
-    };
-    for (const ListNeed& l : lists)
-        if (l.have < l.need)
-            report(obj, l.field, "has " + std::to_string(l.have) + " entries, day 1 needs " + std::to_string(l.need));
-    checkNames(report, names, obj, "LevelControl.level1Conversation", lc.level1Conversation, lc.level1Conversation.size());
-    checkNames(report, names, obj, "LevelControl.level1EndConvo", lc.level1EndConvo, lc.level1EndConvo.size());
-    if (lc.bosstrigger && !hasZoneTagged(*lc.bosstrigger, "bossseat"))
-        report(obj, "LevelControl.bosstrigger", "holds no trigger zone tagged \"bossseat\"");
-    struct Guide {
-        const Ref<GameObject>& who;
-        const char* field;
-        bool boss;
-    };
-    for (const Guide& g : {Guide{lc.boss, "LevelControl.boss", true}, Guide{lc.designer, "LevelControl.designer", false}}) {
-        if (!g.who) continue;
-        const auto* walker = g.who->get<FlyingAi>();
-        if (!walker) {
-            report(obj, g.field, "has no FlyingAi walker");
-            continue;
-        }
-        if (walker->enabled()) report(*g.who, "FlyingAi.enabled", "must be false: the tour enables it");
-        const bool flagsRight = g.boss ? walker->secondLastpos && walker->functionon : walker->lastPost;
-        if (!flagsRight)
-            report(*g.who, "FlyingAi", g.boss ? "the boss's walker needs secondLastpos and functionon"
-                                             : "the designer's walker needs lastPost");
-    }
+void visitTree(GameObject& obj, const std::function<void(GameObject&)>& fn) {
+    fn(obj);
+    for (const auto& child : obj.children()) visitTree(*child, fn);
 }
 
 // Day 1's closing lines are typed while the tour moves on by the clock: the text check measures
@@ -136,11 +90,6 @@ void checkBoxDay(const Reporter& report, const TextTyperGeneric& box, int day) {
         checkName("TextTyperGeneric.nextTxts entry " + std::to_string(i), box.nextTxts[i]);
 }
 
-void checkBoxesOfDay(const Reporter& report, const GameObject& obj, int day) {
-    if (const auto* box = obj.get<TextTyperGeneric>()) checkBoxDay(report, *box, day);
-    for (const auto& child : obj.children()) checkBoxesOfDay(report, *child, day);
-}
-
 // Day 1's own boxes take their lines from the director's lists.
 void checkDayOneLinesAreDayOnes(const Reporter& report, const LevelControl& lc) {
     for (const auto& [field, list] : {std::pair{"LevelControl.level1Conversation", &lc.level1Conversation},
@@ -152,22 +101,43 @@ void checkDayOneLinesAreDayOnes(const Reporter& report, const LevelControl& lc) 
                            ", among day 1's lines");
 }
 
+void checkLinesAreTheirDays(const Reporter& report, const LevelControl& lc) {
+    checkClosingLinesAreTimed(report, lc);
+    checkDayOneLinesAreDayOnes(report, lc);
+    for (std::size_t i = 0; i < lc.levels.size(); ++i)
+        if (GameObject* root = lc.levels.at(static_cast<long long>(i)))
+            visitTree(*root, [&](GameObject& obj) {
+                if (const auto* box = obj.get<TextTyperGeneric>()) checkBoxDay(report, *box, static_cast<int>(i) + 1);
+            });
+}
+
 void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
     TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
     names.addGameTexts(gameTextNames());
-    visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
+    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    texts.addGameTexts(gameTextNames());
+    std::vector<std::string> tableFaults;  // the texts check reports these
+    texts.load(dataDir + "/text", tableFaults);
+    visitGameScenes(dataDir, [&](const std::string& fileName, const std::vector<GameObject*>& roots) {
         const Reporter report{"scenes/" + fileName, faults};
-        for (const auto& c : obj.components()) {
-            if (auto* box = dynamic_cast<TextTyperGeneric*>(c.get())) checkGenericBox(report, names, *box);
-            if (auto* lc = dynamic_cast<LevelControl*>(c.get())) {
-                checkDayOne(report, names, *lc);
-                checkClosingLinesAreTimed(report, *lc);
-                checkDayOneLinesAreDayOnes(report, *lc);
-                for (std::size_t i = 0; i < lc->levels.size(); ++i)
-                    if (const GameObject* root = lc->levels.at(static_cast<long long>(i)))
-                        checkBoxesOfDay(report, *root, static_cast<int>(i) + 1);
-            }
-        }
+        const LevelControl* director = nullptr;
+        for (GameObject* root : roots)
+            visitTree(*root, [&](GameObject& obj) {
+                for (const auto& c : obj.components()) {
+                    if (auto* box = dynamic_cast<TextTyperGeneric*>(c.get())) checkGenericBox(report, names, *box);
+                    if (auto* lc = dynamic_cast<LevelControl*>(c.get())) director = lc;
+                }
+            });
+        if (!director) return;
+        const DayCheckContext context{
+            *director,
+            {roots.begin(), roots.end()},
+            texts,
+            [&](const std::string& name) { return names.knows(name); },
+            [&](const GameObject& obj, const std::string& field, const std::string& message) { report(obj, field, message); },
+        };
+        checkDays(context);
+        checkLinesAreTheirDays(report, *director);
     });
 }
 
