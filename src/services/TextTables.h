@@ -1,8 +1,8 @@
 #pragma once
 // The localization facility over the text tables in data/text/: one table per language,
-// all read when the run starts, so switching language never touches the disk. Names the
-// identifier table lacks (the game's own texts, data/text/game/) are looked up after the
-// identifiers.
+// all read when the run starts, so switching language never touches the disk. Besides the
+// identifiers' tables (DIR/CODE.json) the game may hand over the names of its own interface
+// texts, read from DIR/game/CODE.json; a name is looked up among the identifiers first.
 #include <functional>
 #include <map>
 #include <span>
@@ -15,8 +15,6 @@
 
 namespace td {
 
-inline constexpr std::string_view kGameTextDir = "game";  // under the text directory
-
 class TextTables final : public Localization {
 public:
     using LogLine = std::function<void(std::string_view)>;
@@ -24,17 +22,15 @@ public:
     // `identifiers`: the game's identifier table; `languageCodes`: the file code of each
     // language, by language index; `fallbackIndex`: the language current at first, and the
     // one whose text stands in for a text another table lacks.
+    // `gameTexts`: the names of the game's own texts (none: no DIR/game tables are read).
     TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes, int fallbackIndex,
-               LogLine log);
+               LogLine log, std::span<const std::string_view> gameTexts = {});
 
-    // Names of texts beyond the identifiers, read from DIR/game/CODE.json by load() and found
-    // by textOf() and knows() after the identifiers. Call before load().
-    void addGameTexts(std::span<const std::string_view> names);
-
-    // Reads DIR/CODE.json (and DIR/game/CODE.json when there are game texts) for every language. Faults name the file and the problem; a table
-    // that cannot be read stays empty (its lookups fall back), nothing throws.
+    // Reads DIR/CODE.json (and DIR/game/CODE.json) for every language. Faults name the file
+    // and the problem; a table that cannot be read stays empty (its lookups fall back),
+    // nothing throws.
     void load(const std::string& textDir, std::vector<std::string>& faults);
-    // Puts one language's texts, or its game texts, in place directly (tests, tools).
+    // Puts one language's texts in place directly (tests, tools).
     void setTable(int index, TextTable table);
     void setGameTable(int index, TextTable table);
 
@@ -51,12 +47,13 @@ public:
     void removeListener(ListenerId id) override;
 
 private:
+    std::string textNamed(const std::vector<TextTable>& tables, std::string_view exactName) const;
 
     std::map<int, std::string_view> nameOfNumber_;
     std::map<std::string, std::string_view, std::less<>> nameOfLowerName_;
+    std::map<std::string, std::string_view, std::less<>> gameTextOfLowerName_;
     std::vector<std::string> codes_;
     std::vector<TextTable> tables_;
-    std::map<std::string, std::string_view, std::less<>> gameNameOfLowerName_;
     std::vector<TextTable> gameTables_;
     int fallback_;
     int current_;

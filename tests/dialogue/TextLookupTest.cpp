@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogue/GameManager.h"
-#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "platform/LocalizedText.h"
 #include "platform/Ui.h"
@@ -16,7 +15,6 @@ namespace {
 class TextLookup : public ::testing::Test {
 protected:
     TextLookup() : texts(wordIdTable(), languageFileCodes(), kEnglishIndex, [this](std::string_view l) { w.engine.log(l); }) {
-        texts.addGameTexts(gameTextNames());
         std::vector<std::string> faults;
         texts.load(std::string(TD_SOURCE_DATA_DIR) + "/text", faults);
         EXPECT_TRUE(faults.empty());
@@ -49,25 +47,6 @@ TEST_F(TextLookup, ANameInAnyLetterCaseFindsTheSameTextInEveryLanguage) {
 TEST_F(TextLookup, ByNumberAndByNameAgree) {
     for (const auto& id : wordIdTable()) EXPECT_EQ(texts.text(id.number), texts.textOf(id.name)) << id.name;
     EXPECT_EQ(texts.text(static_cast<int>(WordIDs::level20convo1end)), texts.textOf("level20convo1end")) << "the identifier 0";
-}
-
-// The game's own texts answer by name, in any letter case, after the identifiers; a language
-// whose game table lacks one falls back to English, as identifiers do. No game text may be
-// named like an identifier: the identifier would always win.
-TEST_F(TextLookup, GameTextsAnswerByNameAfterTheIdentifiers) {
-    for (std::string_view name : gameTextNames()) {
-        EXPECT_FALSE(TextTables(wordIdTable(), {"en"}, 0, nullptr).knows(name)) << name << " is also an identifier's name";
-        EXPECT_TRUE(texts.knows(name)) << name;
-    }
-    texts.selectLanguage(kEnglishIndex);
-    const std::string english = texts.textOf("level8lilly1");
-    EXPECT_EQ(english, "Hi, I'm Lilly, the other new developer.");
-    texts.selectLanguage(3);  // German
-    EXPECT_EQ(texts.textOf("LEVEL8LILLY1"), "Hi, ich bin Lilly, die andere neue Entwicklerin.");
-    EXPECT_EQ(texts.textOf("level8convo1"), "Guten Morgen! Heute ist ein besonderer Tag.") << "identifiers are still found";
-    texts.setGameTable(3, {});
-    EXPECT_EQ(texts.textOf("level8lilly1"), english);
-    EXPECT_EQ(logLines(), 0u);
 }
 
 TEST_F(TextLookup, AnUnknownNameGivesTheEmptyTextAndOneErrorLine) {

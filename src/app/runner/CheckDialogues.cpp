@@ -112,10 +112,8 @@ void checkLinesAreTheirDays(const Reporter& report, const LevelControl& lc) {
 }
 
 void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
-    TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
-    names.addGameTexts(gameTextNames());
-    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
-    texts.addGameTexts(gameTextNames());
+    const TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
+    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
     std::vector<std::string> tableFaults;  // the texts check reports these
     texts.load(dataDir + "/text", tableFaults);
     visitGameScenes(dataDir, [&](const std::string& fileName, const std::vector<GameObject*>& roots) {

@@ -1,12 +1,13 @@
 // `twentydays --check` for the texts: every language table readable and carrying exactly the
-// game's identifiers (and every table of the game's own texts exactly their names), no stray
-// table, no text left in English where the language has a word
-// of its own, every line that a day moves past on a clock short enough to be typed in time,
-// and every label in the scenes bound to an identifier that exists. Empty texts are refused
-// by the table reader itself.
+// game's identifiers, every table of the game's own texts carrying exactly their names, no
+// stray table, no text left in English where the language has words of its own, every line
+// that a day moves past on a clock short enough to be typed in time in every language, every
+// label in the scenes bound to a text that exists, and no words written into a scene's Text
+// that the player would read in English whatever the language. Empty texts are refused by the
+// table reader itself.
+#include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <set>
 
 #include "app/runner/GameScenes.h"
@@ -18,6 +19,7 @@
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/LocalizedText.h"
+#include "platform/Ui.h"
 #include "services/TextTableFile.h"
 #include "services/TextTables.h"
 
@@ -27,32 +29,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Texts a language rightly writes as English does: the word is the same in both.
-struct SharedWithEnglish {
-    std::string_view name;
-    std::initializer_list<std::string_view> languages;
-};
-
-constexpr std::string_view kEnglishCode = "en";
-
-const SharedWithEnglish kSharedWithEnglish[] = {
-    {"idok", {"nl", "fr", "de", "it", "ja", "pt"}},  // the button reads "OK"
-    {"idno", {"it", "es"}},                          // "No"
-};
-
-bool sharesWithEnglish(std::string_view name, std::string_view code) {
-    for (const auto& shared : kSharedWithEnglish)
-        if (shared.name == name)
-            for (std::string_view language : shared.languages)
-                if (language == code) return true;
-    return false;
-}
-
 struct LanguageTable {
     std::string code;
     std::string path;
     TextTable table;
 };
+
+// `compare` checks one readable table against the names it must carry; the readable tables
+// are returned for the checks of their texts.
+template <typename Compare>
+std::vector<LanguageTable> checkTableDir(const std::string& textDir, Compare compare, std::vector<std::string>& faults) {
+    std::set<std::string> expected;
+    std::vector<LanguageTable> languages;
+    for (const auto& code : languageFileCodes()) {
+        LanguageTable language{code, textDir + "/" + code + ".json", {}};
+        expected.insert(code + ".json");
+        if (!readTextTable(language.path, language.table, faults)) continue;
+        compare(language.path, language.table);
+        languages.push_back(std::move(language));
+    }
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(textDir, ec))
+        if (entry.path().extension() == ".json" && !expected.contains(entry.path().filename().string()))
+            faults.push_back(entry.path().string() + ": a text table of no language the game offers");
+    return languages;
+}
+
+constexpr std::string_view kEnglishCode = "en";
+
+// Texts a language rightly writes as English does: the word is the same in both, or it is a
+// name (the brand, each language's own name for itself). No languages listed: every one.
+struct SharedWithEnglish {
+    std::string_view name;
+    std::initializer_list<std::string_view> languages;
+};
+
+const SharedWithEnglish kSharedWithEnglish[] = {
+    {"idok", {"nl", "fr", "de", "it", "pt"}},  // the button reads "OK"
+    {"idno", {"it", "es"}},                          // "No"
+    {"gameTitle", {}},
+    {"languageDutch", {}},
+    {"languageEnglish", {}},
+    {"languageFrench", {}},
+    {"languageGerman", {}},
+    {"languageItalian", {}},
+    {"languageJapanese", {}},
+    {"languageKorean", {}},
+    {"languagePortuguese", {}},
+    {"languageSpanish", {}},
+    {"languageTurkish", {}},
+};
+
+bool sharesWithEnglish(std::string_view name, std::string_view code) {
+    for (const auto& shared : kSharedWithEnglish)
+        if (shared.name == name) {
+            if (shared.languages.size() == 0) return true;
+            for (std::string_view language : shared.languages)
+                if (language == code) return true;
+        }
+    return false;
+}
 
 // A text copied over from English instead of translated reads as a slip to a player of that
 // language.
@@ -86,29 +122,7 @@ void checkTimedLines(const LanguageTable& language, std::vector<std::string>& fa
     }
 }
 
-using CompareKeys = std::function<void(const std::string& path, const TextTable&, std::vector<std::string>& faults)>;
-
-// Every language's table in `dir`, each compared with the names it must carry; a table that
-// cannot be read is reported and left out. A table of no language is reported too.
-std::vector<LanguageTable> readLanguageTables(const std::string& dir, const CompareKeys& compare,
-                                              std::vector<std::string>& faults) {
-    std::set<std::string> expected;
-    std::vector<LanguageTable> languages;
-    for (const auto& code : languageFileCodes()) {
-        LanguageTable language{code, dir + "/" + code + ".json", {}};
-        expected.insert(code + ".json");
-        if (!readTextTable(language.path, language.table, faults)) continue;
-        compare(language.path, language.table, faults);
-        languages.push_back(std::move(language));
-    }
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.path().extension() == ".json" && !expected.contains(entry.path().filename().string()))
-            faults.push_back(entry.path().string() + ": a text table of no language the game offers");
-    return languages;
-}
-
-void checkLanguages(const std::vector<LanguageTable>& languages, std::vector<std::string>& faults) {
+void checkTexts(const std::vector<LanguageTable>& languages, std::vector<std::string>& faults) {
     const LanguageTable* english = nullptr;
     for (const auto& language : languages)
         if (language.code == kEnglishCode) english = &language;
@@ -120,30 +134,43 @@ void checkLanguages(const std::vector<LanguageTable>& languages, std::vector<std
 
 void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
     const std::string textDir = dataDir + "/text";
-    checkLanguages(readLanguageTables(textDir,
-                                      [](const std::string& path, const TextTable& table, std::vector<std::string>& f) {
-                                          compareWithIdentifiers(path, table, wordIdTable(), f);
-                                      },
-                                      faults),
-                   faults);
-    checkLanguages(readLanguageTables(textDir + "/" + std::string(kGameTextDir),
-                                      [](const std::string& path, const TextTable& table, std::vector<std::string>& f) {
-                                          compareWithGameTextNames(path, table, gameTextNames(), f);
-                                      },
-                                      faults),
-                   faults);
+    checkTexts(checkTableDir(textDir, [&](const std::string& path, const TextTable& t) { compareWithIdentifiers(path, t, wordIdTable(), faults); },
+                             faults),
+               faults);
+    checkTexts(checkTableDir(textDir + "/game", [&](const std::string& path, const TextTable& t) { compareWithGameTexts(path, t, gameTextNames(), faults); },
+                             faults),
+               faults);
+    // Identifiers are looked up first: a game text of the same name would never be shown.
+    const TextTables identifiers(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
+    for (std::string_view name : gameTextNames())
+        if (identifiers.knows(name))
+            faults.push_back("game text " + std::string(name) + ": an identifier has that name; the game text is never shown");
 }
 
-// A label whose identifier name is misspelt would show an empty text in every language.
+// Words in a scene's Text are English in every language; a placeholder holds no words.
+bool holdsWords(std::string_view text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return true;
+    return false;
+}
+
+// A label whose identifier name is misspelt would show an empty text in every language, and a
+// Text with words of its own would show them untranslated.
 void checkSceneLabels(const std::string& dataDir, std::vector<std::string>& faults) {
-    TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
-    names.addGameTexts(gameTextNames());
+    TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
     const fs::path sceneDir = fs::path(dataDir) / "scenes";
     visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
+        const std::string where = (sceneDir / fileName).string() + ": " + obj.path() + ": ";
         for (const auto& c : obj.components())
             if (auto* label = dynamic_cast<LocalizedText*>(c.get()); label && !names.knows(label->textId))
-                faults.push_back((sceneDir / fileName).string() + ": " + obj.path() + ": LocalizedText.textId: '" +
-                                 label->textId + "' names no text identifier");
+                faults.push_back(where + "LocalizedText.textId: '" + label->textId + "' names no text identifier or game text");
+        const Text* text = obj.get<Text>();
+        if (!text || text->initialText.empty() || obj.get<LocalizedText>()) return;
+        if (!text->placeholder)
+            faults.push_back(where + "Text.text: '" + text->initialText +
+                             "' is written into the scene; bind it to a text (LocalizedText) or mark a stand-in `placeholder true`");
+        else if (holdsWords(text->initialText))
+            faults.push_back(where + "Text.text: '" + text->initialText + "' is a placeholder with words in it; bind it to a text");
     });
 }
 

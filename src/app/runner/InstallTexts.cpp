@@ -1,5 +1,5 @@
 // The text service of a run: every language's table read at start-up, the game's identifier
-// table and the names of its own texts handed over, the debug log wired in. A run that starts past the boot screen starts in
+// table handed over, the debug log wired in. A run that starts past the boot screen starts in
 // the saved language, as a player who came through the main menu (which selects it) would.
 #include <memory>
 
@@ -25,8 +25,7 @@ TD_RUNNER_INSTALLER(Texts, 10) {
     Engine& engine = runner.engine();
     auto part = std::make_unique<TextsPart>();
     part->tables = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                                [&engine](std::string_view line) { engine.log(line); });
-    part->tables->addGameTexts(gameTextNames());
+                                                [&engine](std::string_view line) { engine.log(line); }, gameTextNames());
     std::vector<std::string> faults;
     part->tables->load(engine.dataDir() + "/text", faults);
     if (!faults.empty()) {

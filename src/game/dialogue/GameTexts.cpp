@@ -1,17 +1,40 @@
 #include "game/dialogue/GameTexts.h"
 
+#include <array>
+
 namespace td {
 
 namespace {
 
-constexpr std::string_view kNames[] = {
-    // Day 7: the objective panel and HR's instruction to the development team.
+constexpr std::array<std::string_view, 26> kNames{
+    // the title, the same brand in every language, and its line beneath
+    "gameTitle",
+    "gameSubtitle",
+    // the ad-break panels of the boot scene's ad layer and the gameplay warning
+    "adBreak",
+    "adLoading",
+    "adBreakSoon",
+    // day 1
+    "skip",
+    "welcomeToTheTeam",
+    // the first-run language panel: each language by its own name, in every table
+    "languageDutch",
+    "languageEnglish",
+    "languageFrench",
+    "languageGerman",
+    "languageItalian",
+    "languageJapanese",
+    "languageKorean",
+    "languagePortuguese",
+    "languageSpanish",
+    "languageTurkish",
+    // day 7: the objective panel and HR's instruction to the development team
     "level7obj",
     "level7dev1",
     "level7dev2",
     "level7dev3",
     "level7dev4",
-    // Day 8: Lilly's introduction, the fourth.
+    // day 8: Lilly's introduction, the fourth
     "level8lilly1",
     "level8lilly2",
     "level8lilly3",

@@ -1,9 +1,9 @@
 #pragma once
-// The game's own texts that the identifier table lacks: lines the days need that no
-// identifier was made for (day 7's instruction and objective, day 8's fourth introduction).
-// They live in data/text/game/CODE.json, one flat JSON object of name -> text per language,
-// and are looked up by name after the identifiers, so a dialogue box or label of the scene
-// data names them as it names an identifier. No name may also be an identifier's.
+// The game's own interface texts that no text identifier names (the title, the ad-break
+// panels, the skip button, the language names, ...). They live in data/text/game/CODE.json,
+// one flat table per language (name -> text) like the identifiers' tables, and are looked up
+// by name through the same localization facility: a name is an identifier's first, then one
+// of these. Every name here has a text in all ten tables (`twentydays --check`).
 #include <span>
 #include <string_view>
 
