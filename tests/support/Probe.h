@@ -32,17 +32,14 @@ public:
     void onTriggerExit(GameObject& other) override { note("exit " + other.name()); }
 
     void Ping() {
-        beginStep("Ping");
         stepTimes.push_back(engine().now());
     }
-    void Pong() { beginStep("Pong"); }
+    void Pong() {}
     void Add(int n) {
-        beginStep("Add", n);
         ticks += n;
     }
     // Schedules Ping after `chainDelay` from inside a step: counts from this step's due time.
     void Chain() {
-        beginStep("Chain");
         stepTimes.push_back(engine().now());
         schedule("Ping", chainDelay);
     }

@@ -38,10 +38,9 @@ constexpr int kClappingLevel = 9;     // day 10: the speech ends in applause
 constexpr int kClappingFollowUp = 6;  // when the sixth follow-up line is queued
 }  // namespace
 
-void TextTyperGeneric::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
+void TextTyperGeneric::onEnable() { schedule(&TextTyperGeneric::AfterOneSec, kFirstLineDelay); }
 
 void TextTyperGeneric::AfterOneSec() {
-    beginStep("AfterOneSec");
     if (hidden()) return;
     fetchTextWidget();
     if (languageCheck) {
@@ -59,11 +58,10 @@ void TextTyperGeneric::AfterOneSec() {
 
 void TextTyperGeneric::lineTyped() {
     if (LevelControl* lc = director()) ++lc->camIndex1;
-    InvokeStop();
+    call(&TextTyperGeneric::InvokeStop);
 }
 
 void TextTyperGeneric::InvokeStop() {
-    beginStep("InvokeStop");
     if (btnTrue) activate(btn, true);
     if (secondtxt && txtIndex < totalIndex)
         queueFollowUp();
@@ -86,7 +84,7 @@ void TextTyperGeneric::queueFollowUp() {
     if (i < nextTxtsClip.size() && !nextTxtsClip[i].empty()) {
         if (auto* voice = object().get<AudioSource>()) voice->setClip(nextTxtsClip[i]);
     }
-    schedule("AfterOneSec", kFollowUpDelay);
+    schedule(&TextTyperGeneric::AfterOneSec, kFollowUpDelay);
     ++txtIndex;
     if (savedLevelNo() == kClappingLevel && txtIndex == kClappingFollowUp) {
         if (LevelControl* lc = director()) lc->invoke("ClappingStart");
@@ -104,17 +102,14 @@ void TextTyperGeneric::dispatchEnd() {
 }
 
 void TextTyperGeneric::runEndStep(const EndRow& row) {
-    beginStep(row.step);
     if (LevelControl* lc = director()) lc->invoke(row.directorStep);
 }
 
 void TextTyperGeneric::MessageChange() {
-    beginStep("MessageChange");
     messagetoShow = lookUp(languageId);
 }
 
 void TextTyperGeneric::MessageChange1() {
-    beginStep("MessageChange1");
     messagetoShow = languageId;
 }
 
