@@ -276,8 +276,9 @@ void Engine::suspendRoutine(Routine::Handle h, WaitKind kind, double seconds) {
     p.waitKind = kind;
     p.order = ++waitOrder_;
     switch (kind) {
-        case WaitKind::GameTime: p.due = now() + seconds; break;
-        case WaitKind::RealTime: p.due = realNow() + seconds; break;
+        // On the due grid, as scheduled steps are: equal moments compare equal.
+        case WaitKind::GameTime: p.due = dueSeconds(dueTicks(now() + seconds)); break;
+        case WaitKind::RealTime: p.due = dueSeconds(dueTicks(realNow() + seconds)); break;
         case WaitKind::Frame: p.frame = clock_.frame; break;
         case WaitKind::None: break;
     }

@@ -174,6 +174,13 @@ bool Store::open(const std::string& directory) {
     path_ = (fs::path(directory) / "settings.db").string();
     makePrivateFile(path_);
     std::string error;
+    if (!fs::is_directory(directory)) {
+        // Nothing there to read or move: say what is in the way, and keep settings for the run.
+        note("the save directory " + directory + " is not a directory" + (ec ? " (" + ec.message() + ")" : std::string()) +
+             "; settings will not be saved");
+        openMemory();
+        return false;
+    }
     const Opened opened = openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
     if (opened == Opened::Ok) return true;
     if (opened == Opened::Unavailable) return playOnWithout(error);

@@ -54,15 +54,29 @@ bool readTextTable(const std::string& path, TextTable& table, std::vector<std::s
     return true;
 }
 
+namespace {
+
+// `what`: how a fault calls a name ("identifier"); `kind`: what a stray key fails to name.
+void compareWithNames(const std::string& path, const TextTable& table, const std::set<std::string_view>& names,
+                      const std::string& what, const std::string& kind, std::vector<std::string>& faults) {
+    for (std::string_view name : names)
+        if (!table.contains(name)) faults.push_back(path + ": " + what + " " + std::string(name) + " has no text");
+    for (const auto& [key, text] : table)
+        if (!names.contains(key)) faults.push_back(path + ": key " + key + " names no " + kind);
+}
+
+}  // namespace
+
 void compareWithIdentifiers(const std::string& path, const TextTable& table, std::span<const TextIdentifier> identifiers,
                             std::vector<std::string>& faults) {
-    std::set<std::string_view> known;
-    for (const auto& id : identifiers) {
-        known.insert(id.name);
-        if (!table.contains(id.name)) faults.push_back(path + ": identifier " + std::string(id.name) + " has no text");
-    }
-    for (const auto& [key, text] : table)
-        if (!known.contains(key)) faults.push_back(path + ": key " + key + " names no text identifier");
+    std::set<std::string_view> names;
+    for (const auto& id : identifiers) names.insert(id.name);
+    compareWithNames(path, table, names, "identifier", "text identifier", faults);
+}
+
+void compareWithGameTexts(const std::string& path, const TextTable& table, std::span<const std::string_view> names,
+                          std::vector<std::string>& faults) {
+    compareWithNames(path, table, std::set<std::string_view>(names.begin(), names.end()), "game text", "game text", faults);
 }
 
 }  // namespace td

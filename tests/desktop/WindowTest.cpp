@@ -115,7 +115,8 @@ TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
 TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunClosesIt) {
     const fs::path dir = scratchDir("rewarded");
     {
-        std::ofstream(dir / "watch.txt") << "2 tap playBtn\n+1.5 tap watchVideo[3]\n";  // the ad shows at about 3.5 s
+        // English on the first-run language panel, which covers the menu; the ad shows at about 3.5 s.
+        std::ofstream(dir / "watch.txt") << "1 tap languageBtn[1]\n2 tap playBtn\n+1.5 tap watchVideo[3]\n";
     }
     auto shipped = [&](const std::string& name) {
         return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() + " --fresh --fps 15 --start MainMenu --script " +

@@ -95,6 +95,20 @@ TEST_F(HeadlessCli, UnusableFilesAndDataExitWithStatusTwo) {
     }
 }
 
+// A save directory that is a regular file: nothing can have been read from it or moved aside,
+// and the run says so, goes on with settings for the run only and leaves the file alone.
+TEST_F(HeadlessCli, ASaveDirectoryThatIsAFileIsNamedAsSuchAndLeftAlone) {
+    const std::string file = dir.write("not-a-dir", "someone's notes\n");
+    const auto r = runBinary({"--headless", "--data", dir / "data", "--save", file, "--seconds", "0.5"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("the save directory " + file + " is not a directory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("settings will not be saved"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("moved"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("could not be read"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(file), "someone's notes\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
 // When the trace cannot be trusted or the run cannot end as asked, the run says so.
 TEST_F(HeadlessCli, ATraceThatCannotBeWrittenOrAnEndThatNeverComesIsAFault) {
     struct Case {

@@ -174,7 +174,8 @@ void AutoPlayer::beforeFrame() {
     }
     if (dayIsEmpty()) return;
     walkToTheDaysZone();
-    if (walkingTo_.empty()) tapWhenReady(engine_.ui().liveButtons());
+    // Only what a finger can reach: a button under a panel is not there for a player.
+    if (walkingTo_.empty()) tapWhenReady(engine_.ui().reachableButtons());
 }
 
 // A day chosen in the menu (a saved game further on than this build's days) whose root holds
