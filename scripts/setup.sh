@@ -19,7 +19,7 @@ packages=(
 )
 for arg in "$@"; do
   case "$arg" in
-    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
     --web) packages+=(emscripten node-acorn chromium) ;;
     *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
   esac

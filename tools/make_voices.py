@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Speaks the dialogue lines of days 1 to 10 with espeak-ng into data/audio/voice/.
 
-The English texts come from data/text/en.json; each line becomes <identifier>.ogg (Ogg
+The English texts come from data/text/en.json and, for the lines the identifier table lacks,
+from the game's own table data/text/game/en.json; each line becomes <name>.ogg (Ogg
 Vorbis, 22050 Hz mono). Who says a line decides the voice, by the tables below. espeak-ng
 and sox both work deterministically, so a run over unchanged texts writes the same bytes.
 
@@ -10,7 +11,7 @@ source 1 s after a line is typed, which cuts off a clip still speaking. So each 
 trimmed of leading and trailing silence and, where it would outlast the typing by more than
 FIT_MARGIN, spoken again faster until it fits (never faster than MAX_SPEED).
 
-    python3 tools/make_voices.py [--text FILE] [--out DIR]
+    python3 tools/make_voices.py [--text FILE] [--game-text FILE] [--out DIR]
 """
 import argparse
 import json
@@ -32,6 +33,7 @@ VOICES = {
     'jack': ('en-gb+m1', 58, 170),
     'freya': ('en-gb-x-rp+f2', 64, 165),
     'harry': ('en-gb-scotland+m7', 46, 160),
+    'lilly': ('en-us+f2', 66, 170),
 }
 
 
@@ -52,10 +54,12 @@ SPOKEN = (
     + _numbered('level5convo', 1, 7, 'boss')
     + _numbered('level5cg', 1, 4, 'hr')        # HR passes the task on to the designers
     + [('level7convo1', 'boss')]
+    + _numbered('level7dev', 1, 4, 'hr')       # HR passes the project on to the developers
     + _numbered('level8convo', 1, 5, 'boss')
     + _numbered('level8jack', 1, 6, 'jack')
     + _numbered('level8freya', 2, 5, 'freya')
     + _numbered('level8harry', 2, 5, 'harry')
+    + _numbered('level8lilly', 1, 4, 'lilly')
     + _numbered('level9convo', 2, 5, 'boss')
     + _numbered('level10convo', 1, 8, 'boss')
 )
@@ -133,10 +137,13 @@ def require_programs():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--text', default=os.path.join(REPO, 'data', 'text', 'en.json'))
+    parser.add_argument('--game-text', default=os.path.join(REPO, 'data', 'text', 'game', 'en.json'))
     parser.add_argument('--out', default=os.path.join(REPO, 'data', 'audio', 'voice'))
     args = parser.parse_args()
     require_programs()
-    lines = lines_to_speak(load_texts(args.text), args.text)
+    # A name is found in the identifier table first, as the game looks it up.
+    texts = {**load_texts(args.game_text), **load_texts(args.text)}
+    lines = lines_to_speak(texts, f'{args.text} or {args.game_text}')
     os.makedirs(args.out, exist_ok=True)
     wanted = {identifier + '.ogg' for identifier, _, _ in lines}
     for stale in sorted(set(os.listdir(args.out)) - wanted):
