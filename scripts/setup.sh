@@ -4,8 +4,8 @@
 #   scripts/setup.sh           what the build, the tests and the game need
 #   scripts/setup.sh --fuzz    that and the fuzz toolchain (clang with libFuzzer), which
 #                              scripts/fuzz.sh asks for; fuzzing stays outside CI
-#   scripts/setup.sh --web     that and the browser build's toolchain (emscripten, with its
-#                              node modules) and the headless Chromium its page test drives
+#   scripts/setup.sh --web     that and the browser build's toolchain (emscripten, with the
+#                              node module it runs), which scripts/build-web.sh asks for
 set -euo pipefail
 
 packages=(
@@ -20,7 +20,7 @@ packages=(
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
-    --web) packages+=(emscripten node-acorn chromium) ;;
+    --web) packages+=(emscripten node-acorn) ;;
     *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
   esac
 done

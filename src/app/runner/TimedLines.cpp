@@ -20,9 +20,10 @@ constexpr TimedLines kTable[] = {
 
 std::span<const TimedLines> timedLines() { return kTable; }
 
+// std::find, not the ranges one: the browser build's standard library has no ranges algorithms.
 const TimedLines* timedLinesOf(std::string_view name) {
     for (const TimedLines& row : kTable)
-        if (std::ranges::find(row.names, name) != row.names.end()) return &row;
+        if (std::find(row.names.begin(), row.names.end(), name) != row.names.end()) return &row;
     return nullptr;
 }
 
