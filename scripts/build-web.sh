@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game (Debian's emscripten, `scripts/setup.sh --web`) into
-# build/web/: the page's program (twentydays.js and .wasm) and its data package (.data).
+# build/web/: the program (twentydays.js and .wasm), its data package (.data) and its pages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v emcmake >/dev/null; then
@@ -9,4 +9,5 @@ if ! command -v emcmake >/dev/null; then
 fi
 cmake --preset web >/dev/null
 cmake --build --preset web -j8
-ls -l build/web/twentydays.js build/web/twentydays.wasm build/web/twentydays.data
+cp src/app/web/*.html build/web/
+ls -l build/web/*.html build/web/twentydays.js build/web/twentydays.wasm build/web/twentydays.data

@@ -5,7 +5,7 @@
 #   scripts/setup.sh --fuzz    that and the fuzz toolchain (clang with libFuzzer), which
 #                              scripts/fuzz.sh asks for; fuzzing stays outside CI
 #   scripts/setup.sh --web     that and the browser build's toolchain (emscripten, with the
-#                              node module it runs), which scripts/build-web.sh asks for
+#                              node module it runs) and the headless Chromium its test uses
 set -euo pipefail
 
 packages=(
@@ -20,7 +20,7 @@ packages=(
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
-    --web) packages+=(emscripten node-acorn) ;;
+    --web) packages+=(emscripten node-acorn chromium) ;;
     *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
   esac
 done

@@ -5,6 +5,9 @@
 #   - day 1 by the autoplay player ends as the desktop build's run does, frame for frame;
 #   - the progress it saved is there on the next start (a reload), which plays day 2;
 #   - a damaged saved store is put aside and the game starts from day 1, as on the desktop.
+# Then, when Chromium is installed, the same program in a page served on 127.0.0.1
+# (autoplay.html), in headless Chromium: it plays day 1, and a browser started again on the
+# same profile (the tab closed and opened again) goes on with day 2.
 # Usage: scripts/test-web.sh DESKTOP_BINARY
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,4 +49,32 @@ grep -q 'saved settings were damaged; kept aside as twentydays:/save/settings.da
 grep -q '^bot: day 1 complete in ' <<<"$third" || fail "after a damaged store the game did not start from day 1" "$third"
 grep -q '"twentydays:/save/settings.damaged-' "$work/local-storage.json" || fail "the damaged store was not kept aside" ""
 echo "test-web: a damaged store is put aside and day 1 is played again"
-echo "test-web: all three checks passed"
+
+if ! command -v chromium >/dev/null; then
+  echo "test-web: all three checks passed (Chromium not installed: the page was not tried)"
+  exit 0
+fi
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web >"$work/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+python3 - "$port" <<'PY'
+import sys, time, urllib.request
+for _ in range(100):
+    try:
+        urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/autoplay.html", timeout=1)
+        break
+    except OSError:
+        time.sleep(0.1)
+PY
+page() {
+  timeout 120 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$work/chromium" \
+    --virtual-time-budget=60000 --dump-dom "http://127.0.0.1:$port/autoplay.html$1" 2>/dev/null || true
+}
+opened="$(page '?fresh')"
+grep -q '^bot: day 1 complete in ' <<<"$opened" || fail "the page in Chromium did not play day 1" "$opened"
+echo "test-web: the page in Chromium plays day 1: $(grep '^bot: day' <<<"$opened")"
+reopened="$(page '')"
+grep -q '^bot: day 2 complete in ' <<<"$reopened" || fail "Chromium opened again did not go on with day 2" "$reopened"
+echo "test-web: Chromium opened again goes on with day 2: $(grep '^bot: day' <<<"$reopened")"
+echo "test-web: all five checks passed"
