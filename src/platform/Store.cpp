@@ -47,6 +47,7 @@ Store::~Store() { close(); }
 void Store::close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    rows_.clear();
 }
 
 bool Store::openFile(const std::string& file, std::string& error) {
@@ -67,7 +68,7 @@ bool Store::openFile(const std::string& file, std::string& error) {
     return true;
 }
 
-bool Store::readable(std::string& error) const {
+bool Store::readable(std::string& error) {
     // A store whose file is damaged may still open: check its pages, then read every row once.
     // The full check, because the quick one does not compare the key index with the rows: a
     // file whose index has lost a key reads fine but writes that key as a second row.
@@ -84,10 +85,12 @@ bool Store::readable(std::string& error) const {
         return false;
     }
     if (sqlite3_step(hasTable.get()) != SQLITE_ROW) return true;  // a new store: the table comes next
-    return rowsReadable(error) && takesWrites(error);
+    return readRows(error) && takesWrites(error);
 }
 
-bool Store::rowsReadable(std::string& error) const {
+// Every row once, into memory: a row that cannot be read makes the file unreadable. Each value
+// is taken in the row's own type, as SQLite converts it.
+bool Store::readRows(std::string& error) {
     Statement probe(db_, "SELECT key, type, value FROM prefs;");
     if (!probe) {
         error = sqlite3_errmsg(db_);
@@ -95,8 +98,23 @@ bool Store::rowsReadable(std::string& error) const {
     }
     int rc;
     while ((rc = sqlite3_step(probe.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(probe.get(), 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(probe.get(), 1));
+        if (!key) continue;
+        Row r;
+        const std::string_view kind = type ? type : "";
+        if (kind == "int") {
+            r.type = Row::Type::Int;
+            r.number = sqlite3_column_int64(probe.get(), 2);
+        } else if (kind == "text") {
+            r.type = Row::Type::Text;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(probe.get(), 2));
+            r.text = text ? text : "";
+        }
+        rows_.emplace(key, std::move(r));  // the first of a key, as a lookup by key finds it
     }
     if (rc != SQLITE_DONE) {
+        rows_.clear();
         error = sqlite3_errmsg(db_);
         return false;
     }
@@ -152,31 +170,24 @@ bool Store::open(const std::string& directory) {
     return false;
 }
 
+const Store::Row* Store::row(std::string_view key) const {
+    const auto it = rows_.find(key);
+    return it == rows_.end() ? nullptr : &it->second;
+}
+
 std::optional<int> Store::findInt(const std::string& key) const {
-    if (!db_) return std::nullopt;
-    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND type = 'int';");
-    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
-    const sqlite3_int64 v = sqlite3_column_int64(q.get(), 0);
-    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<int>(v);
+    const Row* r = row(key);
+    if (!r || r->type != Row::Type::Int || r->number < INT32_MIN || r->number > INT32_MAX) return std::nullopt;
+    return static_cast<int>(r->number);
 }
 
 std::optional<std::string> Store::findString(const std::string& key) const {
-    if (!db_) return std::nullopt;
-    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND type = 'text';");
-    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
-    return std::string(text ? text : "");
+    const Row* r = row(key);
+    if (!r || r->type != Row::Type::Text) return std::nullopt;
+    return r->text;
 }
 
-bool Store::has(const std::string& key) const {
-    if (!db_) return false;
-    Statement q(db_, "SELECT 1 FROM prefs WHERE key = ?1;");
-    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    return sqlite3_step(q.get()) == SQLITE_ROW;
-}
+bool Store::has(const std::string& key) const { return row(key) != nullptr; }
 
 void Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue) {
     if (db_) {
@@ -187,8 +198,15 @@ void Store::write(const std::string& key, const char* type, const std::string& v
             sqlite3_bind_int(q.get(), 3, intValue);
         else
             sqlite3_bind_text(q.get(), 3, value.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(q.get()) != SQLITE_DONE)
+        if (sqlite3_step(q.get()) == SQLITE_DONE) {
+            Row& r = rows_[key];
+            r.type = isInt ? Row::Type::Int : Row::Type::Text;
+            r.number = intValue;
+            r.text = isInt ? std::string() : value;
+            ++revision_;
+        } else {
             std::cerr << "twentydays: could not save '" << key << "': " << sqlite3_errmsg(db_) << '\n';
+        }
     }
     if (onWrite) onWrite(key, value);
 }
@@ -198,7 +216,10 @@ void Store::setInt(const std::string& key, int value) { write(key, "int", std::t
 void Store::setString(const std::string& key, const std::string& value) { write(key, "text", value, false, 0); }
 
 void Store::clear() {
-    if (db_) sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr);
+    if (db_ && sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        rows_.clear();
+        ++revision_;
+    }
 }
 
 }  // namespace td
