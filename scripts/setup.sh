@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth sox espeak-ng
+  time python3 util-linux   # the whole-process benchmark: /usr/bin/time, taskset
 )
 
 missing=()
