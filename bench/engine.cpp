@@ -67,7 +67,6 @@ public:
         t.setLocalRotation(w.rot);
     }
     void Tick() {
-        beginStep("Tick");
         ++ticks;
     }
     Routine Patrol() {

@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 
+#include <stdexcept>
+
 namespace td {
 
 Engine& Component::engine() const { return object_->engine(); }
@@ -28,41 +30,67 @@ void Component::setEnabled(bool on) {
     }
 }
 
-bool Component::invoke(std::string_view step, std::optional<int> arg) {
-    const StepDef* def = class_->step(step);
-    if (!def) {
-        engine().warnOnce(this, std::string(className()) + " has no step " + std::string(step));
-        return false;
+void Component::runStep(const StepDef& step, std::optional<int> arg) {
+    {
+        Trace::Event event = engine().trace().event("step");  // written at the end of this block
+        event.str("comp", className()).str("obj", object_->name()).str("name", step.name);
+        if (step.arg != StepArg::None) event.integer("arg", arg.value_or(0));
     }
-    def->call(*this, arg.value_or(0));
-    return true;
+    step.call(*this, arg.value_or(0));
+}
+
+namespace {
+// A name from a table that the registry did not find: the table's own check reports it at
+// start-up; here it is a logged no-op.
+const StepDef* stepNamed(const Component& c, std::string_view step) {
+    const StepDef* def = c.componentClass().step(step);
+    if (!def) c.engine().warnOnce(&c, c.className() + " has no step " + std::string(step));
+    return def;
+}
+}  // namespace
+
+bool Component::invoke(std::string_view step, std::optional<int> arg) {
+    const StepDef* def = stepNamed(*this, step);
+    if (def) runStep(*def, arg);
+    return def != nullptr;
 }
 
 void Component::schedule(std::string_view step, double delay) {
-    engine().scheduler().add(*this, step, engine().now() + delay, -1.0);
+    if (const StepDef* def = stepNamed(*this, step)) scheduleStep(*def, delay, -1.0);
 }
 
 void Component::repeat(std::string_view step, double firstDelay, double interval) {
-    engine().scheduler().add(*this, step, engine().now() + firstDelay, interval);
+    if (const StepDef* def = stepNamed(*this, step)) scheduleStep(*def, firstDelay, interval);
 }
 
 void Component::cancelScheduled() { engine().scheduler().cancel(*this); }
 
-void Component::cancelScheduled(std::string_view step) { engine().scheduler().cancel(*this, step); }
+void Component::cancelScheduled(std::string_view step) {
+    if (const StepDef* def = class_->step(step)) cancelStep(*def);
+}
 
-bool Component::isScheduled(std::string_view step) const { return engine().scheduler().has(*this, step); }
+bool Component::isScheduled(std::string_view step) const {
+    const StepDef* def = class_->step(step);
+    return def && stepScheduled(*def);
+}
+
+const StepDef& Component::stepOf(const StepKey& key) const {
+    const StepDef* def = class_->step(key);
+    if (!def) throw std::logic_error(className() + ": a step function that no registration row of the class names");
+    return *def;
+}
+
+void Component::scheduleStep(const StepDef& step, double firstDelay, double interval) {
+    engine().scheduler().add(*this, step, engine().now() + firstDelay, interval);
+}
+
+void Component::cancelStep(const StepDef& step) { engine().scheduler().cancel(*this, step); }
+
+bool Component::stepScheduled(const StepDef& step) const { return engine().scheduler().has(*this, step); }
 
 void Component::startRoutine(Routine routine) { engine().startRoutine(*this, std::move(routine)); }
 
 void Component::stopRoutines() { engine().stopRoutines(*this); }
-
-void Component::beginStep(std::string_view name) const {
-    engine().trace().event("step").str("comp", className()).str("obj", object_->name()).str("name", name);
-}
-
-void Component::beginStep(std::string_view name, long long arg) const {
-    engine().trace().event("step").str("comp", className()).str("obj", object_->name()).str("name", name).integer("arg", arg);
-}
 
 void Component::warnUnbound(const char* field) const {
     engine().warnOnce(this, std::string(className()) + " on " + object_->path() + ": binding '" + field + "' is empty");

@@ -14,22 +14,60 @@ const StepDef* ComponentClass::step(std::string_view name) const {
     return nullptr;
 }
 
+const StepDef* ComponentClass::step(const StepKey& key) const {
+    if (key.empty()) return nullptr;
+    for (const auto& s : steps_)
+        if (s.key == key) return &s;
+    return nullptr;
+}
+
+namespace {
+std::string registeredTwice(const std::string& cls, const char* what, const std::string& name, const std::string& first,
+                            const std::string& second) {
+    return cls + ": " + what + " '" + name + "' registered twice, at " + first + " and at " + second;
+}
+}  // namespace
+
 void ComponentClass::addField(FieldDef def) {
-    for (auto& f : fields_)
-        if (f.name == def.name) {
-            f = std::move(def);
-            return;
-        }
+    if (const FieldDef* earlier = field(def.name)) {
+        faults_.push_back(registeredTwice(name_, "field", def.name, earlier->place, def.place));
+        return;
+    }
     fields_.push_back(std::move(def));
 }
 
 void ComponentClass::addStep(StepDef def) {
-    for (auto& s : steps_)
-        if (s.name == def.name) {
-            s = std::move(def);
-            return;
-        }
+    if (const StepDef* earlier = step(def.name)) {
+        faults_.push_back(registeredTwice(name_, "step", def.name, earlier->place, def.place));
+        return;
+    }
     steps_.push_back(std::move(def));
+}
+
+std::string placeOf(const std::source_location& where) {
+    std::string file = where.file_name();
+    // From the source tree's src/ or tests/ on: the same text wherever the tree was built.
+    for (const char* root : {"/src/", "/tests/", "/bench/", "/fuzz/"})
+        if (const auto at = file.rfind(root); at != std::string::npos) {
+            file = file.substr(at + 1);
+            break;
+        }
+    return file + ":" + std::to_string(where.line());
+}
+
+void Registry::requireStep(std::string className, std::string step, std::string origin) {
+    required_.push_back({std::move(className), std::move(step), std::move(origin)});
+}
+
+std::vector<std::string> Registry::faults() const {
+    std::vector<std::string> all;
+    for (const auto& [name, cls] : classes_) all.insert(all.end(), cls->faults().begin(), cls->faults().end());
+    for (const auto& r : required_) {
+        auto it = classes_.find(r.className);
+        if (it == classes_.end() || !it->second->step(r.step))
+            all.push_back(r.origin + " names '" + r.step + "', which is no step of " + r.className);
+    }
+    return all;
 }
 
 Registry& Registry::get() {

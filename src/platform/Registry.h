@@ -9,11 +9,15 @@
 //
 // A class whose steps and fields are spread over several files adds rows with
 // TD_COMPONENT_PART(Class, part) in each of them.
+#include <array>
+#include <deque>
+#include <cstring>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <memory>
 #include <optional>
+#include <source_location>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -22,15 +26,21 @@
 #include "platform/Component.h"
 #include "platform/FieldCodec.h"
 #include "platform/SceneSyntax.h"
+#include "platform/StepKey.h"
 
 namespace td {
 
 enum class StepArg { None, Int, Bool };
 
+// Where a row of a class's tables was written, for the message that refuses a second one.
+std::string placeOf(const std::source_location& where);
+
 struct StepDef {
     std::string name;
     StepArg arg = StepArg::None;
     std::function<void(Component&, int)> call;
+    StepKey key;
+    std::string place;
 };
 
 struct FieldDef {
@@ -38,6 +48,31 @@ struct FieldDef {
     std::string expects;  // what the field accepts, for error messages
     std::function<std::string(Component&, const SceneStatement&, BindContext&)> assign;
     std::function<void(Component&)> nameBinding;  // gives a Ref its field name
+    // The scene objects a binding holds (a component binding: its object), for the data
+    // checks; empty for fields that bind no objects.
+    std::function<std::vector<const GameObject*>(const Component&)> objects;
+    std::string place;
+};
+
+template <class M>
+std::vector<const GameObject*> boundObjects(const M& field) {
+    if constexpr (std::is_same_v<M, Ref<GameObject>>) {
+        return {field.ptr};
+    } else if constexpr (std::is_same_v<M, RefList<GameObject>>) {
+        return {field.items.begin(), field.items.end()};
+    } else if constexpr (requires { field.ptr->object(); }) {
+        return {field.ptr ? &field.ptr->object() : nullptr};
+    } else {
+        return {};
+    }
+}
+
+// A step name that a table of the game gives by name (a zone's tag, a dialogue end, a day's
+// row): it must be a step of `className`.
+struct StepRequirement {
+    std::string className;
+    std::string step;
+    std::string origin;  // which table asks for it
 };
 
 class ComponentClass {
@@ -51,15 +86,20 @@ public:
 
     const FieldDef* field(std::string_view name) const;
     const StepDef* step(std::string_view name) const;
+    const StepDef* step(const StepKey& key) const;
     const std::vector<FieldDef>& fields() const { return fields_; }
-    const std::vector<StepDef>& steps() const { return steps_; }
+    const std::deque<StepDef>& steps() const { return steps_; }
+    // A second row of a name already registered is refused (the first stays) and kept as a
+    // fault that names both places (Registry::faults() reports it).
     void addField(FieldDef def);
     void addStep(StepDef def);
+    const std::vector<std::string>& faults() const { return faults_; }
 
 private:
     std::string name_;
+    std::vector<std::string> faults_;
     std::vector<FieldDef> fields_;
-    std::vector<StepDef> steps_;
+    std::deque<StepDef> steps_;  // stable rows: the scheduler keeps pointers to them
 };
 
 class Registry {
@@ -72,6 +112,12 @@ public:
     void bindType(std::type_index type, ComponentClass& cls) { byType_[type] = &cls; }
     std::vector<std::string> classNames() const;
 
+    // Step names that the game's tables give, checked against the classes' steps by faults().
+    void requireStep(std::string className, std::string step, std::string origin);
+    // Everything wrong with the registered tables: rows registered twice, and names that a
+    // table requires but no class registers. Empty when the tables are sound.
+    std::vector<std::string> faults() const;
+
     // Run-only (static) state of controller classes, reset when a new engine starts a run.
     void addRunReset(std::function<void()> reset) { runResets_.push_back(std::move(reset)); }
     void resetRunState() const {
@@ -82,6 +128,7 @@ private:
     std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> classes_;
     std::map<std::type_index, ComponentClass*> byType_;
     std::vector<std::function<void()>> runResets_;
+    std::vector<StepRequirement> required_;
 };
 
 template <class C>
@@ -91,10 +138,11 @@ public:
 
     // `B` is the class or a base of it that declares the member.
     template <class M, class B>
-    ClassBuilder& field(const char* name, M B::*member) {
+    ClassBuilder& field(const char* name, M B::*member, std::source_location where = std::source_location::current()) {
         static_assert(std::is_base_of_v<B, C>, "the field must belong to the class");
         FieldDef def;
         def.name = name;
+        def.place = placeOf(where);
         def.expects = FieldCodec<M>::expects();
         def.assign = [member](Component& c, const SceneStatement& st, BindContext& ctx) {
             return FieldCodec<M>::assign(static_cast<C&>(c).*member, st, ctx);
@@ -102,33 +150,55 @@ public:
         if constexpr (std::is_base_of_v<RefBase, M>) {
             const char* fieldName = name;
             def.nameBinding = [member, fieldName](Component& c) { (static_cast<C&>(c).*member).field = fieldName; };
+            def.objects = [member](const Component& c) { return boundObjects(static_cast<const C&>(c).*member); };
         }
         cls_.addField(std::move(def));
         return *this;
     }
 
-    ClassBuilder& step(const char* name, void (C::*fn)()) {
-        cls_.addStep({name, StepArg::None, [fn](Component& c, int) { (static_cast<C&>(c).*fn)(); }});
+    // A field the class binds in its own way (a row of a table rather than a member).
+    ClassBuilder& custom(FieldDef def, std::source_location where = std::source_location::current()) {
+        if (def.place.empty()) def.place = placeOf(where);
+        cls_.addField(std::move(def));
         return *this;
     }
-    ClassBuilder& step(const char* name, void (C::*fn)(int)) {
-        cls_.addStep({name, StepArg::Int, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }});
-        return *this;
+
+    // A member of the class (or of a base it takes its steps from), or a function of the
+    // class's object: both can then be called, scheduled and cancelled by the function.
+    template <class B>
+    ClassBuilder& step(const char* name, void (B::*fn)(), std::source_location where = std::source_location::current()) {
+        static_assert(std::is_base_of_v<B, C>, "the step must belong to the class");
+        // The key is the pointer as written, `&Class::Step`, which is how code names it later.
+        void (C::*member)() = fn;
+        return add(name, StepArg::None, [member](Component& c, int) { (static_cast<C&>(c).*member)(); },
+                   StepKey::of(fn), where);
     }
-    ClassBuilder& step(const char* name, void (C::*fn)(bool)) {
-        cls_.addStep({name, StepArg::Bool, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a != 0); }});
-        return *this;
+    ClassBuilder& step(const char* name, void (C::*fn)(int), std::source_location where = std::source_location::current()) {
+        return add(name, StepArg::Int, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }, StepKey::of(fn), where);
+    }
+    ClassBuilder& step(const char* name, void (C::*fn)(bool), std::source_location where = std::source_location::current()) {
+        return add(name, StepArg::Bool, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a != 0); }, StepKey::of(fn),
+                   where);
+    }
+    ClassBuilder& step(const char* name, void (*fn)(C&), std::source_location where = std::source_location::current()) {
+        return add(name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }, StepKey::of(fn), where);
     }
 
     // A step whose body is shared with others of a family (Level3Working ... Level20Working
-    // run one function with their row of a table): `fn` is called with the component.
+    // run one function with their row of a table): `fn` is called with the component. It is
+    // reached by its name, which comes from the family's table.
     template <class F>
-    ClassBuilder& familyStep(const char* name, F fn) {
-        cls_.addStep({name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }});
-        return *this;
+    ClassBuilder& familyStep(const std::string& name, F fn, std::source_location where = std::source_location::current()) {
+        return add(name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }, StepKey{}, where);
     }
 
 private:
+    ClassBuilder& add(std::string name, StepArg arg, std::function<void(Component&, int)> call, StepKey key,
+                      const std::source_location& where) {
+        cls_.addStep({std::move(name), arg, std::move(call), key, placeOf(where)});
+        return *this;
+    }
+
     ComponentClass& cls_;
 };
 

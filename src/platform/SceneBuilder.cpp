@@ -68,6 +68,8 @@ private:
     void objectProperty(const SceneStatement& st, GameObject& obj);
     void material(const SceneStatement& st);
     void include(const SceneStatement& st, GameObject* parent);
+    void rows(const SceneStatement& st);
+    void resolveRows();
     void indexObject(GameObject& obj);
 
     Engine& engine_;
@@ -82,6 +84,7 @@ private:
     };
     std::unordered_map<std::string_view, Named> byName_;
     std::vector<std::string> includeStack_;
+    std::vector<const SceneStatement*> pendingRows_;
     const SceneStatement* currentStatement_ = nullptr;
 };
 
@@ -134,10 +137,12 @@ void Builder::statements(const std::vector<SceneStatement>& list, GameObject* pa
             include(st, parent);
         } else if (st.key == "material" && !parent) {
             material(st);
+        } else if (st.key == "rows" && !parent) {
+            rows(st);
         } else if (parent) {
             objectProperty(st, *parent);
         } else {
-            error(st, "", "", "unknown statement '" + st.key + "' (expected object, include or material)");
+            error(st, "", "", "unknown statement '" + st.key + "' (expected object, include, material or rows)");
         }
     }
 }
@@ -267,13 +272,55 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
     if (!e.empty()) error(st, obj.path(), "", e);
 }
 
+// `rows GameController LevelControl { ... }`: more fields of a component that another file
+// declares, so a day's file carries its own rows of the director's bindings.
+void Builder::rows(const SceneStatement& st) {
+    if (st.values.size() != 2 || !st.values[0].isText() || !st.values[1].isText() || !st.hasBlock) {
+        error(st, "", "", "rows takes an object, a component class and a block");
+        return;
+    }
+    pendingRows_.push_back(&st);
+}
+
+void Builder::resolveRows() {
+    for (const SceneStatement* st : pendingRows_) {
+        std::string e;
+        GameObject* target = findObject(st->values[0], e);
+        if (!target) {
+            error(*st, "", "", e.empty() ? "rows need an object" : e);
+            continue;
+        }
+        const std::string& className = st->values[1].text;
+        Component* component = nullptr;
+        for (const auto& p : pending_)
+            if (&p.component->object() == target && p.component->className() == className) component = p.component;
+        if (!component) {
+            error(*st, target->path(), "", "rows for " + className + ", which the object does not have");
+            continue;
+        }
+        pending_.push_back({component, st, target->path()});
+    }
+}
+
 void Builder::bindAll() {
+    resolveRows();
+    // Which block set each field: a field that a component's block and a file's rows both
+    // set is a fault, not a silent override. (Within one block a field may repeat: a
+    // button's onClick lines add calls.)
+    std::map<std::pair<const Component*, std::string>, const SceneStatement*> setAt;
     for (const auto& p : pending_) {
         const ComponentClass& cls = p.component->componentClass();
         for (const auto& fieldSt : p.statement->block) {
             currentStatement_ = &fieldSt;
             const FieldDef* def = cls.field(fieldSt.key);
             const std::string fieldName = cls.name() + "." + fieldSt.key;
+            const auto [at, first] = setAt.emplace(std::make_pair(p.component, fieldSt.key), p.statement);
+            if (!first && at->second != p.statement) {
+                error(fieldSt, p.path, fieldName,
+                      "set again (already set in the block at " + *at->second->file + ":" +
+                          std::to_string(at->second->line) + ")");
+                continue;
+            }
             if (fieldSt.key == "enabled") {
                 const SceneValue* v;
                 bool on = true;

@@ -14,12 +14,12 @@ void Scheduler::push(Item item) {
     std::push_heap(items_.begin(), items_.end(), later);
 }
 
-void Scheduler::add(Component& owner, std::string_view step, double due, double interval) {
+void Scheduler::add(Component& owner, const StepDef& step, double due, double interval) {
     Item item;
     item.due = due;
     item.seq = ++seq_;
     item.owner = &owner;
-    item.step = step;
+    item.step = &step;
     item.interval = interval;
     push(std::move(item));
 }
@@ -30,17 +30,17 @@ void Scheduler::cancel(const Component& owner) {
     if (current_ && current_->owner == &owner) currentCancelled_ = true;
 }
 
-void Scheduler::cancel(const Component& owner, std::string_view step) {
+void Scheduler::cancel(const Component& owner, const StepDef& step) {
     for (auto& item : items_)
-        if (item.owner == &owner && item.step == step) item.cancelled = true;
-    if (current_ && current_->owner == &owner && current_->step == step) currentCancelled_ = true;
+        if (item.owner == &owner && item.step == &step) item.cancelled = true;
+    if (current_ && current_->owner == &owner && current_->step == &step) currentCancelled_ = true;
 }
 
-bool Scheduler::has(const Component& owner, std::string_view step) const {
+bool Scheduler::has(const Component& owner, const StepDef& step) const {
     for (const auto& item : items_)
-        if (!item.cancelled && item.owner == &owner && item.step == step) return true;
+        if (!item.cancelled && item.owner == &owner && item.step == &step) return true;
     return current_ && !currentCancelled_ && current_->interval >= 0.0 && current_->owner == &owner &&
-           current_->step == step;
+           current_->step == &step;
 }
 
 void Scheduler::runDue(Engine& engine, double until, double& context) {
@@ -58,7 +58,7 @@ void Scheduler::runDue(Engine& engine, double until, double& context) {
         current_ = &item;
         currentCancelled_ = false;
         engine.enterDueContext(WaitKind::GameTime, item.due);
-        item.owner->invoke(item.step);
+        item.owner->runStep(*item.step);
         engine.leaveDueContext();
         current_ = nullptr;
 

@@ -10,13 +10,14 @@ namespace td {
 
 class Component;
 class Engine;
+struct StepDef;
 
 class Scheduler {
 public:
-    void add(Component& owner, std::string_view step, double due, double interval);
+    void add(Component& owner, const StepDef& step, double due, double interval);
     void cancel(const Component& owner);
-    void cancel(const Component& owner, std::string_view step);
-    bool has(const Component& owner, std::string_view step) const;
+    void cancel(const Component& owner, const StepDef& step);
+    bool has(const Component& owner, const StepDef& step) const;
     std::size_t size() const { return items_.size(); }
     // Runs every item due at or before `until`; `context` receives each item's due time.
     void runDue(Engine& engine, double until, double& context);
@@ -26,7 +27,7 @@ private:
         double due = 0.0;
         std::uint64_t seq = 0;
         Component* owner = nullptr;
-        std::string step;
+        const StepDef* step = nullptr;  // a row of the owner's class: lives as long as the program
         double interval = -1.0;  // < 0: once
         bool cancelled = false;
     };

@@ -42,7 +42,7 @@ object day2 { active false }
     EXPECT_TRUE(mentions("'levels'"));
     EXPECT_TRUE(mentions("'adbreak'"));
     EXPECT_TRUE(mentions("noOfinterview has no entry for day 13"));
-    EXPECT_TRUE(mentions("Day13Start"));  // the day's routine is not written in this build
+    EXPECT_FALSE(mentions("Day13Start")) << "an unwritten day is not a warning";
     EXPECT_EQ(store.getInt("UnlockedLevel", 0), 1);  // the progress record still happens
 }
 

@@ -79,7 +79,8 @@ TEST_P(LevelDispatch, RunsItsOwnRowAndNoOther) {
         const double delay = c.index == 0 ? 1.0 : 4.0;
         const auto first = run.reached("LevelControl", "Level" + std::to_string(day) + "Working");
         ASSERT_EQ(first.size(), 1u);
-        EXPECT_NEAR(first.front() - t0, delay, kTol);
+        const bool scripted = !run.stepTimes("Level" + std::to_string(day) + "Working").empty();
+        EXPECT_NEAR(first.front() - t0, scripted ? delay : 0.0, kTol) << "an unscripted day says so at its start";
         EXPECT_TRUE(run.activations("fadeIn").empty());
     } else {
         EXPECT_NEAR(firstOr(run.stepTimes("Level" + std::to_string(day) + "Working")) - t0, 0.0, kTol);

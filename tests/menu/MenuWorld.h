@@ -21,16 +21,16 @@ namespace td::test {
 class FakeAdsManager : public Component {
 public:
     bool rewardReady = true;
-    void ShowBannerBottom() { beginStep("ShowBannerBottom"); }
-    void ShowMrecBanner() { beginStep("ShowMrecBanner"); }
-    void HideMrecBanner() { beginStep("HideMrecBanner"); }
+    void ShowBannerBottom() {}
+    void ShowMrecBanner() {}
+    void HideMrecBanner() {}
     void ShowRewardedAd();
     void GrantReward();
 };
 
 class FakeAdShowInterstitial : public Component {
 public:
-    void Show_Interstitial(bool mrec) { beginStep("Show_Interstitial", mrec ? 1 : 0); }
+    void Show_Interstitial(bool mrec) {}
 };
 
 class MenuWorld : public World {
@@ -51,7 +51,6 @@ public:
     bool live(const std::string& path) { return obj(path).live(); }
     bool dayOpen(int index);  // the day's button touchable and its lock hidden
     std::string label(const std::string& name);
-    std::string lastPref(const std::string& key) const;  // "" when never written
     int requests(const std::string& step) const { return static_cast<int>(stepsNamed(step)); }
     std::size_t stepsNamed(const std::string& step) const;
 

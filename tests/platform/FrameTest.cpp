@@ -16,7 +16,6 @@ public:
     void update() override { note("update"); }
     void lateUpdate() override { note("lateUpdate"); }
     void Tick() {
-        beginStep("Tick");
         note("step");
     }
     Routine EveryFrame() {

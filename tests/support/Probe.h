@@ -32,16 +32,13 @@ public:
     void onTriggerExit(GameObject& other) override { note("exit " + other.name()); }
 
     void Ping() {
-        beginStep("Ping");
         stepTimes.push_back(engine().now());
     }
     void Add(int n) {
-        beginStep("Add", n);
         ticks += n;
     }
     // Schedules Ping after 0.5 s from inside a step: counts from this step's due time.
     void Chain() {
-        beginStep("Chain");
         stepTimes.push_back(engine().now());
         schedule("Ping", 0.5);
     }

@@ -1,4 +1,5 @@
 #include "app/runner/AutoPlayer.h"
+#include "game/flow/SavedKeys.h"
 
 #include <iostream>
 #include <limits>
@@ -195,7 +196,7 @@ bool AutoPlayer::dayIsEmpty() {
     const std::pair seen{engine_.worldRevision(), engine_.store()->revision()};
     if (seen == dayLookedAt_) return false;
     dayLookedAt_ = seen;
-    const int day = engine_.store()->getInt("levelNo", 0) + 1;
+    const int day = saved::read(engine_.store(), saved::levelNo) + 1;
     GameObject* root = scene_.find("level" + std::to_string(day));
     if (!root || root->childCount() > 0) return false;
     std::cout << "bot: day " << day << " has nothing to play in this build; stopping" << std::endl;

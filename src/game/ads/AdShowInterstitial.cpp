@@ -36,7 +36,6 @@ void AdShowInterstitial::onDestroy() {
 }
 
 void AdShowInterstitial::Show_Interstitial(bool mrec) {
-    beginStep("Show_Interstitial", mrec ? 1 : 0);
     engine().trace().event("ad").str("op", "request").str("format", "interstitial")
         .str("detail", mrec ? "Show_Interstitial(true)" : "Show_Interstitial(false)").str("kind", "request");
     AdsManager* ads = AdsManager::instance;
@@ -48,22 +47,21 @@ void AdShowInterstitial::Show_Interstitial(bool mrec) {
         startRoutine(AdShowing(mrec));
         return;
     }
-    if (mrec) ads->ShowMrecBanner();
+    if (mrec) ads->call(&AdsManager::ShowMrecBanner);
 }
 
 Routine AdShowInterstitial::AdShowing(bool mrec) {
     activate(adShowPanel, true);
     co_await waitReal(kPanelLead);
     if (AdsManager* ads = AdsManager::instance) {
-        ads->ShowInterstitial();
-        if (mrec) ads->ShowMrecBanner();
+        ads->call(&AdsManager::ShowInterstitial);
+        if (mrec) ads->call(&AdsManager::ShowMrecBanner);
     }
     co_await waitReal(kPanelTrail);
     activate(adShowPanel, false);
 }
 
 void AdShowInterstitial::Show_Appopen() {
-    beginStep("Show_Appopen");
     startRoutine(AppoepnShowing());
 }
 

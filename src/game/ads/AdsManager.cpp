@@ -1,3 +1,4 @@
+#include "platform/NamedStep.h"
 #include "game/ads/AdsManager.h"
 
 #include <algorithm>
@@ -110,10 +111,10 @@ void AdsManager::onSdkInitialized() {
     AdEventHandlers appOpen;
     appOpen.hidden = [this](const std::string& unit, const AdInfo& info) { OnAppOpenDismissedEvent(unit, info); };
     sdk()->subscribe(this, AdFormat::AppOpen, std::move(appOpen));
-    LoadAdIfReady();
+    call(&AdsManager::LoadAdIfReady);
 }
 
-void AdsManager::retryLater(int& attempts, const char* loadStep) {
+void AdsManager::retryLater(int& attempts, void (AdsManager::*loadStep)()) {
     ++attempts;
     schedule(loadStep, backoffSeconds(attempts));
 }
@@ -124,18 +125,18 @@ void AdsManager::initializeInterstitialAds() {
         log("Interstitial loaded");
         interstitialRetryAttempt = 0;
     };
-    h.loadFailed = [this](const std::string&, const AdError&) { retryLater(interstitialRetryAttempt, "LoadInterstitial"); };
+    h.loadFailed = [this](const std::string&, const AdError&) { retryLater(interstitialRetryAttempt, &AdsManager::LoadInterstitial); };
     h.displayFailed = [this](const std::string&, const AdError& e, const AdInfo&) {
         log("Interstitial failed to display with error code: " + e.name);
-        LoadInterstitial();
+        call(&AdsManager::LoadInterstitial);
     };
     h.hidden = [this](const std::string&, const AdInfo&) {
         log("Interstitial dismissed");
-        LoadInterstitial();
+        call(&AdsManager::LoadInterstitial);
     };
     h.revenuePaid = [this](const std::string&, const AdInfo&) { log("Interstitial revenue paid"); };
     sdk()->subscribe(this, AdFormat::Interstitial, std::move(h));
-    LoadInterstitial();
+    call(&AdsManager::LoadInterstitial);
 }
 
 void AdsManager::initializeRewardedAds() {
@@ -144,16 +145,16 @@ void AdsManager::initializeRewardedAds() {
         log("Rewarded ad loaded");
         rewardedRetryAttempt = 0;
     };
-    h.loadFailed = [this](const std::string&, const AdError&) { retryLater(rewardedRetryAttempt, "LoadRewardedAd"); };
+    h.loadFailed = [this](const std::string&, const AdError&) { retryLater(rewardedRetryAttempt, &AdsManager::LoadRewardedAd); };
     h.displayFailed = [this](const std::string&, const AdError& e, const AdInfo&) {
         log("Rewarded ad failed to display with error code: " + e.name);
-        LoadRewardedAd();
+        call(&AdsManager::LoadRewardedAd);
     };
     h.displayed = [this](const std::string&, const AdInfo&) { log("Rewarded ad displayed"); };
     h.clicked = [this](const std::string&, const AdInfo&) { log("Rewarded ad clicked"); };
     h.hidden = [this](const std::string&, const AdInfo&) {
         log("Rewarded ad dismissed");
-        LoadRewardedAd();
+        call(&AdsManager::LoadRewardedAd);
     };
     h.receivedReward = [this](const std::string&, const AdReward&, const AdInfo&) {
         log("Rewarded ad received reward");
@@ -161,7 +162,7 @@ void AdsManager::initializeRewardedAds() {
     };
     h.revenuePaid = [this](const std::string&, const AdInfo&) { log("Rewarded ad revenue paid"); };
     sdk()->subscribe(this, AdFormat::Rewarded, std::move(h));
-    LoadRewardedAd();
+    call(&AdsManager::LoadRewardedAd);
 }
 
 void AdsManager::initializeBannerAds() {
@@ -195,46 +196,42 @@ void AdsManager::InitializeRewardedInterstitialAds() {
     };
     h.loadFailed = [this](const std::string&, const AdError& e) {
         log("Rewarded interstitial ad failed to load with error code: " + e.name);
-        retryLater(rewardedInterstitialRetryAttempt, "LoadRewardedInterstitialAd");
+        retryLater(rewardedInterstitialRetryAttempt, &AdsManager::LoadRewardedInterstitialAd);
     };
     h.displayFailed = [this](const std::string&, const AdError& e, const AdInfo&) {
         log("Rewarded interstitial ad failed to display with error code: " + e.name);
-        LoadRewardedInterstitialAd();
+        call(&AdsManager::LoadRewardedInterstitialAd);
     };
     h.displayed = [this](const std::string&, const AdInfo&) { log("Rewarded interstitial ad displayed"); };
     h.clicked = [this](const std::string&, const AdInfo&) { log("Rewarded interstitial ad clicked"); };
     h.hidden = [this](const std::string&, const AdInfo&) {
         log("Rewarded interstitial ad dismissed");
-        LoadRewardedInterstitialAd();
+        call(&AdsManager::LoadRewardedInterstitialAd);
     };
     h.receivedReward = [this](const std::string&, const AdReward&, const AdInfo&) {
         log("Rewarded interstitial ad received reward");
     };
     h.revenuePaid = [this](const std::string&, const AdInfo&) { log("Rewarded interstitial ad revenue paid"); };
     s->subscribe(this, AdFormat::RewardedInterstitial, std::move(h));
-    LoadRewardedInterstitialAd();
+    call(&AdsManager::LoadRewardedInterstitialAd);
 }
 
 // --- loads --------------------------------------------------------------------------------------
 
 void AdsManager::LoadInterstitial() {
-    beginStep("LoadInterstitial");
     if (AdSdk* s = sdk()) s->load(AdFormat::Interstitial, InterstitialAdUnitId);
 }
 
 void AdsManager::LoadRewardedAd() {
-    beginStep("LoadRewardedAd");
     log("Load Rewarded Ad");
     if (AdSdk* s = sdk()) s->load(AdFormat::Rewarded, RewardedAdUnitId);
 }
 
 void AdsManager::LoadRewardedInterstitialAd() {
-    beginStep("LoadRewardedInterstitialAd");
     if (AdSdk* s = sdk()) s->load(AdFormat::RewardedInterstitial, RewardedInterstitialAdUnitId);
 }
 
 void AdsManager::AdclickedFalse() {
-    beginStep("AdclickedFalse");
     adclick = false;
 }
 
@@ -246,19 +243,17 @@ bool AdsManager::isInterstialReady() {
 }
 
 void AdsManager::ShowInterstitial() {
-    beginStep("ShowInterstitial");
     request("ShowInterstitial", AdFormat::Interstitial);
     if (isInterstialReady()) {
         log("interstial Showing");
         sdk()->show(AdFormat::Interstitial, InterstitialAdUnitId);
-        schedule("AdclickedFalse", 5.0);
+        schedule(&AdsManager::AdclickedFalse, 5.0);
     } else {
         log("interstial Not Ready.");
     }
 }
 
 void AdsManager::ShowRewardedAd() {
-    beginStep("ShowRewardedAd");
     request("ShowRewardedAd", AdFormat::Rewarded);
     AdSdk* s = sdk();
     if (s && s->isReady(AdFormat::Rewarded, RewardedAdUnitId)) {
@@ -278,11 +273,14 @@ void AdsManager::ShowRewardedInterstitialAd() {
 }
 
 // The reward goes to whichever screen the saved key names; the key is read afresh each time.
+namespace {
+const NamedStep kRewardInTheDay{"LevelControl", "CompleteMethodUnlockLevel"};
+const NamedStep kRewardInTheMenu{"MainMenuController", "CompleteMethodUnlockLevel"};
+}  // namespace
+
 void AdsManager::routeReward() {
-    if (saved::read(engine().store(), saved::rewardvideo) == 1)
-        engine().callInstance("LevelControl", "CompleteMethodUnlockLevel");
-    if (saved::read(engine().store(), saved::rewardvideo) == 2)
-        engine().callInstance("MainMenuController", "CompleteMethodUnlockLevel");
+    if (saved::read(engine().store(), saved::rewardvideo) == 1) kRewardInTheDay.callOn(engine());
+    if (saved::read(engine().store(), saved::rewardvideo) == 2) kRewardInTheMenu.callOn(engine());
 }
 
 // --- banner and MREC ------------------------------------------------------------------------------
@@ -297,44 +295,37 @@ void AdsManager::showBannerAt(AdPosition position) {
 }
 
 void AdsManager::ShowBannerTop() {
-    beginStep("ShowBannerTop");
     request("ShowBannerTop", AdFormat::Banner);
     showBannerAt(AdPosition::TopCenter);
 }
 
 void AdsManager::ShowBannerBottom() {
-    beginStep("ShowBannerBottom");
     request("ShowBannerBottom", AdFormat::Banner);
     showBannerAt(AdPosition::BottomCenter);
 }
 
 void AdsManager::HideBanner() {
-    beginStep("HideBanner");
     request("HideBanner", AdFormat::Banner);
     if (AdSdk* s = sdk()) s->hideBanner(BannerAdUnitId);
 }
 
 void AdsManager::ToggleBannerVisibility() {
-    beginStep("ToggleBannerVisibility");
     request("ToggleBannerVisibility", AdFormat::Banner);
     if (AdSdk* s = sdk()) isBannerShowing ? s->hideBanner(BannerAdUnitId) : s->showBanner(BannerAdUnitId);
     isBannerShowing = !isBannerShowing;
 }
 
 void AdsManager::ShowMrecBanner() {
-    beginStep("ShowMrecBanner");
     request("ShowMrecBanner", AdFormat::MRec);
     if (AdSdk* s = sdk()) s->showMRec(MRecAdUnitId);
 }
 
 void AdsManager::HideMrecBanner() {
-    beginStep("HideMrecBanner");
     request("HideMrecBanner", AdFormat::MRec);
     if (AdSdk* s = sdk()) s->hideMRec(MRecAdUnitId);
 }
 
 void AdsManager::ToggleMRecVisibility() {
-    beginStep("ToggleMRecVisibility");
     request("ToggleMRecVisibility", AdFormat::MRec);
     if (AdSdk* s = sdk()) isMRecShowing ? s->hideMRec(MRecAdUnitId) : s->showMRec(MRecAdUnitId);
     isMRecShowing = !isMRecShowing;
@@ -343,26 +334,23 @@ void AdsManager::ToggleMRecVisibility() {
 // --- app-open ---------------------------------------------------------------------------------------
 
 void AdsManager::LoadAdIfReady() {
-    beginStep("LoadAdIfReady");
     AdSdk* s = sdk();
     if (!s || s->isReady(AdFormat::AppOpen, AppOpenAdUnitId)) return;
     s->load(AdFormat::AppOpen, AppOpenAdUnitId);
-    schedule("LoadAdIfReady", 0.5);
+    schedule(&AdsManager::LoadAdIfReady, 0.5);
 }
 
 void AdsManager::ShowAdIfReady() {
-    beginStep("ShowAdIfReady");
     request("ShowAdIfReady", AdFormat::AppOpen);
     AdSdk* s = sdk();
     if (s && s->isReady(AdFormat::AppOpen, AppOpenAdUnitId)) {
         s->show(AdFormat::AppOpen, AppOpenAdUnitId);
     } else if (AdShowInterstitial::instance) {
-        AdShowInterstitial::instance->Show_Interstitial(false);
+        AdShowInterstitial::instance->call(&AdShowInterstitial::Show_Interstitial, false);
     }
 }
 
 void AdsManager::ShowAdIfReadyOnce() {
-    beginStep("ShowAdIfReadyOnce");
     request("ShowAdIfReadyOnce", AdFormat::AppOpen);
     AdSdk* s = sdk();
     if (s && s->isReady(AdFormat::AppOpen, AppOpenAdUnitId)) s->show(AdFormat::AppOpen, AppOpenAdUnitId);

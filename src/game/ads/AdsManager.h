@@ -61,7 +61,7 @@ private:
     void initializeRewardedAds();
     void initializeBannerAds();
     void initializeMRecAds();
-    void retryLater(int& attempts, const char* loadStep);
+    void retryLater(int& attempts, void (AdsManager::*loadStep)());
     void showBannerAt(AdPosition position);
     void routeReward();
 

@@ -8,10 +8,10 @@ namespace td {
 class mrecEnable : public Component {
 public:
     void onEnable() override {
-        if (AdsManager::instance) AdsManager::instance->ShowMrecBanner();
+        if (AdsManager::instance) AdsManager::instance->call(&AdsManager::ShowMrecBanner);
     }
     void onDisable() override {
-        if (AdsManager::instance) AdsManager::instance->HideMrecBanner();
+        if (AdsManager::instance) AdsManager::instance->call(&AdsManager::HideMrecBanner);
     }
 };
 

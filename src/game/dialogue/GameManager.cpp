@@ -8,7 +8,6 @@ namespace td {
 TD_COMPONENT(GameManager) { cls.step("SelectLanguage", &GameManager::SelectLanguage); }
 
 void GameManager::SelectLanguage(int language) {
-    beginStep("SelectLanguage", language);
     selectLanguage(engine(), language);
 }
 

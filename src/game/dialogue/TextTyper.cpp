@@ -1,5 +1,6 @@
 #include "game/dialogue/TextTyper.h"
 
+#include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -26,17 +27,16 @@ const T* entry(const std::vector<T>& list, int i) {
 }
 }  // namespace
 
-void TextTyper::onEnable() { schedule("AfterOneSec", kFirstLineDelay); }
+void TextTyper::onEnable() { schedule(&TextTyper::AfterOneSec, kFirstLineDelay); }
 
 void TextTyper::AfterOneSec() {
-    beginStep("AfterOneSec");
     if (hidden()) return;
     LevelControl* lc = director();
     if (!lc) return;
     const int k = lc->indexchat;
     fetchTextWidget();
     turnToSpeaker(*lc, k);
-    MessageChange();
+    call(&TextTyper::MessageChange);
     if (const Clip* clip = entry(lc->level1ConversationClip, k); clip && bound(lc->convesationSource))
         lc->convesationSource->setClip(*clip);
     clearText();
@@ -69,7 +69,6 @@ void TextTyper::turnToSpeaker(LevelControl& lc, int line) {
 }
 
 void TextTyper::MessageChange() {
-    beginStep("MessageChange");
     LevelControl* lc = director();
     if (!lc) return;
     const std::string* name = entry(lc->level1Conversation, lc->indexchat);
@@ -77,20 +76,21 @@ void TextTyper::MessageChange() {
 }
 
 void TextTyper::lineTyped() {
-    InvokeStop();
+    call(&TextTyper::InvokeStop);
     LevelControl* lc = director();
     if (!lc) return;
-    schedule(lc->indexchat <= kLastLine ? "AfterOneSec" : "After2convo", kBetweenLines);
+    if (lc->indexchat <= kLastLine)
+        schedule(&TextTyper::AfterOneSec, kBetweenLines);
+    else
+        schedule(&TextTyper::After2convo, kBetweenLines);
 }
 
 void TextTyper::InvokeStop() {
-    beginStep("InvokeStop");
     stopOwnVoice();
 }
 
 void TextTyper::After2convo() {
-    beginStep("After2convo");
-    if (LevelControl* lc = director()) lc->ConvoEnd();
+    if (LevelControl* lc = director()) lc->call(&day1::ConvoEnd);
 }
 
 }  // namespace td

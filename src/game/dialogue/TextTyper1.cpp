@@ -20,7 +20,7 @@ void TextTyper1::onEnable() {
         hiddenWithPanel_ = false;
         return;
     }
-    schedule("AfterOneSec", tour::kClosingLineDelay);
+    schedule(&TextTyper1::AfterOneSec, tour::kClosingLineDelay);
 }
 
 // A closing line can be longer than the guides stay at a stop: the tour then hides the box,
@@ -36,13 +36,12 @@ void TextTyper1::onDisable() {
 }
 
 void TextTyper1::AfterOneSec() {
-    beginStep("AfterOneSec");
     if (hidden()) return;
     LevelControl* lc = director();
     if (!lc) return;
     const int c = lc->camIndex1;
     fetchTextWidget();
-    MessageChange();
+    call(&TextTyper1::MessageChange);
     if (c >= 0 && static_cast<std::size_t>(c) < lc->level1EndConvoClip.size() && bound(lc->convesationSource))
         lc->convesationSource->setClip(lc->level1EndConvoClip[static_cast<std::size_t>(c)]);
     clearText();
@@ -52,7 +51,6 @@ void TextTyper1::AfterOneSec() {
 }
 
 void TextTyper1::MessageChange() {
-    beginStep("MessageChange");
     LevelControl* lc = director();
     if (!lc) return;
     const int c = lc->camIndex1;
@@ -63,7 +61,7 @@ void TextTyper1::MessageChange() {
 
 void TextTyper1::lineTyped() {
     advanceLineCounter();
-    InvokeStop();
+    call(&TextTyper1::InvokeStop);
 }
 
 void TextTyper1::advanceLineCounter() {
@@ -71,7 +69,6 @@ void TextTyper1::advanceLineCounter() {
 }
 
 void TextTyper1::InvokeStop() {
-    beginStep("InvokeStop");
     stopOwnVoice();
 }
 

@@ -1,3 +1,4 @@
+#include "game/ads/AdRequests.h"
 #include "game/flow/SplashLoader.h"
 
 #include <sstream>
@@ -31,23 +32,20 @@ std::string progressText(float p) {
 }  // namespace
 
 void SplashLoader::start() {
-    schedule("GameStart", kSplashSeconds);
-    schedule("Gainitialize", kAnalyticsAt);
+    schedule(&SplashLoader::GameStart, kSplashSeconds);
+    schedule(&SplashLoader::Gainitialize, kAnalyticsAt);
 }
 
 void SplashLoader::Gainitialize() {
-    beginStep("Gainitialize");
     if (auto* a = engine().services().get<Analytics>()) a->initialize();
-    schedule("AdSub", kRevenueLinkAfter);
+    schedule(&SplashLoader::AdSub, kRevenueLinkAfter);
 }
 
 void SplashLoader::AdSub() {
-    beginStep("AdSub");
     if (auto* a = engine().services().get<Analytics>()) a->linkAdImpressionRevenue();
 }
 
 void SplashLoader::GameStart() {
-    beginStep("GameStart");
     LoadScene("MainMenu");
 }
 
@@ -57,8 +55,7 @@ void SplashLoader::LoadScene(const std::string& scene) {
 }
 
 void SplashLoader::TabToContinue() {
-    beginStep("TabToContinue");
-    engine().callInstance("AdsManager", "ShowAdIfReady");
+    ads::request(engine(), ads::kShowAdIfReady);
     if (asyncOperation) asyncOperation->allowSceneActivation = true;
 }
 

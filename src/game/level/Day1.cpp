@@ -1,11 +1,186 @@
 // Day 1: the greeting, the department tour with the designer and the boss, the walk to the
-// boss's seat and the posted job ads. Every step here is a step of the level director.
+// boss's seat and the posted job ads.
+#include "game/level/Day1.h"
+
 #include "game/dialogue/TextTyper1.h"
 #include "game/level/LevelControl.h"
 #include "game/level/TourTiming.h"
-#include "game/level/Walkers.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+
+namespace td::day1 {
+
+namespace {
+using tour::kClosingLineAfterArrival;
+using tour::kCongratsAfterEnd;
+using tour::kLeaveAfterArrival;
+constexpr int kTourStops = tour::kStops;
+constexpr double kSkipButtonAfter = 2.0;
+constexpr double kEndAfterLastStop = 4.0;
+constexpr double kBackViewAfter = 3.0;
+constexpr double kCaptionLasts = 3.0;
+
+void skipTrue(LevelControl& lc) { lc.activate(lc.skipBtn, true); }
+
+void Level1Working(LevelControl& lc) {
+    lc.activate(lc.mainTalk, true);
+    lc.schedule(&skipTrue, kSkipButtonAfter);
+}
+
+// The guides set off together, the boss ahead.
+void guidesWalk(LevelControl& lc) {
+    lc.animBool(lc.boss, "talk", false);
+    lc.animBool(lc.boss, "walk", true);
+    lc.animBool(lc.boss, "idle", false);
+    lc.animBool(lc.designer, "talk", false);
+    lc.animBool(lc.designer, "walk", true);
+}
+
+void CamOnFront(LevelControl& lc) {
+    if (lc.level1Skipped || lc.camIndex > kTourStops - 1) return;
+    lc.activate(lc.deptCam.at(lc.camIndex), true, "deptCam");
+    lc.activate(lc.bossCam, false);
+}
+
+// The guides stand still at a stop: the designer talks, the boss listens.
+void standAtStop(LevelControl& lc) {
+    lc.animBool(lc.designer, "talk", true);
+    lc.animBool(lc.designer, "walk", false);
+    lc.animBool(lc.boss, "idle", true);
+    lc.animBool(lc.boss, "walk", false);
+}
+
+// The closing-line box types its next line when its controller starts again.
+void restartClosingLine(LevelControl& lc) {
+    if (!lc.bound(lc.secondtxtType)) return;
+    if (auto* box = lc.secondtxtType->get<TextTyper1>()) {
+        box->setEnabled(false);
+        box->setEnabled(true);
+    }
+}
+
+void SecondConvo(LevelControl& lc) {
+    lc.animBool(lc.designer, "idle", true);
+    lc.animBool(lc.designer, "talk", false);
+    lc.animBool(lc.boss, "idle", false);
+    lc.animBool(lc.boss, "talk", true);
+    restartClosingLine(lc);
+}
+
+void Congratstext(LevelControl& lc) {
+    lc.activate(lc.skipBtn, false);
+    lc.engine().setTimeScale(1.0);
+    lc.activate(lc.talkDialogSeperate, false);
+    lc.activate(lc.congratulation, true);
+}
+
+void EndConvo(LevelControl& lc) {
+    standAtStop(lc);
+    restartClosingLine(lc);
+    lc.schedule(&Congratstext, kCongratsAfterEnd);
+}
+
+void MoveToSecondDepartment(LevelControl& lc) {
+    if (lc.camIndex > kTourStops - 1) {
+        lc.call(&EndConvo);
+        return;
+    }
+    guidesWalk(lc);
+    lc.animPlay(lc.designer, "Walk");
+    lc.animPlay(lc.boss, "Walk");
+    lc.activate(lc.talkDialogSeperate, false);
+    lc.fadeThrough();
+    lc.activate(lc.deptCam.at(lc.camIndex - 1), false, "deptCam");
+    lc.activate(lc.bossCam, true);
+    GameObject* leg = lc.pathsall.at(lc.camIndex);
+    if (!leg) lc.engine().warnOnce(&lc, "pathsall has no path " + std::to_string(lc.camIndex));
+    lc.walkPath(lc.boss, leg);
+    lc.walkPath(lc.designer, leg);
+    lc.deptCamTrue = false;
+}
+
+void DepartmentWiseCamOn(LevelControl& lc) {
+    if (lc.level1Skipped) return;  // the walkers finish their leg; the tour is over
+    if (lc.deptCamTrue || lc.camIndex > kTourStops - 1) {
+        standAtStop(lc);
+        lc.schedule(&EndConvo, kEndAfterLastStop);
+        return;
+    }
+    lc.activate(lc.talkDialogSeperate, true);
+    lc.activate(lc.deptCam.at(lc.camIndex), true, "deptCam");
+    lc.activate(lc.bossCam, false);
+    standAtStop(lc);
+    lc.deptCamTrue = true;
+    lc.camIndex += 1;
+    lc.schedule(&SecondConvo, kClosingLineAfterArrival);
+    lc.schedule(&MoveToSecondDepartment, kLeaveAfterArrival);
+}
+
+void WatchVideo(LevelControl& lc) { lc.call(&SkipLevel1); }
+
+void Level1ConrolActive(LevelControl& lc) {
+    lc.activate(lc.walkPlayerControl, true);
+    lc.activate(lc.Level1origCam, false);
+    lc.activate(lc.congratulation, false);
+    lc.activate(lc.bosstrigger, true);
+    lc.activate(lc.level1data, false);
+    lc.activate(lc.aim, true);
+    lc.activate(lc.joystick, true);
+    for (const Ref<GameObject>* door : {&lc.door1, &lc.door2, &lc.door3}) lc.animBool(*door, "doorclose", true);
+    for (const Ref<GameObject>* door : {&lc.door1, &lc.door2, &lc.door3}) lc.animBool(*door, "dooropen", false);
+}
+
+void BackView(LevelControl& lc) {
+    lc.activate(lc.bossbackView, true);
+    lc.activate(lc.bossSitView, false);
+}
+
+void Level1ConrolDisActive(LevelControl& lc) {
+    lc.activate(lc.bossSitView, true);
+    lc.activate(lc.walkPlayerControl, false);
+    lc.activate(lc.bosstrigger, false);
+    lc.activate(lc.aim, false);
+    lc.activate(lc.joystick, false);
+    lc.activate(lc.bossOnchair, true);
+    lc.activate(lc.postbtn, true);
+    lc.schedule(&BackView, kBackViewAfter);
+}
+
+void PostAdButton(LevelControl& lc) { lc.activate(lc.adsPosted, true); }
+
+void Day1Completed(LevelControl& lc) {
+    lc.activate(lc.adsPosted, false);
+    lc.activate(lc.postbtn, false);
+    lc.activate(lc.day1txt, true);
+    lc.activate(lc.bgTxt, true);
+    lc.schedule(&LevelControl::FadeFunction, kCaptionLasts);
+}
+
+}  // namespace
+
+void ConvoEnd(LevelControl& lc) {
+    lc.fadeThrough();
+    lc.activate(lc.talkDialog, false);
+    lc.activate(lc.Level1origCam, false);
+    lc.activate(lc.bossCam, true);
+    guidesWalk(lc);
+    lc.animPlay(lc.boss, "Walk");
+    lc.animPlay(lc.designer, "Walk");
+    lc.walkOn(lc.boss);
+    lc.walkOn(lc.designer);
+}
+
+void SkipLevel1(LevelControl& lc) {
+    // Every step the director has scheduled, the ad-break timer included: the day's
+    // introduction is over and no ad break interrupts the rest of it.
+    lc.cancelScheduled();
+    lc.level1Skipped = true;
+    lc.call(&Congratstext);
+    lc.activate(lc.skipBtn, false);
+    lc.activate(lc.talkDialog, false);
+}
+
+}  // namespace td::day1
 
 namespace td {
 
@@ -45,218 +220,23 @@ TD_COMPONENT_PART(LevelControl, day1) {
         .field("indexchat", &L::indexchat)
         .field("camIndex", &L::camIndex)
         .field("camIndex1", &L::camIndex1)
-        .field("deptCamTrue", &L::deptCamTrue)
-        .step("Level1Working", &L::Level1Working)
-        .step("skipTrue", &L::skipTrue)
-        .step("ConvoEnd", &L::ConvoEnd)
-        .step("CamOnFront", &L::CamOnFront)
-        .step("DepartmentWiseCamOn", &L::DepartmentWiseCamOn)
-        .step("SecondConvo", &L::SecondConvo)
-        .step("MoveToSecondDepartment", &L::MoveToSecondDepartment)
-        .step("EndConvo", &L::EndConvo)
-        .step("Congratstext", &L::Congratstext)
-        .step("SkipLevel1", &L::SkipLevel1)
-        .step("WatchVideo", &L::WatchVideo)
-        .step("Level1ConrolActive", &L::Level1ConrolActive)
-        .step("Level1ConrolDisActive", &L::Level1ConrolDisActive)
-        .step("BackView", &L::BackView)
-        .step("PostAdButton", &L::PostAdButton)
-        .step("Day1Completed", &L::Day1Completed);
-}
-
-namespace {
-using tour::kClosingLineAfterArrival;
-using tour::kCongratsAfterEnd;
-using tour::kLeaveAfterArrival;
-constexpr int kTourStops = tour::kStops;
-constexpr double kSkipButtonAfter = 2.0;
-constexpr double kFadeLasts = 1.5;
-constexpr double kEndAfterLastStop = 4.0;
-constexpr double kBackViewAfter = 3.0;
-constexpr double kCaptionLasts = 3.0;
-}  // namespace
-
-void LevelControl::Level1Working() {
-    beginStep("Level1Working");
-    activate(mainTalk, true);
-    schedule("skipTrue", kSkipButtonAfter);
-}
-
-void LevelControl::skipTrue() {
-    beginStep("skipTrue");
-    activate(skipBtn, true);
-}
-
-void LevelControl::ConvoEnd() {
-    beginStep("ConvoEnd");
-    activate(fadeIn, true);
-    activate(talkDialog, false);
-    activate(Level1origCam, false);
-    activate(bossCam, true);
-    schedule("FadeFalse", kFadeLasts);
-    animBool(boss, "talk", false);
-    animBool(boss, "walk", true);
-    animBool(boss, "idle", false);
-    animBool(designer, "talk", false);
-    animBool(designer, "walk", true);
-    animPlay(boss, "Walk");
-    animPlay(designer, "Walk");
-    enableWalker(*this, boss);
-    enableWalker(*this, designer);
-}
-
-void LevelControl::CamOnFront() {
-    beginStep("CamOnFront");
-    if (level1Skipped || camIndex > kTourStops - 1) return;
-    activate(deptCam.at(camIndex), true, "deptCam");
-    activate(bossCam, false);
-}
-
-// The guides stand still at a stop: the designer talks, the boss listens.
-static void standAtStop(LevelControl& lc) {
-    lc.animBool(lc.designer, "talk", true);
-    lc.animBool(lc.designer, "walk", false);
-    lc.animBool(lc.boss, "idle", true);
-    lc.animBool(lc.boss, "walk", false);
-}
-
-void LevelControl::DepartmentWiseCamOn() {
-    beginStep("DepartmentWiseCamOn");
-    if (level1Skipped) return;  // the walkers finish their leg; the tour is over
-    if (deptCamTrue || camIndex > kTourStops - 1) {
-        standAtStop(*this);
-        schedule("EndConvo", kEndAfterLastStop);
-        return;
-    }
-    activate(talkDialogSeperate, true);
-    activate(deptCam.at(camIndex), true, "deptCam");
-    activate(bossCam, false);
-    standAtStop(*this);
-    deptCamTrue = true;
-    camIndex += 1;
-    schedule("SecondConvo", kClosingLineAfterArrival);
-    schedule("MoveToSecondDepartment", kLeaveAfterArrival);
-}
-
-// The closing-line box types its next line when its controller starts again.
-static void restartClosingLine(LevelControl& lc) {
-    if (!lc.secondtxtType) return;
-    if (auto* box = lc.secondtxtType->get<TextTyper1>()) {
-        box->setEnabled(false);
-        box->setEnabled(true);
-    }
-}
-
-void LevelControl::SecondConvo() {
-    beginStep("SecondConvo");
-    animBool(designer, "idle", true);
-    animBool(designer, "talk", false);
-    animBool(boss, "idle", false);
-    animBool(boss, "talk", true);
-    if (bound(secondtxtType)) restartClosingLine(*this);
-}
-
-void LevelControl::MoveToSecondDepartment() {
-    beginStep("MoveToSecondDepartment");
-    if (camIndex > kTourStops - 1) {
-        EndConvo();
-        return;
-    }
-    animBool(boss, "talk", false);
-    animBool(boss, "walk", true);
-    animBool(boss, "idle", false);
-    animBool(designer, "talk", false);
-    animBool(designer, "walk", true);
-    animPlay(designer, "Walk");
-    animPlay(boss, "Walk");
-    activate(talkDialogSeperate, false);
-    activate(fadeIn, true);
-    schedule("FadeFalse", kFadeLasts);
-    activate(deptCam.at(camIndex - 1), false, "deptCam");
-    activate(bossCam, true);
-    GameObject* leg = pathsall.at(camIndex);
-    if (!leg) engine().warnOnce(this, "pathsall has no path " + std::to_string(camIndex));
-    giveWalkerPath(*this, boss, leg);
-    giveWalkerPath(*this, designer, leg);
-    enableWalker(*this, boss);
-    enableWalker(*this, designer);
-    deptCamTrue = false;
-}
-
-void LevelControl::EndConvo() {
-    beginStep("EndConvo");
-    standAtStop(*this);
-    if (bound(secondtxtType)) restartClosingLine(*this);
-    schedule("Congratstext", kCongratsAfterEnd);
-}
-
-void LevelControl::Congratstext() {
-    beginStep("Congratstext");
-    activate(skipBtn, false);
-    engine().setTimeScale(1.0);
-    activate(talkDialogSeperate, false);
-    activate(congratulation, true);
-}
-
-void LevelControl::SkipLevel1() {
-    beginStep("SkipLevel1");
-    // Every step the director has scheduled, the ad-break timer included: the day's
-    // introduction is over and no ad break interrupts the rest of it.
-    cancelScheduled();
-    level1Skipped = true;
-    Congratstext();
-    activate(skipBtn, false);
-    activate(talkDialog, false);
-}
-
-void LevelControl::WatchVideo() {
-    beginStep("WatchVideo");
-    SkipLevel1();
-}
-
-void LevelControl::Level1ConrolActive() {
-    beginStep("Level1ConrolActive");
-    activate(walkPlayerControl, true);
-    activate(Level1origCam, false);
-    activate(congratulation, false);
-    activate(bosstrigger, true);
-    activate(level1data, false);
-    activate(aim, true);
-    activate(joystick, true);
-    for (const Ref<GameObject>* door : {&door1, &door2, &door3}) animBool(*door, "doorclose", true);
-    for (const Ref<GameObject>* door : {&door1, &door2, &door3}) animBool(*door, "dooropen", false);
-}
-
-void LevelControl::Level1ConrolDisActive() {
-    beginStep("Level1ConrolDisActive");
-    activate(bossSitView, true);
-    activate(walkPlayerControl, false);
-    activate(bosstrigger, false);
-    activate(aim, false);
-    activate(joystick, false);
-    activate(bossOnchair, true);
-    activate(postbtn, true);
-    schedule("BackView", kBackViewAfter);
-}
-
-void LevelControl::BackView() {
-    beginStep("BackView");
-    activate(bossbackView, true);
-    activate(bossSitView, false);
-}
-
-void LevelControl::PostAdButton() {
-    beginStep("PostAdButton");
-    activate(adsPosted, true);
-}
-
-void LevelControl::Day1Completed() {
-    beginStep("Day1Completed");
-    activate(adsPosted, false);
-    activate(postbtn, false);
-    activate(day1txt, true);
-    activate(bgTxt, true);
-    schedule("FadeFunction", kCaptionLasts);
+        .field("deptCamTrue", &L::deptCamTrue);
+    cls.step("Level1Working", &day1::Level1Working)
+        .step("skipTrue", &day1::skipTrue)
+        .step("ConvoEnd", &day1::ConvoEnd)
+        .step("CamOnFront", &day1::CamOnFront)
+        .step("DepartmentWiseCamOn", &day1::DepartmentWiseCamOn)
+        .step("SecondConvo", &day1::SecondConvo)
+        .step("MoveToSecondDepartment", &day1::MoveToSecondDepartment)
+        .step("EndConvo", &day1::EndConvo)
+        .step("Congratstext", &day1::Congratstext)
+        .step("SkipLevel1", &day1::SkipLevel1)
+        .step("WatchVideo", &day1::WatchVideo)
+        .step("Level1ConrolActive", &day1::Level1ConrolActive)
+        .step("Level1ConrolDisActive", &day1::Level1ConrolDisActive)
+        .step("BackView", &day1::BackView)
+        .step("PostAdButton", &day1::PostAdButton)
+        .step("Day1Completed", &day1::Day1Completed);
 }
 
 }  // namespace td

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/ads/AdRequests.h"
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
@@ -36,7 +37,6 @@ std::optional<float> parseInterval(const std::string& text) {
 }  // namespace
 
 void LevelControl::ValueGet() {
-    beginStep("ValueGet");
     Analytics* analytics = engine().services().get<Analytics>();
     if (!analytics || !analytics->isRemoteConfigsReady()) {
         valueGet = kDefaultInterval;
@@ -53,26 +53,23 @@ void LevelControl::ValueGet() {
 }
 
 void LevelControl::TimerStart() {
-    beginStep("TimerStart");
-    repeat("AdBreakStart", valueGet, valueGet);
+    repeat(&LevelControl::AdBreakStart, valueGet, valueGet);
 }
 
 void LevelControl::AdBreakStart() {
-    beginStep("AdBreakStart");
     if (!engine().internetReachable()) {
         log("Error. Check internet connection!");
         return;
     }
     if (Adbreakcheck) return;
     activate(adbreak, true);
-    schedule("AdCall", kWarningSeconds);
+    schedule(&LevelControl::AdCall, kWarningSeconds);
 }
 
 void LevelControl::AdCall() {
-    beginStep("AdCall");
     if (Adbreakcheck) return;  // the day is complete: the warning stays, no ad
     activate(adbreak, false);
-    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 0);
+    ads::showInterstitial(engine(), false);
 }
 
 }  // namespace td

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ads/AdRequests.h"
 #include "game/flow/SavedKeys.h"
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
@@ -11,18 +12,15 @@
 namespace td {
 
 namespace {
-constexpr double kFadeSeconds = 1.5;
 constexpr double kPanelAfter = 2.5;
 }  // namespace
 
 void LevelControl::fadeToLevelComplete() {
-    activate(fadeIn, true);
-    schedule("FadeFalse", kFadeSeconds);
-    schedule("LevelCompleteFunction", kPanelAfter);
+    fadeThrough();
+    schedule(&LevelControl::LevelCompleteFunction, kPanelAfter);
 }
 
 void LevelControl::FadeFunction() {
-    beginStep("FadeFunction");
     activate(congratspanelCandidate, false);
     fadeToLevelComplete();
     activate(day1txt, false);
@@ -30,27 +28,23 @@ void LevelControl::FadeFunction() {
 }
 
 void LevelControl::FadeFunctionCG() {
-    beginStep("FadeFunctionCG");
     fadeToLevelComplete();
 }
 
 void LevelControl::FadeFunctionQA() {
-    beginStep("FadeFunctionQA");
     fadeToLevelComplete();
 }
 
 void LevelControl::FadeFalse() {
-    beginStep("FadeFalse");
     activate(fadeIn, false);
 }
 
 void LevelControl::LevelCompleteFunction() {
-    beginStep("LevelCompleteFunction");
     Adbreakcheck = true;
     activate(LevelComplete, true);
     if (bound(bgAudi)) bgAudi->stop();
     if (!adShowOneTime) {
-        engine().callInstance("AdsManager", "ShowMrecBanner");
+        ads::request(engine(), ads::kShowMrecBanner);
         adShowOneTime = true;
     }
     const int day = levelNo();
@@ -69,8 +63,7 @@ void LevelControl::LevelCompleteFunction() {
 }
 
 void LevelControl::NextLevel() {
-    beginStep("NextLevel");
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     Store* store = engine().store();
     int next = 0;
     if (!saved::isTrue(store, saved::watchvideovalue))
@@ -79,7 +72,7 @@ void LevelControl::NextLevel() {
         next = saved::clampTo(saved::levelNo, saved::read(store, saved::UnlockedLevel));  // 20 is no day: the last
     saved::write(store, saved::levelNo, next);
     engine().loadScene("GamePlay");
-    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 0);
+    ads::showInterstitial(engine(), false);
     saved::write(store, saved::watchvideovalue, "false");
 }
 

@@ -1,12 +1,22 @@
 #pragma once
 // The level director: the one controller of the gameplay scene. It activates the day's root,
 // runs the day's setup, the ad-break timer, the pause menu, completion and the next day, and
-// every step of the twenty day scripts. Its bindings and steps are spread over one file per
-// family of days (LevelControlCore.cpp, Day1.cpp, ...); each file registers its own rows of
-// the field and step tables with TD_COMPONENT_PART.
+// every step of the twenty day scripts.
+//
+// This header is the core and the table of contents. Each family of days keeps its bindings
+// in a data-only struct of its own (Day1Bindings.h, ...), which the director derives from so
+// the scene data and the trace keep the bindings' names; its per-day differences as rows of
+// a table; and its script, written once over those rows, as functions of the director in
+// one file named for the script's shape (Day1.cpp, ...). Each such file registers its rows
+// of the field and step tables with TD_COMPONENT_PART; a step is named there and nowhere
+// else, and code reaches it by its function: `lc.call(&day1::SkipLevel1)`,
+// `lc.schedule(&LevelControl::FadeFalse, kFadeSeconds)`.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/flow/SavedKeys.h"
+#include "game/level/Day1Bindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -17,9 +27,9 @@
 
 namespace td {
 
-class LevelControl : public Component {
+class LevelControl : public Component, public Day1Bindings {
 public:
-    static constexpr int kDays = 20;
+    static constexpr int kDays = saved::kDays;
 
     // --- run-only state ------------------------------------------------------------------
     static inline LevelControl* instance = nullptr;
@@ -79,49 +89,11 @@ public:
     void DoorSound();
     void CompleteMethodUnlockLevel();
 
-    // --- day 1: bindings -------------------------------------------------------------------
-    Ref<GameObject> mainTalk, talkDialog, Level1origCam, designRef, bossRef, desinerPos, bossPosition;
-    std::vector<std::string> level1Conversation;
-    std::vector<Clip> level1ConversationClip;
-    std::vector<std::string> level1EndConvo;
-    std::vector<Clip> level1EndConvoClip;
-    Ref<AudioSource> convesationSource;
-    Ref<GameObject> boss, designer;
-    Ref<GameObject> bossCam;
-    RefList<GameObject> deptCam;
-    RefList<GameObject> pathsall;
-    Ref<GameObject> talkDialogSeperate, secondtxtType, skipBtn, congratulation, level1data, bosstrigger;
-    Ref<GameObject> door1, door2, door3;
-    Ref<GameObject> bossSitView, bossbackView, bossOnchair, postbtn, adsPosted;
-
-    // --- day 1: run-time fields (0 / false when the day starts) ----------------------------
-    int indexchat = 0;   // opening line counter; every dialogue line start advances it
-    int camIndex = 0;    // tour stop counter
-    int camIndex1 = 0;   // closing line counter; every generic and closing line end advances it
-    bool deptCamTrue = false;
-    // The introduction was skipped: the guides may still be on their way to a stop, and their
-    // arrival must not start the tour again behind the congratulation panel.
-    bool level1Skipped = false;
-
-    // --- day 1: steps ----------------------------------------------------------------------
-    void Level1Working();
-    void skipTrue();
-    void ConvoEnd();
-    void CamOnFront();
-    void DepartmentWiseCamOn();
-    void SecondConvo();
-    void MoveToSecondDepartment();
-    void EndConvo();
-    void Congratstext();
-    void SkipLevel1();
-    void WatchVideo();
-    void Level1ConrolActive();
-    void Level1ConrolDisActive();
-    void BackView();
-    void PostAdButton();
-    void Day1Completed();
-
     // --- helpers the day files share ------------------------------------------------------
+    using Component::activate;
+    using Component::bound;
+    using Component::log;
+    using Component::warnUnbound;
     // Sets an animation flag on a character binding (warns once when it has no Animator).
     void animBool(const Ref<GameObject>& who, const char* flag, bool value);
     void animPlay(const Ref<GameObject>& who, const char* state);
@@ -130,8 +102,18 @@ public:
     // Puts the player at a start marker: its position, then its rotation.
     void placePlayerAt(const Ref<GameObject>& marker);
     int levelNo() const;  // the saved level index, clamped to 0-19
+    // The fade between two views: the overlay on now, off again after kFadeSeconds.
+    static constexpr double kFadeSeconds = 1.5;
+    void fadeThrough();
+    // A caption over the view (`card`, on its backdrop `bgTxt`): the day's closing title.
+    void showCaption(const Ref<GameObject>& card);
+    // Lets a character walk `path` from its first waypoint: the path is assigned and the
+    // walker restarted, so one re-pathed mid-walk starts the new path from the beginning.
+    void walkPath(const Ref<GameObject>& who, GameObject* path);
+    void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
 
 private:
+    bool dayIsScripted(std::string_view firstStep);
     // What every closing fade does: the overlay on, off again, then the level-complete panel.
     void fadeToLevelComplete();
 };

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "game/ads/AdRequests.h"
 #include "game/flow/SavedKeys.h"
+#include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
 #include "game/world/playercheck.h"
 #include "platform/Engine.h"
@@ -114,26 +116,31 @@ const DayRow kDayTable[LevelControl::kDays] = {
     /* 20 */ {nullptr, 0.0, {}, {&Lc::lvl17Laptop, nullptr}, nullptr, false},  // day 17's laptop
 };
 
-constexpr double kFadeSeconds = 1.5;
 constexpr double kTimerStartAfter = 3.0;
 
 std::string setupStepName(int levelIndex) { return "Level" + std::to_string(levelIndex + 1) + "Working"; }
 std::string openingRoutineStep(int levelIndex) { return "Day" + std::to_string(levelIndex + 1) + "Start"; }
 
-// Level3Working ... Level20Working: one named step per row of the table.
-[[maybe_unused]] const bool kSetupStepsRegistered = [] {
-    ComponentClass& cls = Registry::get().classNamed("LevelControl");
-    for (int i = 2; i < LevelControl::kDays; ++i)
-        cls.addStep({setupStepName(i), StepArg::None, [i](Component& c, int) { static_cast<LevelControl&>(c).LevelWorking(i); }});
-    return true;
-}();
-
 }  // namespace
+
+// Level3Working ... Level20Working: one named step per row of the table.
+TD_COMPONENT_PART(LevelControl, daySetups) {
+    for (int i = 2; i < LevelControl::kDays; ++i)
+        cls.familyStep(setupStepName(i), [i](LevelControl& lc) { lc.LevelWorking(i); });
+}
+
+// A day whose script is not written yet has no first step: its start says so once and the
+// day stands still (the autoplay player then ends its run calmly).
+bool LevelControl::dayIsScripted(std::string_view firstStep) {
+    if (componentClass().step(firstStep)) return true;
+    log("no script for this day yet: " + std::string(firstStep));
+    return false;
+}
 
 void LevelControl::start() {
     instance = this;
     engine().setInstance("LevelControl", this);
-    engine().callInstance("AdsManager", "ShowBannerTop");
+    ads::request(engine(), ads::kShowBannerTop);
     activate(levels.at(levelNo()), true, "levels");
     if (bound(lvlTxt)) lvlTxt->setText(std::to_string(levelNo() + 1));
 
@@ -143,17 +150,17 @@ void LevelControl::start() {
         const DayRow& row = kDayTable[i];
         for (ObjectBinding b : row.startOn)
             if (b) activate(this->*b, true);
-        if (row.firstStep)
-            schedule(row.firstStep, row.firstStepDelay);
-        else
+        if (!row.firstStep)
             invoke(setupStepName(i));
+        else if (dayIsScripted(row.firstStep))
+            schedule(row.firstStep, row.firstStepDelay);
     }
     activate(pauseBtn, true);
 
     Adbreakcheck = false;
     playercheck::formIndex = 0;  // the hand-out zones count this scene's forms afresh
-    ValueGet();
-    schedule("TimerStart", kTimerStartAfter);
+    call(&LevelControl::ValueGet);
+    schedule(&LevelControl::TimerStart, kTimerStartAfter);
 }
 
 void LevelControl::onDestroy() {
@@ -161,28 +168,23 @@ void LevelControl::onDestroy() {
 }
 
 void LevelControl::LevelWorking(int levelIndex) {
-    beginStep(setupStepName(levelIndex));
     if (levelIndex < 2 || levelIndex >= kDays) return;  // days 1 and 2 set themselves up
     const DayRow& row = kDayTable[levelIndex];
     for (ObjectBinding b : row.setupOn)
         if (b) activate(this->*b, true);
     if (row.setupOff) activate(this->*row.setupOff, false);
-    activate(fadeIn, true);
+    fadeThrough();
     if (row.hrSheet && bound(hr)) hr->setOffset({0.5f, 7.4f});
-    schedule("FadeFalse", kFadeSeconds);
-    // The day's opening routine belongs to the day's own file; until it is written this is a
-    // logged no-op.
-    invoke(openingRoutineStep(levelIndex));
+    // The day's opening routine belongs to the day's own file.
+    if (dayIsScripted(openingRoutineStep(levelIndex))) invoke(openingRoutineStep(levelIndex));
 }
 
 void LevelControl::DoorSound() {
-    beginStep("DoorSound");
     if (bound(voices)) voices->playOneShot(doorClose);
 }
 
 void LevelControl::CompleteMethodUnlockLevel() {
-    beginStep("CompleteMethodUnlockLevel");
-    SkipLevel1();  // the reward finishes the day exactly as day 1's skip does
+    call(&day1::SkipLevel1);  // the reward finishes the day exactly as day 1's skip does
 }
 
 }  // namespace td

@@ -1,6 +1,7 @@
 // Small helpers that every day file of the level director uses.
 #include "game/level/LevelControl.h"
 
+#include "game/world/WaypointWalker.h"
 #include "platform/Engine.h"
 #include "platform/Store.h"
 
@@ -34,10 +35,39 @@ void LevelControl::placePlayerAt(const Ref<GameObject>& marker) {
     player->transform().setRotation(marker->transform().rotation());
 }
 
-int LevelControl::levelNo() const {
-    const Store* store = engine().store();
-    const int raw = store ? store->getInt("levelNo", 0) : 0;
-    return raw < 0 ? 0 : raw >= kDays ? kDays - 1 : raw;
+int LevelControl::levelNo() const { return saved::read(engine().store(), saved::levelNo); }
+
+void LevelControl::fadeThrough() {
+    activate(fadeIn, true);
+    schedule(&LevelControl::FadeFalse, kFadeSeconds);
+}
+
+void LevelControl::showCaption(const Ref<GameObject>& card) {
+    activate(card, true);
+    activate(bgTxt, true);
+}
+
+namespace {
+WaypointWalker* walkerOf(LevelControl& lc, const Ref<GameObject>& who) {
+    if (!lc.bound(who)) return nullptr;
+    if (auto* w = who->get<WaypointWalker>()) return w;
+    lc.engine().warnOnce(&lc, std::string(who.field) + " has no walker");
+    return nullptr;
+}
+}  // namespace
+
+void LevelControl::walkPath(const Ref<GameObject>& who, GameObject* path) {
+    WaypointWalker* walker = walkerOf(*this, who);
+    if (!walker || !path) return;
+    walker->WayPoints = path;
+    if (walker->enabled())
+        walker->walkFromStart();  // already walking: the new path from its first waypoint
+    else
+        walker->setEnabled(true);  // starting to run puts it on the start waypoint
+}
+
+void LevelControl::walkOn(const Ref<GameObject>& who) {
+    if (WaypointWalker* walker = walkerOf(*this, who)) walker->setEnabled(true);
 }
 
 }  // namespace td

@@ -72,10 +72,10 @@ void MainMenuController::start() {
         oneTimereview = true;
     }
     activate(mainMenu, true);
-    SetLock();
-    SelectLanguageStart();
-    menu::adsManager(engine(), "ShowBannerBottom");
-    menu::adsManager(engine(), "ShowMrecBanner");
+    call(&MainMenuController::SetLock);
+    call(&MainMenuController::SelectLanguageStart);
+    menu::request(engine(), ads::kShowBannerBottom);
+    menu::request(engine(), ads::kShowMrecBanner);
     menu::progressionStart(engine(), "MM_Start");
     links_ = buildSettings(engine()).links;
 }
@@ -96,7 +96,6 @@ void MainMenuController::openLock(int index) {
 }
 
 void MainMenuController::SetLock() {
-    beginStep("SetLock");
     Store* s = store();
     if (!s) return;
     if (s->getInt("UnlockedLevel", 0) == kDays) s->setInt("UnlockedLevel", kDays - 1);
@@ -106,74 +105,65 @@ void MainMenuController::SetLock() {
 }
 
 void MainMenuController::MainmenuPlay() {
-    beginStep("MainmenuPlay");
     activate(mrecLoading, true);
-    schedule("LoadOff", kLoadOffDelay);
-    schedule("AdShow", kAdShowDelay);
+    schedule(&MainMenuController::LoadOff, kLoadOffDelay);
+    schedule(&MainMenuController::AdShow, kAdShowDelay);
     activate(startEnv, false);
     activate(mainMenu, false);
     activate(levelSelection, true);
-    menu::adsManager(engine(), "HideMrecBanner");
+    menu::request(engine(), ads::kHideMrecBanner);
     menu::progressionStart(engine(), "LevelSelection_Start");
-    BtnSound();
-    SetLock();
+    call(&MainMenuController::BtnSound);
+    call(&MainMenuController::SetLock);
 }
 
 void MainMenuController::AdShow() {
-    beginStep("AdShow");
     menu::showInterstitial(engine(), false);
 }
 
 void MainMenuController::LoadOff() {
-    beginStep("LoadOff");
     activate(mrecLoading, false);
 }
 
 void MainMenuController::LevelSelect(int index) {
-    beginStep("LevelSelect", index);
     if (Store* s = store()) s->setInt("levelNo", index);
-    BtnSound();
-    Levelselectionplay();
+    call(&MainMenuController::BtnSound);
+    call(&MainMenuController::Levelselectionplay);
 }
 
 void MainMenuController::Levelselectionplay() {
-    beginStep("Levelselectionplay");
     activate(levelSelection, false);
     activate(loadingPnl, true);
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     Store* s = store();
     if (s && s->getInt("levelNo", 0) < s->getInt("videounlock", 0)) s->setString("watchvideovalue", "false");
 }
 
 void MainMenuController::LevelselectionBack() {
-    beginStep("LevelselectionBack");
     activate(startEnv, true);
     activate(mainMenu, true);
     activate(levelSelection, false);
-    BtnSound();
-    menu::adsManager(engine(), "ShowMrecBanner");
+    call(&MainMenuController::BtnSound);
+    menu::request(engine(), ads::kShowMrecBanner);
     if (Store* s = store()) s->setString("watchvideovalue", "false");
     menu::showInterstitial(engine(), false);
 }
 
 void MainMenuController::WatchVideo(int index) {
-    beginStep("WatchVideo", index);
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     if (Store* s = store()) {
         s->setInt("videounlock", index);
         s->setString("watchvideovalue", "true");
         s->setInt("rewardvideo", 2);  // the reward comes back to this menu
     }
-    menu::adsManager(engine(), "ShowRewardedAd");
+    menu::request(engine(), ads::kShowRewardedAd);
 }
 
 void MainMenuController::CompleteMethodUnlockLevel() {
-    beginStep("CompleteMethodUnlockLevel");
-    AfterVideoLock();
+    call(&MainMenuController::AfterVideoLock);
 }
 
 void MainMenuController::AfterVideoLock() {
-    beginStep("AfterVideoLock");
     if (Store* s = store()) openLock(s->getInt("videounlock", 0));
 }
 

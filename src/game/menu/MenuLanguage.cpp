@@ -32,37 +32,32 @@ constexpr MenuLabel kLabels[] = {
 }  // namespace
 
 void MainMenuController::SelectLanguageStart() {
-    beginStep("SelectLanguageStart");
     Store* s = store();
     selectLanguage(engine(), s ? s->getInt("languageset", kEnglishIndex) : kEnglishIndex);
-    RefreshText();
-    BtnSound();
+    call(&MainMenuController::RefreshText);
+    call(&MainMenuController::BtnSound);
 }
 
 void MainMenuController::SelectLanguage(int languageIndex) {
-    beginStep("SelectLanguage", languageIndex);
     for (GameObject* mark : select_language)
         if (mark) mark->setActive(false);
     activate(select_language.at(languageIndex), true, "select_language");
     selectLanguage(engine(), languageIndex);
     if (Store* s = store()) s->setInt("languageset", languageIndex);
-    RefreshText();
-    BtnSound();
+    call(&MainMenuController::RefreshText);
+    call(&MainMenuController::BtnSound);
 }
 
 void MainMenuController::LanguageSet(int ID) {
-    beginStep("LanguageSet", ID);
-    SelectLanguage(ID);
+    call(&MainMenuController::SelectLanguage, ID);
     activate(oneTimeLanguage, false);
 }
 
 void MainMenuController::ChangeLanguage() {
-    beginStep("ChangeLanguage");
     activate(oneTimeLanguage, true);
 }
 
 void MainMenuController::RefreshText() {
-    beginStep("RefreshText");
     for (const auto& [label, id] : kLabels) {
         const Ref<Text>& ref = this->*label;
         if (bound(ref)) ref->setText(textFor(engine(), id));

@@ -2,7 +2,7 @@
 // exit dialog, the outward links and the button sound.
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MenuRequests.h"
-#include "game/menu/SwitchIndex.h"
+#include "game/flow/SwitchIndex.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -26,8 +26,7 @@ TD_COMPONENT_PART(MainMenuController, settings) {
 }
 
 void MainMenuController::SoundBtn() {
-    beginStep("SoundBtn");
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     // The sound switch only changes its image: the game mutes nothing by it.
     const SwitchTouch touch = advanceSwitch(soundIndex);
     if (!bound(soundBtn)) return;
@@ -36,8 +35,7 @@ void MainMenuController::SoundBtn() {
 }
 
 void MainMenuController::MusicBtn() {
-    beginStep("MusicBtn");
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     const SwitchTouch touch = advanceSwitch(musicIndex);
     if (touch.turnedOff) {
         if (bound(Bg)) Bg->stop();
@@ -50,39 +48,34 @@ void MainMenuController::MusicBtn() {
 }
 
 void MainMenuController::SettingBtn() {
-    beginStep("SettingBtn");
-    menu::adsManager(engine(), "ShowMrecBanner");
-    BtnSound();
+    menu::request(engine(), ads::kShowMrecBanner);
+    call(&MainMenuController::BtnSound);
     activate(settingPnl, true);
 }
 
 void MainMenuController::CrossBtn() {
-    beginStep("CrossBtn");
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     activate(settingPnl, false);  // the medium rectangle stays
 }
 
 void MainMenuController::ExitPanel() {
-    beginStep("ExitPanel");
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     activate(exitPanel, true);
     menu::showInterstitial(engine(), true);
 }
 
 void MainMenuController::ExitPanelNo() {
-    beginStep("ExitPanelNo");
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     activate(exitPanel, false);
 }
 
 void MainMenuController::ExitPanelYes() {
-    beginStep("ExitPanelYes");
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     engine().quit();
 }
 
 void MainMenuController::openLink(const char* what, const std::string& address) {
-    BtnSound();
+    call(&MainMenuController::BtnSound);
     if (isOpenableAddress(address))
         engine().openLink(address);
     else
@@ -90,38 +83,31 @@ void MainMenuController::openLink(const char* what, const std::string& address) 
 }
 
 void MainMenuController::RateUs() {
-    beginStep("RateUs");
     openLink("the store page", links_.store);
 }
 
 void MainMenuController::Privacy() {
-    beginStep("Privacy");
     openLink("the privacy page", links_.privacy);
 }
 
 void MainMenuController::Moregames() {
-    beginStep("Moregames");
     openLink("the list of games", links_.moregames);
 }
 
 // The social pages have no address of their own: these buttons open nothing.
 void MainMenuController::instagram() {
-    beginStep("instagram");
     openLink("instagram", {});
 }
 
 void MainMenuController::facebook() {
-    beginStep("facebook");
     openLink("facebook", {});
 }
 
 void MainMenuController::youtube() {
-    beginStep("youtube");
     openLink("youtube", {});
 }
 
 void MainMenuController::BtnSound() {
-    beginStep("BtnSound");
     if (bound(audi)) audi->playOneShot(btnSnd);
 }
 

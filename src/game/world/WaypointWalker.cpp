@@ -72,7 +72,6 @@ void WaypointWalker::faceWaypoint(int index) {
 }
 
 void WaypointWalker::InvokeAfterOne() {
-    beginStep("InvokeAfterOne");
     // The engine has no component removal: a disabled body is one zones no longer see.
     if (Body* body = object().get<Body>()) body->setEnabled(false);
 }

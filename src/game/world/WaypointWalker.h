@@ -29,6 +29,10 @@ public:
     Vec3 lastTargetPoint() const { return TargetPoint; }
     Quat lastTargetRotation() const { return TargetRotation; }
 
+    // A new path given while walking: start it as a walker that has just been enabled does,
+    // from its start waypoint, so it never carries a counter past the new path's end.
+    void walkFromStart() { onEnable(); }
+
     // Removes the walker's physics body (zones stop noticing it). Left for the scene data.
     void InvokeAfterOne();
 

@@ -7,12 +7,11 @@ namespace td {
 
 TD_COMPONENT(footAnim) { cls.step("ArrowAgain", &footAnim::ArrowAgain); }
 
-void footAnim::start() { repeat("ArrowAgain", 0.0, kPassInterval); }
+void footAnim::start() { repeat(&footAnim::ArrowAgain, 0.0, kPassInterval); }
 
-void footAnim::onDisable() { cancelScheduled("ArrowAgain"); }
+void footAnim::onDisable() { cancelScheduled(&footAnim::ArrowAgain); }
 
 void footAnim::ArrowAgain() {
-    beginStep("ArrowAgain");
     startRoutine(onePass());
 }
 

@@ -52,12 +52,10 @@ void mousetoscreen::update() {
 }
 
 void mousetoscreen::DoorOpen() {
-    beginStep("DoorOpen");
     setDoor(true);
 }
 
 void mousetoscreen::DoorClose() {
-    beginStep("DoorClose");
     setDoor(false);
 }
 

@@ -21,11 +21,10 @@ Material* offsetChange::screenMaterial() const {
 
 void offsetChange::start() {
     if (Material* m = screenMaterial()) m->setOffset({indexx, indexy});
-    repeat("MaterialChange", 1.0, 2.0);
+    repeat(&offsetChange::MaterialChange, 1.0, 2.0);
 }
 
 void offsetChange::MaterialChange() {
-    beginStep("MaterialChange");
     indexy = indexy - kRowStep;
     if (indexy > kLastRow)
         if (Material* m = screenMaterial()) m->setOffset({indexx, indexy});
