@@ -124,12 +124,17 @@ def main():
         startup = median(kinds[0][0], 0)
         print(f"{args.runs} runs of each, interleaved, {'on cpu ' + str(args.cpu) if args.cpu is not None else 'unpinned'}; "
               f"days with content: {', '.join(map(str, days)) or 'none'}")
-        print(f"{'run':44} {'simulated':>10} {'wall':>9} {'cpu':>9} {'x real time':>12} {'/ start-up':>11} {'peak RSS':>9}")
+        # On a machine shared with other work the wall time waits for the processor too: the
+        # speed by CPU time says what the game itself costs.
+        print(f"{'run':44} {'simulated':>10} {'wall':>9} {'cpu':>9} {'x real, wall':>13} {'x real, cpu':>12} "
+              f"{'/ start-up':>11} {'peak RSS':>9}")
         for name, _ in kinds:
             wall, cpu, sim = (median(name, i) for i in range(3))
             rss = peaks[name]
             speed = f"{sim / wall:,.0f}x" if sim > 1 else "-"
-            print(f"{name:44} {sim:9.1f}s {wall * 1000:7.1f}ms {cpu * 1000:7.1f}ms {speed:>12} {wall / startup:10.2f}x {rss:7.1f}MB")
+            by_cpu = f"{sim / cpu:,.0f}x" if sim > 1 else "-"
+            print(f"{name:44} {sim:9.1f}s {wall * 1000:7.1f}ms {cpu * 1000:7.1f}ms {speed:>13} {by_cpu:>12} "
+                  f"{wall / startup:10.2f}x {rss:7.1f}MB")
         traced = [t[0] / u[0] for t, u in zip(results[kinds[2][0]], results[kinds[1][0]])]
         print(f"traced / untraced campaign, run by run: median {statistics.median(traced):.3f}x "
               f"(min {min(traced):.3f}, max {max(traced):.3f})")
