@@ -17,7 +17,9 @@ std::filesystem::path programDirectory() {
 }  // namespace
 
 RunWindow loadWindowModule(std::string& error) {
-    const std::filesystem::path module = programDirectory() / "twentydays-window.so";
+    // Beside the program in a build tree; under lib/twentydays/ once installed.
+    std::filesystem::path module = programDirectory() / "twentydays-window.so";
+    if (!std::filesystem::exists(module)) module = programDirectory() / TD_INSTALLED_MODULE_DIR / "twentydays-window.so";
     if (!std::filesystem::exists(module)) {
         error = "this build has no window; run it with --headless";
         return nullptr;

@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kNames{
+constexpr std::array<std::string_view, 18> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, 17> kNames{
     // day 1
     "skip",
     "welcomeToTheTeam",
+    // the interview days' hire buttons
+    "hire",
     // the first-run language panel: each language by its own name, in every table
     "languageDutch",
     "languageEnglish",

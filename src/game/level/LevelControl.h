@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "game/flow/SavedKeys.h"
+#include "game/level/BossInterviewBindings.h"
 #include "game/level/Day1Bindings.h"
+#include "game/level/DepartmentInterviewBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -27,7 +29,7 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings {
+class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
