@@ -17,7 +17,7 @@ packages=(
 )
 for arg in "$@"; do
   case "$arg" in
-    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
     *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain)" >&2; exit 2 ;;
   esac
 done

@@ -146,14 +146,7 @@ TEST(TextCheck, WordsWrittenIntoSceneTextsAndGameTextTablesThatDoNotMatchAreList
                "  object unmarkedNumber { comp Rect { }  comp Text { text \"3\" } }\n"
                "  object wordyPlaceholder { comp Rect { }  comp Text { text \"Day 1\"; placeholder true } }\n"
                "  object japanese { comp Rect { }  comp Text { text \"\xe4\xb8\x80\"; placeholder true } } }\n");
-    TextTable ko;
-    std::vector<std::string> readFaults;
-    ASSERT_TRUE(readTextTable(data.path("text/game/ko.json"), ko, readFaults));
-    ko.erase("skip");
-    ko["skipp"] = "x";
-    std::string text = "{";
-    for (const auto& [k, v] : ko) text += (text.size() > 1 ? "," : "") + nlohmann::json(k).dump() + ":" + nlohmann::json(v).dump();
-    data.write("text/game/ko.json", text + "}");
+    data.edit("game/ko", "skip", "skipp");
     data.write("text/game/xx.json", "{}");
 
     const auto faults = textCheckFaults(data.dir());
