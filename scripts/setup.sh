@@ -16,6 +16,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth sox espeak-ng
   appstream desktop-file-utils dpkg-dev file
+  time python3 util-linux   # the whole-process benchmark: /usr/bin/time, taskset
 )
 for arg in "$@"; do
   case "$arg" in

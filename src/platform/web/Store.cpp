@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -63,12 +64,7 @@ std::string timestamp() {
 
 Store::~Store() = default;
 
-void Store::close() {}
-
-void Store::note(const std::string& text) {
-    recoveryNote_ = "twentydays: " + text;
-    std::cerr << recoveryNote_ << '\n';
-}
+void Store::close() { rows_.clear(); }
 
 bool Store::open(const std::string& directory) {
     rows_.clear();
@@ -86,19 +82,20 @@ bool Store::open(const std::string& directory) {
     std::free(text);
     const auto doc = nlohmann::json::parse(stored, nullptr, false);
     bool sound = doc.is_object() && doc.value("format", 0) == kFormat && doc.contains("prefs") && doc["prefs"].is_object();
-    if (sound) {
-        for (const auto& [key, row] : doc["prefs"].items()) {
-            if (!row.is_object() || !row.contains("type") || !row.contains("value") || !row["value"].is_string()) {
-                sound = false;
-                break;
-            }
-            const std::string type = row["type"].is_string() ? row["type"].get<std::string>() : "";
-            if (type != "int" && type != "text") {
-                sound = false;
-                break;
-            }
-            rows_[key] = Row{type == "int", row["value"].get<std::string>()};
+    for (auto it = sound ? doc["prefs"].begin() : doc.end(); sound && it != doc["prefs"].end(); ++it) {
+        const auto& item = *it;
+        Row r;
+        if (item.is_object() && item.contains("int") && item["int"].is_number_integer()) {
+            r.type = Row::Type::Int;
+            r.number = item["int"].get<std::int64_t>();
+        } else if (item.is_object() && item.contains("text") && item["text"].is_string()) {
+            r.type = Row::Type::Text;
+            r.text = item["text"].get<std::string>();
+        } else {
+            sound = false;
+            break;
         }
+        rows_.emplace(it.key(), std::move(r));
     }
     if (!sound) {
         rows_.clear();
@@ -109,31 +106,25 @@ bool Store::open(const std::string& directory) {
     return true;
 }
 
-bool Store::persist(const std::map<std::string, Row>& rows) {
+bool Store::persist(const std::map<std::string, Row, std::less<>>& rows) {
     if (!persistent_) return true;
     nlohmann::json prefs = nlohmann::json::object();
-    for (const auto& [key, row] : rows) prefs[key] = {{"type", row.isInt ? "int" : "text"}, {"value", row.value}};
+    for (const auto& [key, r] : rows) {
+        if (r.type == Row::Type::Int)
+            prefs[key] = {{"int", r.number}};
+        else
+            prefs[key] = {{"text", r.text}};
+    }
     const nlohmann::json doc = {{"format", kFormat}, {"prefs", prefs}};
     return td_local_write(path_.c_str(), doc.dump().c_str()) == 1;
 }
 
-std::optional<int> Store::findInt(const std::string& key) const {
-    const auto it = rows_.find(key);
-    if (it == rows_.end() || !it->second.isInt) return std::nullopt;
-    return std::atoi(it->second.value.c_str());
-}
-
-std::optional<std::string> Store::findString(const std::string& key) const {
-    const auto it = rows_.find(key);
-    if (it == rows_.end() || it->second.isInt) return std::nullopt;
-    return it->second.value;
-}
-
-bool Store::has(const std::string& key) const { return rows_.count(key) != 0; }
-
-bool Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int) {
+bool Store::write(const std::string& key, const char*, const std::string& value, bool isInt, int intValue) {
     auto next = rows_;
-    next[key] = Row{std::string(type) == "int" && isInt, value};
+    Row& r = next[key];
+    r.type = isInt ? Row::Type::Int : Row::Type::Text;
+    r.number = intValue;
+    r.text = isInt ? std::string() : value;
     if (!persist(next)) {
         // Said once: a full quota would otherwise repeat it for every write of the run.
         if (!writeFailed_)
@@ -143,17 +134,15 @@ bool Store::write(const std::string& key, const char* type, const std::string& v
         return false;
     }
     rows_ = std::move(next);
+    ++revision_;
     if (onWrite) onWrite(key, value);  // only what is kept
     return true;
 }
 
-bool Store::setInt(const std::string& key, int value) { return write(key, "int", std::to_string(value), true, value); }
-
-bool Store::setString(const std::string& key, const std::string& value) { return write(key, "text", value, false, 0); }
-
 bool Store::clear() {
     if (!persist({})) return false;
     rows_.clear();
+    ++revision_;
     return true;
 }
 
