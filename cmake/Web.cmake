@@ -22,3 +22,8 @@ function(td_web_page target)
     "SHELL:-s ENVIRONMENT=web,node"
     "SHELL:-s EXIT_RUNTIME=1")
 endfunction()
+
+# The game catches exceptions where outside input is read (a damaged scene or text file must be
+# a clear error, not an abort): this toolchain only ignores them unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -4,7 +4,8 @@
 # storage kept in a file (tests/web/file-local-storage.cjs):
 #   - day 1 by the autoplay player ends as the desktop build's run does, frame for frame;
 #   - the progress it saved is there on the next start (a reload), which plays day 2;
-#   - a damaged saved store is put aside and the game starts from day 1, as on the desktop.
+#   - a damaged saved store is put aside and the game starts from day 1, as on the desktop;
+#   - a remote configuration that is not JSON is a clear error, as on the desktop.
 # Then, when Chromium is installed, the same program in a page served on 127.0.0.1
 # (autoplay.html), in headless Chromium: it plays day 1, and a browser started again on the
 # same profile (the tab closed and opened again) goes on with day 2.
@@ -50,8 +51,14 @@ grep -q '^bot: day 1 complete in ' <<<"$third" || fail "after a damaged store th
 grep -q '"twentydays:/save/settings.damaged-' "$work/local-storage.json" || fail "the damaged store was not kept aside" ""
 echo "test-web: a damaged store is put aside and day 1 is played again"
 
+# Outside input read through the parsers' exceptions: a clear error, not an abort.
+bad="$(play --seconds 1 --remote-config /data/audio/door.ogg)"
+grep -q '^twentydays: /data/audio/door.ogg: not valid JSON: parse error at line 1' <<<"$bad" \
+  || fail "a remote configuration that is not JSON was not a clear error" "$bad"
+echo "test-web: a remote configuration that is not JSON is a clear error"
+
 if ! command -v chromium >/dev/null; then
-  echo "test-web: all three checks passed (Chromium not installed: the page was not tried)"
+  echo "test-web: all four checks passed (Chromium not installed: the page was not tried)"
   exit 0
 fi
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
@@ -77,4 +84,4 @@ echo "test-web: the page in Chromium plays day 1: $(grep '^bot: day' <<<"$opened
 reopened="$(page '')"
 grep -q '^bot: day 2 complete in ' <<<"$reopened" || fail "Chromium opened again did not go on with day 2" "$reopened"
 echo "test-web: Chromium opened again goes on with day 2: $(grep '^bot: day' <<<"$reopened")"
-echo "test-web: all five checks passed"
+echo "test-web: all six checks passed"

@@ -81,7 +81,8 @@ bool Store::open(const std::string& directory) {
     const std::string stored(text);
     std::free(text);
     const auto doc = nlohmann::json::parse(stored, nullptr, false);
-    bool sound = doc.is_object() && doc.value("format", 0) == kFormat && doc.contains("prefs") && doc["prefs"].is_object();
+    bool sound = doc.is_object() && doc.contains("format") && doc["format"].is_number_integer() &&
+                 doc["format"].get<int>() == kFormat && doc.contains("prefs") && doc["prefs"].is_object();
     for (auto it = sound ? doc["prefs"].begin() : doc.end(); sound && it != doc["prefs"].end(); ++it) {
         const auto& item = *it;
         Row r;
