@@ -17,6 +17,7 @@
 
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1Bindings.h"
+#include "game/level/Day3Bindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -27,7 +28,7 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings {
+class LevelControl : public Component, public Day1Bindings, public Day3Bindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -99,6 +100,8 @@ public:
     void animPlay(const Ref<GameObject>& who, const char* state);
     // Walking controls on or off together.
     void walkingControls(bool on);
+    // Puts the on-screen stick back to rest, so the character stops at once.
+    void recenterJoystick();
     // Puts the player at a start marker: its position, then its rotation.
     void placePlayerAt(const Ref<GameObject>& marker);
     int levelNo() const;  // the saved level index, clamped to 0-19
@@ -110,6 +113,7 @@ public:
     // Lets a character walk `path` from its first waypoint: the path is assigned and the
     // walker restarted, so one re-pathed mid-walk starts the new path from the beginning.
     void walkPath(const Ref<GameObject>& who, GameObject* path);
+    void walkPath(const Ref<GameObject>& who, const Ref<GameObject>& path);  // warns when unbound
     void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
 
 private:
