@@ -18,6 +18,7 @@
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1Bindings.h"
 #include "game/level/Day3Bindings.h"
+#include "game/level/DepartmentBriefingBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -28,7 +29,8 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public Day3Bindings {
+class LevelControl : public Component, public Day1Bindings, public Day3Bindings,
+                     public DepartmentBriefingBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -58,6 +60,9 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
+    // Start markers several days place the player at: on entering the office, and in front of
+    // the boss's office after a talk.
+    Ref<GameObject> playerPoslvl4, playerPoslvl5;
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;
