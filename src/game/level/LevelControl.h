@@ -19,6 +19,7 @@
 #include "game/level/Day1Bindings.h"
 #include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
+#include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -30,7 +31,7 @@
 namespace td {
 
 class LevelControl : public Component, public Day1Bindings, public Day3Bindings,
-                     public DepartmentBriefingBindings {
+                     public DepartmentBriefingBindings, public TeamDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -63,6 +64,7 @@ public:
     // Start markers several days place the player at: on entering the office, and in front of
     // the boss's office after a talk.
     Ref<GameObject> playerPoslvl4, playerPoslvl5;
+    Ref<GameObject> doorLvl4;  // the boss's office door (flags "dooropen", "doorclose")
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;
@@ -115,6 +117,7 @@ public:
     void fadeThrough();
     // A caption over the view (`card`, on its backdrop `bgTxt`): the day's closing title.
     void showCaption(const Ref<GameObject>& card);
+    void hideCaption(const Ref<GameObject>& card);  // the card and its backdrop
     // Lets a character walk `path` from its first waypoint: the path is assigned and the
     // walker restarted, so one re-pathed mid-walk starts the new path from the beginning.
     void walkPath(const Ref<GameObject>& who, GameObject* path);
