@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include "platform/Store.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -82,6 +84,15 @@ Material* Engine::findMaterial(std::string_view name) const {
     for (const auto& m : materials_)
         if (m->name() == name) return m.get();
     return nullptr;
+}
+
+void Engine::setStore(Store* store) {
+    if (store_ && store_ != store) store_->onWrite = nullptr;
+    store_ = store;
+    if (store_)
+        store_->onWrite = [this](const std::string& key, const std::string& value) {
+            trace().event("pref").str("key", key).str("value", value);
+        };
 }
 
 // --- global instances ----------------------------------------------------------------------
@@ -259,6 +270,9 @@ void Engine::stopRoutines(const Component& owner) {
 
 void Engine::suspendRoutine(Routine::Handle h, WaitKind kind, double seconds) {
     auto& p = h.promise();
+    // A wait of no time means "go on in a later frame", never in the frame it was asked in
+    // (a routine started before the routine phase would otherwise resume in the same frame).
+    if ((kind == WaitKind::GameTime || kind == WaitKind::RealTime) && !(seconds > 0.0)) kind = WaitKind::Frame;
     p.waitKind = kind;
     p.order = ++waitOrder_;
     switch (kind) {

@@ -80,7 +80,8 @@ public:
     AudioDevice& audio() { return *audio_; }
     void setAudioDevice(AudioDevice* device) { audio_ = device ? device : &silent_; }
     Store* store() const { return store_; }
-    void setStore(Store* store) { store_ = store; }
+    // The saved settings store; the engine traces every write to it as a `pref` event.
+    void setStore(Store* store);
 
     // --- time ------------------------------------------------------------------------------
     // "Now" on each clock: inside a scheduled step or a resumed wait due at T this is T, so

@@ -63,8 +63,9 @@ private:
     int unflushed_ = 0;
 };
 
-// `twentydays --report`: the progression funnel and the ad figures of DIR/analytics.db.
+// `twentydays --report`: the progression funnel of the game's `dayCount` days and the ad
+// figures of DIR/analytics.db.
 // Returns the exit status.
-int printAnalyticsReport(const std::string& directory, std::ostream& out, std::ostream& err);
+int printAnalyticsReport(const std::string& directory, int dayCount, std::ostream& out, std::ostream& err);
 
 }  // namespace td

@@ -50,9 +50,6 @@ MenuWorld::MenuWorld(const std::string& storeDir)
     : World(sourceData()), storeDir_(storeDir.empty() ? freshStoreDir() : std::filesystem::path(storeDir)),
       ownsStoreDir_(storeDir.empty()) {
     store.open(storeDir_.string());
-    store.onWrite = [this](const std::string& key, const std::string& value) {
-        engine.trace().event("pref").str("key", key).str("value", value);
-    };
     engine.setStore(&store);
 
     texts = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
@@ -116,13 +113,6 @@ bool MenuWorld::dayOpen(int index) {
 }
 
 std::string MenuWorld::label(const std::string& name) { return obj(name).get<Text>()->text(); }
-
-std::string MenuWorld::lastPref(const std::string& key) const {
-    std::string value;
-    for (const auto& e : events("pref", key))
-        if (e.get("key") == key) value = e.get("value");
-    return value;
-}
 
 std::size_t MenuWorld::stepsNamed(const std::string& step) const { return stepTimes(step).size(); }
 

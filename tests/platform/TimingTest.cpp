@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Registry.h"
 #include "support/Probe.h"
 #include "support/World.h"
 
@@ -112,6 +113,34 @@ TEST(Timing, StepsByNameRecordTheirStartAndAMissingStepIsALoggedNoOp) {
     for (const auto& e : w.events("log"))
         warned |= e.get("text").find("NoSuchStep") != std::string::npos;
     EXPECT_TRUE(warned);
+}
+
+// Starts, in its first update, a routine that waits no time: the wait means "a later frame".
+class ZeroWaiter : public Component {
+public:
+    long startedIn = -1, wokeIn = -1;
+    void update() override {
+        if (startedIn >= 0) return;
+        startedIn = engine().clock().frame;
+        startRoutine(wake());
+    }
+    Routine wake() {
+        co_await waitGame(0.0);
+        wokeIn = engine().clock().frame;
+    }
+};
+
+}  // namespace
+TD_COMPONENT(ZeroWaiter) {}
+namespace {
+
+TEST(Timing, AWaitOfNoTimeGoesOnInALaterFrameNeverTheSameOne) {
+    World w;
+    w.load("object o { comp ZeroWaiter { } }\n");
+    w.frames(3);
+    auto& z = *w.obj("o").get<ZeroWaiter>();
+    ASSERT_GE(z.startedIn, 0);
+    EXPECT_EQ(z.wokeIn, z.startedIn + 1);
 }
 
 }  // namespace

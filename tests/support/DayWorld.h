@@ -42,8 +42,12 @@ public:
     }
     // Runs frames until `step` has run (or `limit` game seconds have passed); its game time.
     double runUntilStep(const std::string& step, double limit = 400.0) {
-        while (stepTimes(step).empty() && engine.clock().gameTime < limit) engine.frame(1.0 / 60.0);
-        return stepTimes(step).empty() ? -1.0 : stepTimes(step).front();
+        std::size_t scanned = 0;
+        for (;;) {
+            if (const auto t = stepSince(step, scanned)) return *t;
+            if (engine.clock().gameTime >= limit) return -1.0;
+            engine.frame(1.0 / 60.0);
+        }
     }
     bool live(const std::string& name) { return obj(name).live(); }
     bool buttonLive(const std::string& name) {

@@ -1,4 +1,5 @@
 #include "app/runner/AutoPlayer.h"
+#include "game/flow/SavedKeys.h"
 
 #include <iostream>
 #include <limits>
@@ -180,7 +181,7 @@ void AutoPlayer::beforeFrame() {
 // nothing: there is nothing to play, and waiting for it would only end in giving up.
 bool AutoPlayer::dayIsEmpty() {
     if (engine_.sceneName() != "GamePlay" || !engine_.store()) return false;
-    const int day = engine_.store()->getInt("levelNo", 0) + 1;
+    const int day = saved::read(engine_.store(), saved::levelNo) + 1;
     GameObject* root = engine_.find("level" + std::to_string(day));
     if (!root || root->childCount() > 0) return false;
     std::cout << "bot: day " << day << " has nothing to play in this build; stopping" << std::endl;

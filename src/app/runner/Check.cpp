@@ -7,6 +7,7 @@
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "platform/SceneBuilder.h"
 
 namespace td {
@@ -14,7 +15,8 @@ namespace td {
 namespace fs = std::filesystem;
 
 int runDataCheck(const std::string& dataDir) {
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = Registry::get().faults();
+    if (faults.empty()) std::cout << "class tables: ok\n";
     std::error_code ec;
     const std::vector<std::string> scenes = gameSceneNames(dataDir, ec);
     if (ec) faults.push_back("cannot read " + (fs::path(dataDir) / "scenes").string() + ": " + ec.message());

@@ -1,4 +1,5 @@
 #include "app/runner/Runner.h"
+#include "game/flow/SavedKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,6 +7,7 @@
 #include <iostream>
 #include <map>
 
+#include "platform/Registry.h"
 #include "platform/SceneBuilder.h"
 #include "platform/Ui.h"
 
@@ -57,10 +59,16 @@ void Runner::applyPrefs() {
         }
         store_.setString(key, value);
     }
-    if (options_.day) store_.setInt("levelNo", *options_.day - 1);
+    if (options_.day) saved::write(&store_, saved::levelNo, *options_.day - 1);
 }
 
 int Runner::setUp() {
+    // The class tables are the program's own: a row registered twice or a table naming a step
+    // no class has is a fault of this build, found before anything runs.
+    if (const auto faults = Registry::get().faults(); !faults.empty()) {
+        for (const auto& f : faults) std::cerr << "twentydays: " << f << '\n';
+        return 1;
+    }
     if (!options_.trace.empty() && !engine_->trace().openFile(options_.trace)) {
         std::cerr << "twentydays: cannot write the trace file " << options_.trace << '\n';
         return 2;
@@ -81,9 +89,6 @@ int Runner::setUp() {
         });
     }
     store_.open(options_.saveDir);
-    store_.onWrite = [this](const std::string& key, const std::string& value) {
-        engine_->trace().event("pref").str("key", key).str("value", value);
-    };
     if (options_.fresh) store_.clear();
     engine_->setStore(&store_);
     applyPrefs();

@@ -1,0 +1,124 @@
+// Golden day runs: the autoplay player plays each day from `--start GamePlay --day N` with a
+// fixed seed to its level-complete panel, and the timeline of its steps and activations must
+// match the committed tests/golden/dayN.timeline line for line. A mismatch prints the first
+// lines that differ and writes the whole actual timeline to the build's golden/ folder;
+// TD_REWRITE_GOLDEN=1 rewrites the committed files on purpose (then review the diff).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace td::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGoldenDir = fs::path(TD_TEST_DIR) / "golden";
+constexpr const char* kSeed = "7";
+
+std::vector<int> daysWithGoldenFiles() {
+    std::vector<int> days;
+    for (int day = 1; day <= 20; ++day)
+        if (fs::exists(kGoldenDir / ("day" + std::to_string(day) + ".timeline"))) days.push_back(day);
+    return days;
+}
+
+std::string field(const std::string& line, const std::string& key) {
+    const std::regex re("\"" + key + "\":(\"([^\"\\\\]|\\\\.)*\"|[^,}]*)");
+    std::smatch m;
+    if (!std::regex_search(line, m, re)) return {};
+    std::string v = m[1];
+    if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+// The steps and activations of a trace, one line each: "game-time step NAME" or
+// "game-time active PATH on|off".
+std::vector<std::string> timelineOf(const fs::path& trace) {
+    std::vector<std::string> lines;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const std::string ev = field(line, "ev");
+        if (ev != "step" && ev != "active") continue;
+        char t[32];
+        std::snprintf(t, sizeof t, "%.3f", std::stod(field(line, "t")));
+        if (ev == "step")
+            lines.push_back(std::string(t) + " step " + field(line, "name"));
+        else
+            lines.push_back(std::string(t) + " active " + field(line, "path") + (field(line, "on") == "true" ? " on" : " off"));
+    }
+    return lines;
+}
+
+std::vector<std::string> readLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file);
+    for (const auto& l : lines) out << l << '\n';
+}
+
+// The first lines at which the two timelines part, with a little context.
+std::string firstDifferences(const std::vector<std::string>& want, const std::vector<std::string>& got) {
+    std::size_t i = 0;
+    while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+    std::ostringstream s;
+    s << "first difference at line " << i + 1 << ":\n";
+    for (std::size_t k = i; k < i + 5 && (k < want.size() || k < got.size()); ++k) {
+        s << "  golden: " << (k < want.size() ? want[k] : "(end)") << "\n";
+        s << "  actual: " << (k < got.size() ? got[k] : "(end)") << "\n";
+    }
+    return s.str();
+}
+
+class GoldenDay : public ::testing::TestWithParam<int> {};
+
+TEST_P(GoldenDay, TheBotsTimelineMatchesTheCommittedOne) {
+    const int day = GetParam();
+    const std::string name = "day" + std::to_string(day) + ".timeline";
+    TempDir dir("golden");
+    const fs::path trace = dir.path() / "trace.jsonl";
+    const ProcessResult r = runBinary({"--headless", "--bot", "--fresh", "--save", (dir.path() / "save").string(), "--data",
+                                       TD_SOURCE_DATA_DIR, "--start", "GamePlay", "--day", std::to_string(day), "--seed",
+                                       kSeed, "--until", "step:LevelCompleteFunction", "--trace", trace.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> got = timelineOf(trace);
+    ASSERT_FALSE(got.empty());
+    const bool completed = std::any_of(got.begin(), got.end(),
+                                       [](const std::string& l) { return l.ends_with(" step LevelCompleteFunction"); });
+    ASSERT_TRUE(completed) << "the day did not reach its level-complete panel";
+
+    if (const char* rewrite = std::getenv("TD_REWRITE_GOLDEN"); rewrite && std::string(rewrite) == "1") {
+        writeLines(kGoldenDir / name, got);
+        GTEST_SKIP() << "rewrote " << (kGoldenDir / name).string();
+    }
+    const std::vector<std::string> want = readLines(kGoldenDir / name);
+    if (got != want) {
+        const fs::path actual = fs::path(TD_BINARY).parent_path() / "golden" / name;
+        writeLines(actual, got);
+        ADD_FAILURE() << name << " differs from the run (whole run in " << actual.string() << ")\n"
+                      << firstDifferences(want, got);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, GoldenDay, ::testing::ValuesIn(daysWithGoldenFiles()),
+                         [](const auto& info) { return "day" + std::to_string(info.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenDay);
+
+}  // namespace
+}  // namespace td::test
