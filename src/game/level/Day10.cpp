@@ -1,5 +1,9 @@
 // Day 10: the boss's speech to the staff in the conference room. When the speech reaches
 // Freya she stands up, and the others applaud her.
+#include <string>
+
+#include "game/dialogue/TextTyperGeneric.h"
+#include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
@@ -70,5 +74,31 @@ TD_COMPONENT_PART(LevelControl, day10) {
         .step("AfterfewsecondStand", &AfterfewsecondStand)
         .step("ConvoEndLvl10", &ConvoEndLvl10);
 }
+
+// The applause comes when the speech queues its sixth follow-up line: a shorter speech has none.
+static void requireApplause(const DayCheckContext& cx) {
+    const LevelControl& lc = cx.director;
+    if (!lc.bossSpeak) return;
+    const auto* box = lc.bossSpeak->get<TextTyperGeneric>();
+    if (!box) {
+        cx.report(lc.object(), "LevelControl.bossSpeak", "has no TextTyperGeneric");
+        return;
+    }
+    if (!box->secondtxt || box->totalIndex < TextTyperGeneric::kClappingFollowUp)
+        cx.report(*lc.bossSpeak, "TextTyperGeneric.totalIndex",
+                  "the speech needs at least " + std::to_string(TextTyperGeneric::kClappingFollowUp) +
+                      " follow-up lines, or nobody stands up and nobody applauds");
+}
+
+TD_DAY_NEEDS(day10, DayNeeds{
+    .day = 10,
+    .bindings = {"day10start", "startPanellvl10", "camAnimlvl10", "camActual10", "bossSpeak", "freyalvl10", "jacklvl10",
+                 "lillylvl10", "harrylvl10"},
+    .startHidden = {"day10start", "startPanellvl10", "camActual10", "bossSpeak"},
+    .zoneTags = {},
+    .buttonSteps = {"Level10Start"},
+    .endFlags = {"level10convo"},
+    .extra = requireApplause,
+});
 
 }  // namespace td

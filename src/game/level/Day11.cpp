@@ -1,5 +1,6 @@
 // Day 11: Jack walks over from the design team to the HR desk, chats with the player and
 // walks back.
+#include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
@@ -66,5 +67,16 @@ TD_COMPONENT_PART(LevelControl, day11) {
         .step("JackReturn11", &JackReturn11)
         .step("day11End", &day11End);
 }
+
+TD_DAY_NEEDS(day11, DayNeeds{
+    .day = 11,
+    .bindings = {"day11start", "day11completed", "hrCam11", "cutCam11", "orignalJack", "walkingJack", "level11Chat",
+                 "returnPathlvl11"},
+    .startHidden = {"day11start", "day11completed", "hrCam11", "walkingJack", "level11Chat"},
+    .zoneTags = {},
+    .buttonSteps = {},
+    .endFlags = {"jack11End"},
+    .extra = {},
+});
 
 }  // namespace td

@@ -3,6 +3,7 @@
 // routine over a table of the four; the door of the boss's office is opened at each change.
 #include <array>
 
+#include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
@@ -105,5 +106,19 @@ TD_COMPONENT_PART(LevelControl, day8) {
             .familyStep(kNewcomers[i].introEnded, [i](Lc& lc) { introductionEnded(lc, i); });
     }
 }
+
+TD_DAY_NEEDS(day8, DayNeeds{
+    .day = 8,
+    .bindings = {"day8start", "day8completed", "startPanellvl8", "camAnim", "arrowlvl8", "playerPoslvl4", "bossViewlvl8",
+                 "devBossfrontlvl8", "convoPanellvl8", "hrreturn", "introcandid1", "introcandid2", "introcandid3",
+                 "introcandid4", "returnPathlvl8", "firstIntro", "secondIntro", "thirdIntro", "fourthIntro", "doorLvl4"},
+    .startHidden = {"day8start", "day8completed", "startPanellvl8", "arrowlvl8", "bossViewlvl8", "devBossfrontlvl8",
+                    "convoPanellvl8", "introcandid1", "introcandid2", "introcandid3", "introcandid4", "firstIntro",
+                    "secondIntro", "thirdIntro", "fourthIntro"},
+    .zoneTags = {"devbosslvl8"},
+    .buttonSteps = {"Level8ProperStrt"},
+    .endFlags = {"level8convo", "lvl8intro1", "lvl8intro2", "lvl8intro3", "lvl8intro4"},
+    .extra = [](const DayCheckContext& cx) { requireWalkersDisabled(cx, {"hrreturn"}); },
+});
 
 }  // namespace td

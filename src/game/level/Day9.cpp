@@ -1,5 +1,6 @@
 // Day 9 after the boss's conversation: the player walks to the HR desk, sends the month's
 // data with a button, and the boss names the employee of the month.
+#include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
 
@@ -63,5 +64,18 @@ TD_COMPONENT_PART(LevelControl, day9) {
         .step("AfterDataSend", &AfterDataSend)
         .step("Level9Complete", &Level9Complete);
 }
+
+TD_DAY_NEEDS(day9, DayNeeds{
+    .day = 9,
+    .bindings = {"day9start", "startPanellvl9", "camAnimlvl9", "arrowlvl9", "playerPoslvl4", "bossViewlvl9",
+                 "devBossfrontlvl9", "convoPanellvl9", "arrowTohr", "hrSitViewlvl9", "hrOnchairlvl9", "postbtnhrlvl9",
+                 "datasendNoti", "employMnth"},
+    .startHidden = {"day9start", "startPanellvl9", "arrowlvl9", "bossViewlvl9", "devBossfrontlvl9", "convoPanellvl9",
+                    "arrowTohr", "hrSitViewlvl9", "hrOnchairlvl9", "postbtnhrlvl9", "datasendNoti", "employMnth"},
+    .zoneTags = {"bosslvl9", "hrlvl9"},
+    .buttonSteps = {"Level9ProperStrt", "Level9DataSend", "AfterDataSend", "Level9Complete"},
+    .endFlags = {"level9convo"},
+    .extra = {},
+});
 
 }  // namespace td
