@@ -4,6 +4,8 @@
 // silent visit on day 11.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Animator.h"
 #include "support/DayScript.h"
 
@@ -15,6 +17,13 @@ double first(const std::vector<double>& times) { return times.empty() ? -1.0 : t
 bool flag(DayWorld& w, const char* who, const char* name) {
     auto* a = w.obj(who).get<Animator>();
     return a && a->getBool(name);
+}
+
+// The door's animation flag `name` was set to `value` at game time `t`.
+bool doorSetAt(DayWorld& w, double t, const char* name, const char* value) {
+    for (const auto& e : w.where("anim", "obj", "doorLvl4"))
+        if (std::abs(e.t - t) < 1e-6 && e.get("name") == name && e.get("value") == value) return true;
+    return false;
 }
 
 TEST(Day8, TheFourNewcomersComeInOneAfterAnother) {
@@ -49,9 +58,9 @@ TEST(Day8, TheFourNewcomersComeInOneAfterAnother) {
         const double box = first(w.activations(n.box));
         EXPECT_NEAR(box - comes, 6.0, 1e-6) << n.box;
         EXPECT_NEAR(ended - box, n.boxSeconds + 1.0, 1e-6) << n.box;
-        if (i > 0) {
-            EXPECT_TRUE(flag(w, "doorLvl4", "dooropen"));
-            EXPECT_FALSE(flag(w, "doorLvl4", "doorclose"));
+        if (i > 0) {  // at the change: the door opened (the door's own zone closes it behind them)
+            EXPECT_TRUE(doorSetAt(w, previousEnd, "dooropen", "true")) << n.person;
+            EXPECT_TRUE(doorSetAt(w, previousEnd, "doorclose", "false")) << n.person;
         }
         previousEnd = ended;
     }
