@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
 # Xvfb screen: boot, the first-run language panel, the menu, day 1's conversation in English,
-# Japanese and Turkish, the tour, the pause menu with its medium rectangle, the walking view.
+# Japanese and Turkish, the tour, the pause menu with its medium rectangle, the walking view,
+# day 8's first introduction and day 10's applause (both played by the autoplay player).
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,8 @@ shots=(
   "day1-tour|39|--start GamePlay --day 1"
   "pause-mrec|7|--start GamePlay --day 1 --script $work/pause.txt"
   "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
+  "day8-introduction|55|--start GamePlay --day 8 --bot --seed 7"
+  "day10-applause|30|--start GamePlay --day 10 --bot --seed 7"
 )
 for shot in "${shots[@]}"; do
   IFS='|' read -r name at args <<<"$shot"

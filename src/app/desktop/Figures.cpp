@@ -41,7 +41,7 @@ Vec4 shade(Vec4 c, float k) { return {c.x * k, c.y * k, c.z * k, c.w}; }
 void updatePersonMotion(const Animator& a, float dt, PersonMotion& m) {
     const std::string& state = a.state();
     const bool limp = !a.enabled();
-    const bool sitting = (a.getBool("sit") || state == "Sit") && state != "Stand";
+    const bool sitting = (a.getBool("sit") || state == "Sit") && state != "Stand" && !a.getBool("stand");
     const bool walking = (a.getBool("walk") || state == "Walk") && !sitting;
     m.walk = ease(m.walk, walking && !limp ? 1.0f : 0.0f, dt);
     m.sit = ease(m.sit, sitting && !limp ? 1.0f : 0.0f, dt);
