@@ -13,12 +13,11 @@ namespace td {
 namespace {
 
 using Lc = LevelControl;
-using Binding = Ref<GameObject> LevelControl::*;
 
 struct Newcomer {
     const char* arrives;     // the routine that brings this newcomer in
     const char* introEnded;  // the step after the introduction box's last line
-    Binding person, introduction;
+    DayBinding person, introduction;
 };
 
 constexpr std::array<Newcomer, 4> kNewcomers = {{
@@ -34,7 +33,7 @@ constexpr double kIntroductionAfter = 6.0;   // from the newcomer coming in
 constexpr double kClosingFadeAfter = 6.0;    // from the last one leaving
 constexpr double kClosingTitleSeconds = 2.5;
 
-void leave(Lc& lc, Binding person) { lc.walkPath(lc.*person, lc.returnPathlvl8); }
+void leave(Lc& lc, DayBinding person) { lc.walkPath(lc.*person, lc.returnPathlvl8); }
 
 // Newcomer `i` comes in; every one but the first takes over from the one before, who leaves
 // through the opened door.

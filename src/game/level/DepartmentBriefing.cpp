@@ -14,7 +14,6 @@ namespace td {
 namespace {
 
 using Lc = LevelControl;
-using Binding = Ref<GameObject> LevelControl::*;
 
 struct BriefingDay {
     // Steps, by name.
@@ -25,12 +24,12 @@ struct BriefingDay {
     const char* instructionStart;  // zone at the instruction point
     const char* instructionEnd;    // the instruction dialogue has ended
     const char* lastSpot;          // zone of the last spot
-    // Bindings.
-    Binding title, openingView, taskPanel, arrowToBoss;
-    Binding bossView, hrInFrontOfBoss, bossBox;
-    Binding instructionZone, instructionArrow, instructionBox;
-    Binding lastZone, lastArrow, closingCamera;
-    std::array<Binding, 2> newcomers, newcomerPaths;
+    // DayBindings.
+    DayBinding title, openingView, taskPanel, arrowToBoss;
+    DayBinding bossView, hrInFrontOfBoss, bossBox;
+    DayBinding instructionZone, instructionArrow, instructionBox;
+    DayBinding lastZone, lastArrow, closingCamera;
+    std::array<DayBinding, 2> newcomers, newcomerPaths;
     double closingFadeAfter;  // from the last spot to the closing fade
 };
 
@@ -54,7 +53,7 @@ const BriefingDay kBriefingDays[] = {
 constexpr double kTitleSeconds = 2.0;
 constexpr double kControlAfterTitle = 3.0;
 
-void show(Lc& lc, Binding b, bool on) { lc.activate(lc.*b, on); }
+void show(Lc& lc, DayBinding b, bool on) { lc.activate(lc.*b, on); }
 
 Routine opening(Lc& lc, const BriefingDay& day) {
     co_await waitGame(0.0);

@@ -130,4 +130,7 @@ private:
     void fadeToLevelComplete();
 };
 
+// A director binding named in a row of a family's table: `lc.*binding` is the object.
+using DayBinding = Ref<GameObject> LevelControl::*;
+
 }  // namespace td

@@ -10,16 +10,15 @@ namespace td {
 namespace {
 
 using Lc = LevelControl;
-using Binding = Ref<GameObject> LevelControl::*;
 
 struct BossWalkDay {
     const char* opening;     // the day's opening routine
-    Binding title;
+    DayBinding title;
     double controlAfterTitle;
     const char* control;     // hands the player control, called by the opening
     const char* properStart; // the start panel's button
     const char* atTheBoss;   // zone at the boss
-    Binding startPanel, openingCamera, arrow, bossView, figureBeforeBoss, box;
+    DayBinding startPanel, openingCamera, arrow, bossView, figureBeforeBoss, box;
 };
 
 const BossWalkDay kBossWalkDays[] = {
