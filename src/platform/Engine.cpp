@@ -276,8 +276,9 @@ void Engine::suspendRoutine(Routine::Handle h, WaitKind kind, double seconds) {
     p.waitKind = kind;
     p.order = ++waitOrder_;
     switch (kind) {
-        case WaitKind::GameTime: p.due = now() + seconds; break;
-        case WaitKind::RealTime: p.due = realNow() + seconds; break;
+        // On the due grid, as scheduled steps are: equal moments compare equal.
+        case WaitKind::GameTime: p.due = dueSeconds(dueTicks(now() + seconds)); break;
+        case WaitKind::RealTime: p.due = dueSeconds(dueTicks(realNow() + seconds)); break;
         case WaitKind::Frame: p.frame = clock_.frame; break;
         case WaitKind::None: break;
     }
@@ -398,8 +399,8 @@ std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
     trace_.event("scene").str("op", "load").str("name", name);
     std::vector<SceneError> errors;
     if (!buildScene(name, nullptr, load->roots_, errors)) {
-        for (const auto& e : errors) log("scene error: " + e.text());
-        load->failed_ = true;  // it never reaches 0.9: the screen waits, as with a stuck load
+        load->failed_ = true;  // it never reaches 0.9
+        sceneLoadFailed(name, errors);
     }
     asyncLoads_.push_back(load);
     return load;
@@ -416,6 +417,12 @@ void Engine::advanceAsyncLoads() {
             trace_.event("scene").str("op", "ready").str("name", load->name_);
         }
     }
+}
+
+void Engine::sceneLoadFailed(const std::string& name, const std::vector<SceneError>& errors) {
+    for (const auto& e : errors) log("scene error: " + e.text());
+    trace_.event("scene").str("op", "failed").str("name", name);
+    if (onSceneLoadFault) onSceneLoadFault(name, errors);
 }
 
 void Engine::unloadCurrentScene() {
@@ -476,7 +483,7 @@ void Engine::finishFrame() {
             asyncLoads_.clear();
             switchTo(name, std::move(roots));
         } else {
-            for (const auto& e : errors) log("scene error: " + e.text());
+            sceneLoadFailed(name, errors);
         }
     }
 }

@@ -156,6 +156,13 @@ public:
         return *this;
     }
 
+    // A field the class binds in its own way (a row of a table rather than a member).
+    ClassBuilder& custom(FieldDef def, std::source_location where = std::source_location::current()) {
+        if (def.place.empty()) def.place = placeOf(where);
+        cls_.addField(std::move(def));
+        return *this;
+    }
+
     // A member of the class (or of a base it takes its steps from), or a function of the
     // class's object: both can then be called, scheduled and cancelled by the function.
     template <class B>

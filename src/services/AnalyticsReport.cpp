@@ -75,17 +75,28 @@ void printEvents(sqlite3* db, std::ostream& out) {
             << std::setw(9) << q.integer(2) << '\n';
 }
 
+// Every ad figure: rows of files written before the figures were kept as counts, and counts.
+std::string adFiguresSql(sqlite3* db, const char* select) {
+    std::string from = "WITH ad(f, op, n, v) AS (SELECT name1, status, 1, 0 FROM events WHERE kind='ad'"
+                       " UNION ALL SELECT name1, 'revenue', 1, value FROM events WHERE kind='revenue'";
+    Query counted(db, "SELECT format, op, count, value FROM ad_figures LIMIT 0");
+    if (counted.ok()) from += " UNION ALL SELECT format, op, count, value FROM ad_figures";
+    return from + ") " + select;
+}
+
 void printAds(sqlite3* db, std::ostream& out) {
     out << "Ads\n  format                requests   filled   failed    shown  display-failed   revenue\n";
-    Query q(db,
-            "SELECT f, SUM(status='load'), SUM(status='loaded'), SUM(status='loadFailed'), SUM(status='displayed'),"
-            " SUM(status='displayFailed'), (SELECT IFNULL(SUM(value),0) FROM events r WHERE r.kind='revenue' AND r.name1=f)"
-            " FROM (SELECT name1 AS f, status FROM events WHERE kind='ad') GROUP BY f ORDER BY f");
+    const std::string perFormat =
+        adFiguresSql(db, "SELECT f, SUM(n * (op='load')), SUM(n * (op='loaded')), SUM(n * (op='loadFailed')),"
+                         " SUM(n * (op='displayed')), SUM(n * (op='displayFailed')), IFNULL(SUM(v), 0)"
+                         " FROM ad GROUP BY f ORDER BY f");
+    Query q(db, perFormat.c_str());
     while (q.next())
         out << "  " << std::left << std::setw(20) << q.text(0) << std::right << std::setw(10) << q.integer(1)
             << std::setw(9) << q.integer(2) << std::setw(9) << q.integer(3) << std::setw(9) << q.integer(4)
             << std::setw(16) << q.integer(5) << std::setw(10) << std::fixed << std::setprecision(4) << q.real(6) << '\n';
-    Query total(db, "SELECT IFNULL(SUM(value),0), COUNT(*) FROM events WHERE kind='revenue'");
+    const std::string revenue = adFiguresSql(db, "SELECT IFNULL(SUM(v), 0), IFNULL(SUM(n), 0) FROM ad WHERE op='revenue'");
+    Query total(db, revenue.c_str());
     if (total.next())
         out << "  revenue reported to analytics: " << std::fixed << std::setprecision(4) << total.real(0) << " from "
             << total.integer(1) << " impressions\n";

@@ -36,6 +36,28 @@ TEST(Timing, AStepScheduledInsideAStepCountsFromItsDueTime) {
     EXPECT_DOUBLE_EQ(p->stepTimes[1], 1.51);
 }
 
+// Two steps due at the same moment, one scheduled directly and one by a step in between:
+// whatever the frame rate and however many frames went before, the one scheduled first runs
+// first (summed frame lengths carry rounding that must not decide it).
+TEST(Timing, TiesRunInTheOrderTheyWereScheduledAtEveryFrameRate) {
+    for (double fps : {30.0, 60.0, 144.0, 240.0}) {
+        for (int framesBefore = 1; framesBefore <= 40; ++framesBefore) {
+            World w;
+            w.load("object A { comp Probe { } }");
+            auto* p = w.obj("A").get<Probe>();
+            for (int i = 0; i < framesBefore; ++i) w.engine.frame(1.0 / fps);
+            p->chainDelay = 2.0;
+            p->schedule("Pong", 3.0);   // due 3 s from now
+            p->schedule("Chain", 1.0);  // schedules Ping 2 s after its own due time: also 3 s
+            w.run(4.0, fps);
+            std::vector<std::string> order;
+            for (const auto& e : w.engine.trace().events())
+                if (e.ev == "step" && (e.get("name") == "Pong" || e.get("name") == "Ping")) order.push_back(e.get("name"));
+            EXPECT_EQ(order, (std::vector<std::string>{"Pong", "Ping"})) << fps << " fps after " << framesBefore << " frames";
+        }
+    }
+}
+
 TEST(Timing, TimeScaleStopsAndSpeedsUpGameTimeButNotRealTime) {
     struct Case {
         double scale;

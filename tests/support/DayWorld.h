@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "platform/Ui.h"
 #include "services/TextTables.h"
@@ -26,7 +27,7 @@ public:
         saved.store.setInt("levelNo", levelNo);
         engine.setStore(&saved.store);
         texts = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                             [this](std::string_view line) { engine.log(line); });
+                                             [this](std::string_view line) { engine.log(line); }, gameTextNames());
         std::vector<std::string> faults;
         texts->load(std::string(TD_SOURCE_DATA_DIR) + "/text", faults);
         EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());

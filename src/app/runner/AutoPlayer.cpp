@@ -174,7 +174,8 @@ void AutoPlayer::beforeFrame() {
     }
     if (dayIsEmpty()) return;
     walkToTheDaysZone();
-    if (walkingTo_.empty()) tapWhenReady(engine_.ui().liveButtons());
+    // Only what a finger can reach: a button under a panel is not there for a player.
+    if (walkingTo_.empty()) tapWhenReady(engine_.ui().reachableButtons());
 }
 
 // A day chosen in the menu (a saved game further on than this build's days) whose root holds
@@ -185,6 +186,7 @@ bool AutoPlayer::dayIsEmpty() {
     GameObject* root = engine_.find("level" + std::to_string(day));
     if (!root || root->childCount() > 0) return false;
     std::cout << "bot: day " << day << " has nothing to play in this build; stopping" << std::endl;
+    pastTheBuildsDays_ = true;
     runner_.stop();
     return true;
 }
@@ -205,6 +207,9 @@ void AutoPlayer::afterFrame() {
 void AutoPlayer::finish() {
     if (days_.empty()) {
         std::cout << "bot: no day completed\n";
+        // Playing was what the run was for: unless the saved game is past this build's days,
+        // a run that ends before any day is done has failed (a fault said before stays first).
+        if (!pastTheBuildsDays_) runner_.fail("autoplay: the run ended before any day was completed");
         return;
     }
     double total = 0.0;

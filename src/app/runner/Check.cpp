@@ -1,5 +1,6 @@
 #include "app/runner/Check.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -20,6 +21,9 @@ int runDataCheck(const std::string& dataDir) {
     std::error_code ec;
     const std::vector<std::string> scenes = gameSceneNames(dataDir, ec);
     if (ec) faults.push_back("cannot read " + (fs::path(dataDir) / "scenes").string() + ": " + ec.message());
+    for (const char* needed : kScenesTheGameLoads)
+        if (!ec && std::find(scenes.begin(), scenes.end(), needed) == scenes.end())
+            faults.push_back(std::string("scenes/") + needed + ".scene: missing, and the game loads it");
     for (const auto& name : scenes) {
         EngineConfig config;
         config.dataDir = dataDir;

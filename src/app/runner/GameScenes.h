@@ -10,6 +10,9 @@ namespace td {
 
 class GameObject;
 
+// The scenes the game itself asks for by name: each must be there.
+inline constexpr const char* kScenesTheGameLoads[] = {"Boot", "MainMenu", "GamePlay"};
+
 // Their names, sorted; `ec` says why the folder could not be read.
 std::vector<std::string> gameSceneNames(const std::string& dataDir, std::error_code& ec);
 

@@ -40,12 +40,19 @@ Runner::Runner(Options options) : options_(std::move(options)) {
     config.internetReachable = !options_.offline;
     engine_ = std::make_unique<Engine>(config);
     engine_->setLogToStderr(options_.verbose);
+    // A scene the game asks for and cannot have: the run cannot go on as the game means it to.
+    engine_->onSceneLoadFault = [this](const std::string& scene, const std::vector<SceneError>& errors) {
+        for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
+        fail("the scene " + scene + " cannot be loaded", 2);
+    };
 }
 
 Runner::~Runner() = default;
 
-void Runner::fail(std::string message) {
-    if (fault_.empty()) fault_ = std::move(message);
+void Runner::fail(std::string message, int status) {
+    if (!fault_.empty()) return;
+    fault_ = std::move(message);
+    faultStatus_ = status;
 }
 
 void Runner::applyPrefs() {
@@ -99,7 +106,12 @@ int Runner::setUp() {
         std::cerr << "twentydays: " << fault_ << '\n';
         return 2;
     }
-    return startScene() ? 0 : 2;
+    if (!startScene()) return 2;
+    if (const std::string& f = engine_->trace().writeFault(); !f.empty()) {
+        std::cerr << "twentydays: cannot write the trace file " << options_.trace << ": " << f << '\n';
+        return 2;
+    }
+    return 0;
 }
 
 bool Runner::startScene() {
@@ -159,6 +171,11 @@ void Runner::frame(double seconds) {
     engine_->frame(seconds);
     realElapsed_ += seconds;
     for (auto& f : afterFrame) f();
+    if (const std::string& f = engine_->trace().writeFault(); !f.empty())
+        fail("cannot write the trace file " + options_.trace + ": " + f);
+    if (!options_.until.empty() && !untilMatched_ && !options_.seconds && engine_->clock().realTime >= kUntilLimitSeconds)
+        fail("--until " + options_.until + ": no such event in the first " +
+             std::to_string(static_cast<int>(kUntilLimitSeconds)) + " s");
 }
 
 bool Runner::finished() const {
@@ -170,7 +187,7 @@ int Runner::finish() {
     for (auto& f : onFinish) f();
     if (!fault_.empty()) {
         std::cerr << "twentydays: " << fault_ << '\n';
-        return 1;
+        return faultStatus_;
     }
     return 0;
 }

@@ -99,16 +99,17 @@ void checkButtons(const DayCheckContext& cx, const DayNeeds& day) {
 
 void checkEndFlags(const DayCheckContext& cx, const DayNeeds& day, const GameObject& dayRoot) {
     for (const std::string& flag : day.endFlags) {
-        const TextTyperGeneric::EndRow* row = nullptr;
-        for (const auto& r : TextTyperGeneric::endDispatch())
-            if (flag == r.flagName) row = &r;
-        if (!row) {
+        const auto& rows = TextTyperGeneric::endDispatch();
+        std::size_t row = rows.size();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (flag == rows[i].flagName) row = i;
+        if (row == rows.size()) {
             cx.report(cx.director.object(), "dialogue ends", "day " + std::to_string(day.day) + " needs the unknown end flag " + flag);
             continue;
         }
         int boxes = 0;
         visit(dayRoot, [&](const GameObject& o) {
-            if (auto* box = o.get<TextTyperGeneric>(); box && box->*(row->flag)) ++boxes;
+            if (auto* box = o.get<TextTyperGeneric>(); box && box->endsWith(row)) ++boxes;
         });
         if (boxes != 1)
             cx.report(dayRoot, "TextTyperGeneric." + flag,

@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "game/flow/SavedKeys.h"
+#include "game/level/BossInterviewBindings.h"
 #include "game/level/Day1Bindings.h"
 #include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
+#include "game/level/DepartmentInterviewBindings.h"
 #include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -30,8 +32,8 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public Day3Bindings,
-                     public DepartmentBriefingBindings, public TeamDaysBindings {
+class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
+                     public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -61,10 +63,8 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
-    // Start markers several days place the player at: on entering the office, and in front of
-    // the boss's office after a talk.
-    Ref<GameObject> playerPoslvl4, playerPoslvl5;
-    Ref<GameObject> doorLvl4;  // the boss's office door (flags "dooropen", "doorclose")
+    // The start marker several days place the player at after a talk with the boss.
+    Ref<GameObject> playerPoslvl5;
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;

@@ -1,0 +1,39 @@
+#include "game/dialogue/GameTexts.h"
+
+#include <array>
+
+namespace td {
+
+namespace {
+
+constexpr std::array<std::string_view, 18> kNames{
+    // the title, the same brand in every language, and its line beneath
+    "gameTitle",
+    "gameSubtitle",
+    // the ad-break panels of the boot scene's ad layer and the gameplay warning
+    "adBreak",
+    "adLoading",
+    "adBreakSoon",
+    // day 1
+    "skip",
+    "welcomeToTheTeam",
+    // the interview days' hire buttons
+    "hire",
+    // the first-run language panel: each language by its own name, in every table
+    "languageDutch",
+    "languageEnglish",
+    "languageFrench",
+    "languageGerman",
+    "languageItalian",
+    "languageJapanese",
+    "languageKorean",
+    "languagePortuguese",
+    "languageSpanish",
+    "languageTurkish",
+};
+
+}  // namespace
+
+std::span<const std::string_view> gameTextNames() { return kNames; }
+
+}  // namespace td
