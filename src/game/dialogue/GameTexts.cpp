@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 18> kNames{
+constexpr std::array<std::string_view, 27> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -30,6 +30,17 @@ constexpr std::array<std::string_view, 18> kNames{
     "languagePortuguese",
     "languageSpanish",
     "languageTurkish",
+    // day 7: the objective panel and HR's instruction to the development team
+    "level7obj",
+    "level7dev1",
+    "level7dev2",
+    "level7dev3",
+    "level7dev4",
+    // day 8: Lilly's introduction, the fourth
+    "level8lilly1",
+    "level8lilly2",
+    "level8lilly3",
+    "level8lilly4",
 };
 
 }  // namespace
