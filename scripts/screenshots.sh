@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 # times do not count and the picture's moment does), English, then the menu.
 printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n' >"$work/booted.txt"
 printf '1.5 tap pauseBtn\n' >"$work/pause.txt"
-printf '8.5 walkto bossZonelvl8\n' >"$work/day8.txt"
+printf '8.5 tap startPanellvl8Btn\n+0.5 walkto bossZonelvl8\n' >"$work/day8.txt"
 printf '4.5 tap startPanellvl10Btn\n' >"$work/day10.txt"
 printf '3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n' >"$work/walk.txt"
 # Day 2: the CV panel closed, the interview started; day 4: the forms handed out, reviewed at the

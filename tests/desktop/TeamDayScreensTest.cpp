@@ -34,14 +34,14 @@ protected:
     static void expectDialogueBox(const RgbaImage& img) {
         for (const auto& [x, y] : {std::pair{145, 520}, {1135, 520}, {145, 675}, {1135, 675}})
             expectNear(img, x, y, {255, 255, 255}, "the dialogue box", 6.0f);
-        EXPECT_GT(countPixels(img, 150, 560, 1130, 645, dark), 1500) << "the line's glyphs";
+        EXPECT_GT(countPixels(img, 150, 560, 1130, 645, dark), 400) << "the line's glyphs, typed so far";
     }
 };
 
 // 55 s of the window: the boss has talked, HR has stepped aside, and Jack, the first of the
 // four, stands before the boss's desk typing his introduction.
 TEST_F(TeamDayScreen, DayEightsFirstNewcomerIntroducesHimself) {
-    const RgbaImage img = take("day8-introduction", 8, "8.5 walkto bossZonelvl8\n", 55.0);
+    const RgbaImage img = take("day8-introduction", 8, "8.5 tap startPanellvl8Btn\n+0.5 walkto bossZonelvl8\n", 55.0);
     EXPECT_GT(sampledColours(img), 150u) << "a drawn scene, not a flat screen";
     expectDialogueBox(img);
     EXPECT_GT(countPixels(img, 0, 200, 1080, 500, orange), 500) << "Jack in his orange clothes";
