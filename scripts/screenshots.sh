@@ -2,8 +2,9 @@
 # Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
 # Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it, day 1's
 # conversation in English, Japanese and Turkish, the tour, the pause menu with its medium
-# rectangle in English, Japanese and Turkish, the walking view, and an interview of a boss day
-# (day 2) and of a department day (day 4) with the sheet the boss reads.
+# rectangle in English, Japanese and Turkish, the walking view, an interview of a boss day
+# (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's first
+# introduction and day 10's applause.
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,8 @@ trap 'rm -rf "$work"' EXIT
 # times do not count and the picture's moment does), English, then the menu.
 printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n' >"$work/booted.txt"
 printf '1.5 tap pauseBtn\n' >"$work/pause.txt"
+printf '8.5 tap startPanellvl8Btn\n+0.5 walkto bossZonelvl8\n' >"$work/day8.txt"
+printf '4.5 tap startPanellvl10Btn\n' >"$work/day10.txt"
 printf '3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n' >"$work/walk.txt"
 # Day 2: the CV panel closed, the interview started; day 4: the forms handed out, reviewed at the
 # desk and the candidates sent in (the moment counts the ad break's interstitial at 36 s).
@@ -37,6 +40,8 @@ shots=(
   "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
   "day2-interview|14.2|--start GamePlay --day 2 --script $work/day2.txt"
   "day4-interview|54|--start GamePlay --day 4 --fps 20 --script $work/day4.txt"
+  "day8-introduction|55|--start GamePlay --day 8 --script $work/day8.txt"
+  "day10-applause|30|--start GamePlay --day 10 --script $work/day10.txt"
 )
 for shot in "${shots[@]}"; do
   IFS='|' read -r name at args <<<"$shot"

@@ -161,17 +161,17 @@ TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {
 TEST(DialogueDataCheck, ABoxUnderOneDaysRootBoundToAnotherDaysLinesIsNamed) {
     TempDir dir;
     const std::string data =
-        dataWith(dir, "day7.scene", "object level7 { active false }",
-                 "object level7 { active false\n"
+        dataWith(dir, "day19.scene", "object level19 { active false }",
+                 "object level19 { active false\n"
                  "  object convo { comp Canvas { }; comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level5convo1\n"
-                 "    secondtxt true; totalIndex 3; nextTxts [ level7convo1 level5cg1 CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } } }");
-    ASSERT_FALSE(data.empty()) << "the shipped day7.scene no longer has an empty level7";
+                 "    secondtxt true; totalIndex 3; nextTxts [ level19convo1 level5cg1 CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } } }");
+    ASSERT_FALSE(data.empty()) << "the shipped day19.scene no longer has an empty level19";
     const ProcessResult r = runBinary({"--check", "--data", data});
     EXPECT_EQ(r.status, 2) << r.err;
-    for (const char* says : {"level7/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 7",
-                             "level7/convo: TextTyperGeneric.nextTxts entry 1: 'level5cg1' is a line of day 5, in a box of day 7"})
+    for (const char* says : {"level19/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 19",
+                             "level19/convo: TextTyperGeneric.nextTxts entry 1: 'level5cg1' is a line of day 5, in a box of day 19"})
         EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
-    EXPECT_EQ(r.err.find("'level7convo1'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("'level19convo1'"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("'CongratsHire'"), std::string::npos) << "a shared text belongs to every day\n" << r.err;
 }
 

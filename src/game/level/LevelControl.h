@@ -18,7 +18,10 @@
 #include "game/flow/SavedKeys.h"
 #include "game/level/BossInterviewBindings.h"
 #include "game/level/Day1Bindings.h"
+#include "game/level/Day3Bindings.h"
+#include "game/level/DepartmentBriefingBindings.h"
 #include "game/level/DepartmentInterviewBindings.h"
+#include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -29,7 +32,8 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings {
+class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
+                     public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -59,6 +63,8 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
+    // The start marker several days place the player at after a talk with the boss.
+    Ref<GameObject> playerPoslvl5;
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;
@@ -101,6 +107,8 @@ public:
     void animPlay(const Ref<GameObject>& who, const char* state);
     // Walking controls on or off together.
     void walkingControls(bool on);
+    // Puts the on-screen stick back to rest, so the character stops at once.
+    void recenterJoystick();
     // Puts the player at a start marker: its position, then its rotation.
     void placePlayerAt(const Ref<GameObject>& marker);
     int levelNo() const;  // the saved level index, clamped to 0-19
@@ -109,9 +117,11 @@ public:
     void fadeThrough();
     // A caption over the view (`card`, on its backdrop `bgTxt`): the day's closing title.
     void showCaption(const Ref<GameObject>& card);
+    void hideCaption(const Ref<GameObject>& card);  // the card and its backdrop
     // Lets a character walk `path` from its first waypoint: the path is assigned and the
     // walker restarted, so one re-pathed mid-walk starts the new path from the beginning.
     void walkPath(const Ref<GameObject>& who, GameObject* path);
+    void walkPath(const Ref<GameObject>& who, const Ref<GameObject>& path);  // warns when unbound
     void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
 
 private:
@@ -119,5 +129,8 @@ private:
     // What every closing fade does: the overlay on, off again, then the level-complete panel.
     void fadeToLevelComplete();
 };
+
+// A director binding named in a row of a family's table: `lc.*binding` is the object.
+using DayBinding = Ref<GameObject> LevelControl::*;
 
 }  // namespace td
