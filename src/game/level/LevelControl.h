@@ -17,6 +17,7 @@
 
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1Bindings.h"
+#include "game/level/OfficeDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -27,7 +28,7 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings {
+class LevelControl : public Component, public Day1Bindings, public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
