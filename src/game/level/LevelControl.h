@@ -17,6 +17,8 @@
 
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1Bindings.h"
+#include "game/level/Day3Bindings.h"
+#include "game/level/DepartmentBriefingBindings.h"
 #include "game/level/OfficeDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -28,7 +30,8 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public OfficeDaysBindings {
+class LevelControl : public Component, public Day1Bindings, public Day3Bindings,
+                     public DepartmentBriefingBindings, public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -58,6 +61,9 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
+    // Start markers several days place the player at: on entering the office, and in front of
+    // the boss's office after a talk.
+    Ref<GameObject> playerPoslvl4, playerPoslvl5;
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;
@@ -100,6 +106,8 @@ public:
     void animPlay(const Ref<GameObject>& who, const char* state);
     // Walking controls on or off together.
     void walkingControls(bool on);
+    // Puts the on-screen stick back to rest, so the character stops at once.
+    void recenterJoystick();
     // Puts the player at a start marker: its position, then its rotation.
     void placePlayerAt(const Ref<GameObject>& marker);
     int levelNo() const;  // the saved level index, clamped to 0-19
@@ -111,6 +119,7 @@ public:
     // Lets a character walk `path` from its first waypoint: the path is assigned and the
     // walker restarted, so one re-pathed mid-walk starts the new path from the beginning.
     void walkPath(const Ref<GameObject>& who, GameObject* path);
+    void walkPath(const Ref<GameObject>& who, const Ref<GameObject>& path);  // warns when unbound
     void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
 
 private:

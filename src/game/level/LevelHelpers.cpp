@@ -29,6 +29,8 @@ void LevelControl::walkingControls(bool on) {
     activate(joystick, on);
 }
 
+void LevelControl::recenterJoystick() { engine().input().recenterStick(); }
+
 void LevelControl::placePlayerAt(const Ref<GameObject>& marker) {
     if (!bound(player) || !bound(marker)) return;
     player->transform().setPosition(marker->transform().position());
@@ -64,6 +66,10 @@ void LevelControl::walkPath(const Ref<GameObject>& who, GameObject* path) {
         walker->walkFromStart();  // already walking: the new path from its first waypoint
     else
         walker->setEnabled(true);  // starting to run puts it on the start waypoint
+}
+
+void LevelControl::walkPath(const Ref<GameObject>& who, const Ref<GameObject>& path) {
+    if (bound(path)) walkPath(who, path.get());
 }
 
 void LevelControl::walkOn(const Ref<GameObject>& who) {

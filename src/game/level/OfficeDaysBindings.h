@@ -26,9 +26,6 @@ struct OfficeDaysBindings {
     // Days 15 and 19: the HR manager's speech, seen through a camera.
     Ref<GameObject> day15start, startPanellvl15, camActual15, lvl15Gamecam, hrSpeak;
     Ref<GameObject> day19start, startPanellvl19, camActual19, lvl19Gamecam, hrSpeak19;
-
-    // The start markers of days 4 and 5, where days 16, 17 and 20 hand the player control.
-    Ref<GameObject> playerPoslvl4, playerPoslvl5;
 };
 
 }  // namespace td

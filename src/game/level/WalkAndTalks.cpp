@@ -145,9 +145,7 @@ TD_COMPONENT_PART(LevelControl, walkAndTalks) {
         .field("convoPanel20", &L::convoPanel20)
         .field("hrSpeak20", &L::hrSpeak20)
         .field("hrOnchair20", &L::hrOnchair20)
-        .field("postbtnhr20", &L::postbtnhr20)
-        .field("playerPoslvl4", &L::playerPoslvl4)
-        .field("playerPoslvl5", &L::playerPoslvl5);
+        .field("postbtnhr20", &L::postbtnhr20);
     for (const auto& d : walktalk::kDays) {
         const auto* day = &d;
         cls.familyStep(d.opening, [day](L& lc) { lc.startRoutine(walktalk::opening(lc, *day)); })
