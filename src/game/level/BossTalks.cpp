@@ -1,6 +1,7 @@
 // Days 12 and 13: the day's title, a start panel, and the walk to the boss's office for a
 // talk with him. On day 12 the HR manager then leaves for the rest of the day; on day 13
 // she walks on to her desk and posts a job ad.
+#include "game/level/Day3.h"
 #include "game/level/LevelControl.h"
 #include "game/level/OfficeDaySteps.h"
 #include "platform/Registry.h"
@@ -68,7 +69,7 @@ void controlActive(LevelControl& lc, const BossTalkDay& d) {
 void properStart(LevelControl& lc, const BossTalkDay& d) { lc.activate(lc.*d.startPanel, false); }
 
 void atBoss(LevelControl& lc, const BossTalkDay& d) {
-    if (d.recentreAtBoss) officedays::recentreJoystick(lc);
+    if (d.recentreAtBoss) lc.recenterJoystick();
     lc.activate(lc.*d.arrow, false);  // the zone lies under the arrow: the talk is not started twice
     lc.walkingControls(false);
     lc.activate(lc.*d.bossView, true);
@@ -100,6 +101,9 @@ void Level13ConrolEnd(LevelControl& lc) {
     lc.walkingControls(true);
     lc.activate(lc.basicZonelvl13, true);
 }
+
+// At the desk the day goes on as day 3's post flow: the post button, then the posted ads.
+void Level13ConrolDisActive(LevelControl& lc) { day3::sitAtHrDesk(lc, lc.hrSitView13, lc.hrOnchair13, lc.postbtnhr); }
 
 }  // namespace
 
@@ -142,7 +146,8 @@ TD_COMPONENT_PART(LevelControl, bossTalks) {
         cls.familyStep(e.step, [end](L& lc) { bosstalk::leaving(lc, *end); })
             .familyStep(e.closingTitle, [](L& lc) { lc.startRoutine(bosstalk::closingTitle(lc)); });
     }
-    cls.step("Level13ConrolEnd", &bosstalk::Level13ConrolEnd);
+    cls.step("Level13ConrolEnd", &bosstalk::Level13ConrolEnd)
+        .step("Level13ConrolDisActive", &bosstalk::Level13ConrolDisActive);
 }
 
 }  // namespace td

@@ -1,8 +1,7 @@
 #pragma once
-// Small pieces the office conversation days' scripts share: taking a caption down again,
-// re-centring the on-screen stick, and putting any character on a marker.
+// Small pieces the office conversation days' scripts share: taking a caption down again and
+// putting any character on a marker.
 #include "game/level/LevelControl.h"
-#include "platform/Engine.h"
 
 namespace td::officedays {
 
@@ -13,9 +12,6 @@ inline void hideCaption(LevelControl& lc, const Ref<GameObject>& card) {
     lc.activate(card, false);
     lc.activate(lc.bgTxt, false);
 }
-
-// The stick back at rest, so a character the player was steering stops at once.
-inline void recentreJoystick(LevelControl& lc) { lc.engine().input().recenterStick(); }
 
 // `who` takes the marker's position, then its rotation.
 inline void placeAt(LevelControl& lc, const Ref<GameObject>& who, const Ref<GameObject>& marker) {

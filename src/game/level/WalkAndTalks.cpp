@@ -3,6 +3,7 @@
 // a job ad (17), or straight on to the business conference, where the HR manager speaks (20).
 #include <array>
 
+#include "game/level/Day3.h"
 #include "game/level/LevelControl.h"
 #include "game/level/OfficeDaySteps.h"
 #include "platform/Registry.h"
@@ -77,7 +78,7 @@ void atBoss(LevelControl& lc, const WalkAndTalkDay& d) {
 }
 
 void afterBoss(LevelControl& lc, const WalkAndTalkDay& d) {
-    officedays::recentreJoystick(lc);
+    lc.recenterJoystick();
     if (d.returnMarker) lc.placePlayerAt(lc.*d.returnMarker);
     lc.activate(lc.*d.bossCam, false);
     lc.activate(lc.*d.bossSide, false);
@@ -94,6 +95,11 @@ void Level16Shopping(LevelControl& lc) {
     lc.activate(lc.shoppingItem, true);
     lc.schedule(&LevelControl::FadeFunctionCG, kFadeAfterShopping);
 }
+
+// At the HR desk (the same desk view as day 3's): day 17 posts its ad from there; day 20
+// also has a seat there, which none of its steps reach.
+void Level17ConrolDisActive(LevelControl& lc) { day3::sitAtHrDesk(lc, lc.hrSitView, lc.hrOnchair17, lc.postbtnhr17); }
+void Level20ConrolDisActive(LevelControl& lc) { day3::sitAtHrDesk(lc, lc.hrSitView, lc.hrOnchair20, lc.postbtnhr20); }
 
 // Day 17's post button: the posted-ads panel, whose button closes the day.
 void AdsPostlvl17(LevelControl& lc) {
@@ -155,6 +161,8 @@ TD_COMPONENT_PART(LevelControl, walkAndTalks) {
         if (d.panelOff) cls.familyStep(d.panelOff, [day](L& lc) { walktalk::panelOff(lc, *day); });
     }
     cls.step("Level16Shopping", &walktalk::Level16Shopping)
+        .step("Level17ConrolDisActive", &walktalk::Level17ConrolDisActive)
+        .step("Level20ConrolDisActive", &walktalk::Level20ConrolDisActive)
         .step("AdsPostlvl17", &walktalk::AdsPostlvl17)
         .step("ConvoEndLvl20", &walktalk::ConvoEndLvl20);
 }
