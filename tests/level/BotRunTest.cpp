@@ -26,7 +26,8 @@ TEST_P(BotRun, CompletesDayOneFromAFreshStore) {
     const BotCase c = GetParam();
     TempDir dir;
     const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
-                                       "--seed", std::to_string(c.seed), "--ads", c.ads});
+                                       "--seed", std::to_string(c.seed), "--ads", c.ads, "--until",
+                                       "step:LevelCompleteFunction"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: day 1 complete in "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bot: 1 day(s) played"), std::string::npos) << r.out;
