@@ -1,10 +1,13 @@
 # The desktop front-end's tests: its window-free pieces (text layout, PNG files, meshes, icon
-# names) are compiled into td_tests; the rest is tested through the `twentydays` binary under
+# names, where the ads sit and what they say) are compiled into td_tests; the rest is tested through the `twentydays` binary under
 # Xvfb.
 target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/TextLayout.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/Png.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/PrimitiveMeshes.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/desktop/IconNames.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/IconNames.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/AdLayout.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/AdCreatives.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/AdServiceFeed.cpp)
 target_link_libraries(td_tests PRIVATE PkgConfig::TD_PNG)
 target_compile_definitions(td_tests PRIVATE TD_DESKTOP_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/desktop/data")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
-# Xvfb screen: boot, the first-run language panel, the menu, day 1's conversation in English,
-# Japanese and Turkish, the tour, the pause menu with its medium rectangle, the walking view.
+# Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it, day 1's
+# conversation in English, Japanese and Turkish, the tour, the pause menu with its medium
+# rectangle in English, Japanese and Turkish, the walking view.
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,9 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target twentydays >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-printf '1 tap languageBtn[1]\n' >"$work/english.txt"
+# From the boot screen: the tap to continue, the app-open ad (3 s on screen, which the script's
+# times do not count and the picture's moment does), English, then the menu.
+printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n' >"$work/booted.txt"
 printf '1.5 tap pauseBtn\n' >"$work/pause.txt"
 printf '3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n' >"$work/walk.txt"
 
@@ -18,12 +21,14 @@ printf '3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystic
 shots=(
   "boot|1|"
   "menu-languages|3|--start MainMenu"
-  "menu|3|--start MainMenu --script $work/english.txt"
+  "menu|16|--script $work/booted.txt"
   "day1-conversation|7|--start GamePlay --day 1"
   "day1-japanese|6|--start GamePlay --day 1 --pref languageset=5"
   "day1-turkish|8|--start GamePlay --day 1 --pref languageset=9"
   "day1-tour|39|--start GamePlay --day 1"
   "pause-mrec|7|--start GamePlay --day 1 --script $work/pause.txt"
+  "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
+  "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
   "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
 )
 for shot in "${shots[@]}"; do

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the tools and the desktop front-end need.
 # Safe to run twice: only what is missing is installed, and the package lists are fetched once.
+#   scripts/setup.sh           what the build, the tests and the game need
+#   scripts/setup.sh --fuzz    that and the fuzz toolchain (clang with libFuzzer), which
+#                              scripts/fuzz.sh asks for; fuzzing stays outside CI
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,12 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth sox espeak-ng
 )
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace td {
@@ -6,6 +7,14 @@ namespace td {
 // Sums of frame durations carry rounding (180 frames of 1/60 s add up to a hair under 3 s),
 // so anything due within this much of a clock counts as due.
 inline constexpr double kDueTolerance = 1e-6;
+
+// Due moments of steps and waits are kept in whole microseconds. The same delays reached
+// through different frames sum to values that differ in their last bits; on this grid they
+// are equal, so two items due at one moment run in the order they were scheduled, whatever
+// the frame rate.
+inline constexpr double kDueTicksPerSecond = 1e6;
+inline std::int64_t dueTicks(double seconds) { return std::llround(seconds * kDueTicksPerSecond); }
+inline double dueSeconds(std::int64_t ticks) { return static_cast<double>(ticks) / kDueTicksPerSecond; }
 
 // The two clocks of the main loop. Real time advances by each frame's duration; game time by
 // that duration times the time scale (0 paused, 1 play, 3 fast-forward).

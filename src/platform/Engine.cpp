@@ -270,11 +270,15 @@ void Engine::stopRoutines(const Component& owner) {
 
 void Engine::suspendRoutine(Routine::Handle h, WaitKind kind, double seconds) {
     auto& p = h.promise();
+    // A wait of no time means "go on in a later frame", never in the frame it was asked in
+    // (a routine started before the routine phase would otherwise resume in the same frame).
+    if ((kind == WaitKind::GameTime || kind == WaitKind::RealTime) && !(seconds > 0.0)) kind = WaitKind::Frame;
     p.waitKind = kind;
     p.order = ++waitOrder_;
     switch (kind) {
-        case WaitKind::GameTime: p.due = now() + seconds; break;
-        case WaitKind::RealTime: p.due = realNow() + seconds; break;
+        // On the due grid, as scheduled steps are: equal moments compare equal.
+        case WaitKind::GameTime: p.due = dueSeconds(dueTicks(now() + seconds)); break;
+        case WaitKind::RealTime: p.due = dueSeconds(dueTicks(realNow() + seconds)); break;
         case WaitKind::Frame: p.frame = clock_.frame; break;
         case WaitKind::None: break;
     }
@@ -395,8 +399,8 @@ std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
     trace_.event("scene").str("op", "load").str("name", name);
     std::vector<SceneError> errors;
     if (!buildScene(name, nullptr, load->roots_, errors)) {
-        for (const auto& e : errors) log("scene error: " + e.text());
-        load->failed_ = true;  // it never reaches 0.9: the screen waits, as with a stuck load
+        load->failed_ = true;  // it never reaches 0.9
+        sceneLoadFailed(name, errors);
     }
     asyncLoads_.push_back(load);
     return load;
@@ -413,6 +417,12 @@ void Engine::advanceAsyncLoads() {
             trace_.event("scene").str("op", "ready").str("name", load->name_);
         }
     }
+}
+
+void Engine::sceneLoadFailed(const std::string& name, const std::vector<SceneError>& errors) {
+    for (const auto& e : errors) log("scene error: " + e.text());
+    trace_.event("scene").str("op", "failed").str("name", name);
+    if (onSceneLoadFault) onSceneLoadFault(name, errors);
 }
 
 void Engine::unloadCurrentScene() {
@@ -473,7 +483,7 @@ void Engine::finishFrame() {
             asyncLoads_.clear();
             switchTo(name, std::move(roots));
         } else {
-            for (const auto& e : errors) log("scene error: " + e.text());
+            sceneLoadFailed(name, errors);
         }
     }
 }

@@ -120,6 +120,9 @@ public:
     // Replaces the current scene at the end of this frame.
     void loadScene(const std::string& name);
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
+    // Told when a scene asked for while running (loadScene, loadSceneAsync) cannot be built:
+    // the game cannot go on as it meant to. Without a listener the faults are only logged.
+    std::function<void(const std::string& scene, const std::vector<SceneError>& errors)> onSceneLoadFault;
     const std::string& sceneName() const { return sceneName_; }
     std::uint64_t sceneGeneration() const { return sceneGeneration_; }
 
@@ -172,6 +175,7 @@ private:
     bool buildScene(const std::string& name, const std::string* text, std::vector<std::unique_ptr<GameObject>>& out,
                     std::vector<SceneError>& errors);
     void switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
+    void sceneLoadFailed(const std::string& name, const std::vector<SceneError>& errors);
     void unloadCurrentScene();
     void destroyObject(GameObject& object);
     void attachRoot(std::unique_ptr<GameObject> root);

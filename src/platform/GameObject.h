@@ -40,6 +40,9 @@ public:
 
     bool activeSelf() const { return active_; }
     bool live() const { return live_; }
+    // When the object last became live, as a stamp that only grows: a widget shown later is
+    // drawn above its siblings shown earlier.
+    std::uint64_t liveSince() const { return liveSince_; }
     // Changing the flag records an `active` event and runs the activation hooks of every
     // component that starts or stops running; setting the value it has changes nothing.
     void setActive(bool on);

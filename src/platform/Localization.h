@@ -26,8 +26,9 @@ public:
     // The text of an identifier in the current language; "" for a number that names no
     // identifier (with an error line in the debug log).
     virtual std::string text(int identifier) const = 0;
-    // The text of the identifier whose name equals `name` ignoring letter case; "" and one
-    // error line in the debug log when no identifier has that name.
+    // The text of the identifier whose name equals `name` ignoring letter case, or else of the
+    // game's own interface text of that name; "" and one error line in the debug log when
+    // neither has that name.
     virtual std::string textOf(std::string_view name) const = 0;
     // Makes the language at `index` of the facility's list current and tells the listeners.
     // An index outside the list keeps the current language, writes a log line, returns false.

@@ -30,7 +30,7 @@ std::string registeredTwice(const std::string& cls, const char* what, const std:
 
 void ComponentClass::addField(FieldDef def) {
     if (const FieldDef* earlier = field(def.name)) {
-        Registry::get().addFault(registeredTwice(name_, "field", def.name, earlier->place, def.place));
+        faults_.push_back(registeredTwice(name_, "field", def.name, earlier->place, def.place));
         return;
     }
     fields_.push_back(std::move(def));
@@ -38,7 +38,7 @@ void ComponentClass::addField(FieldDef def) {
 
 void ComponentClass::addStep(StepDef def) {
     if (const StepDef* earlier = step(def.name)) {
-        Registry::get().addFault(registeredTwice(name_, "step", def.name, earlier->place, def.place));
+        faults_.push_back(registeredTwice(name_, "step", def.name, earlier->place, def.place));
         return;
     }
     steps_.push_back(std::move(def));
@@ -60,7 +60,8 @@ void Registry::requireStep(std::string className, std::string step, std::string 
 }
 
 std::vector<std::string> Registry::faults() const {
-    std::vector<std::string> all = faults_;
+    std::vector<std::string> all;
+    for (const auto& [name, cls] : classes_) all.insert(all.end(), cls->faults().begin(), cls->faults().end());
     for (const auto& r : required_) {
         auto it = classes_.find(r.className);
         if (it == classes_.end() || !it->second->step(r.step))

@@ -48,8 +48,24 @@ struct FieldDef {
     std::string expects;  // what the field accepts, for error messages
     std::function<std::string(Component&, const SceneStatement&, BindContext&)> assign;
     std::function<void(Component&)> nameBinding;  // gives a Ref its field name
+    // The scene objects a binding holds (a component binding: its object), for the data
+    // checks; empty for fields that bind no objects.
+    std::function<std::vector<const GameObject*>(const Component&)> objects;
     std::string place;
 };
+
+template <class M>
+std::vector<const GameObject*> boundObjects(const M& field) {
+    if constexpr (std::is_same_v<M, Ref<GameObject>>) {
+        return {field.ptr};
+    } else if constexpr (std::is_same_v<M, RefList<GameObject>>) {
+        return {field.items.begin(), field.items.end()};
+    } else if constexpr (requires { field.ptr->object(); }) {
+        return {field.ptr ? &field.ptr->object() : nullptr};
+    } else {
+        return {};
+    }
+}
 
 // A step name that a table of the game gives by name (a zone's tag, a dialogue end, a day's
 // row): it must be a step of `className`.
@@ -73,13 +89,15 @@ public:
     const StepDef* step(const StepKey& key) const;
     const std::vector<FieldDef>& fields() const { return fields_; }
     const std::deque<StepDef>& steps() const { return steps_; }
-    // A second row of a name already registered is refused (the first stays) and reported
-    // through Registry::faults(), naming both places.
+    // A second row of a name already registered is refused (the first stays) and kept as a
+    // fault that names both places (Registry::faults() reports it).
     void addField(FieldDef def);
     void addStep(StepDef def);
+    const std::vector<std::string>& faults() const { return faults_; }
 
 private:
     std::string name_;
+    std::vector<std::string> faults_;
     std::vector<FieldDef> fields_;
     std::deque<StepDef> steps_;  // stable rows: the scheduler keeps pointers to them
 };
@@ -99,7 +117,6 @@ public:
     // Everything wrong with the registered tables: rows registered twice, and names that a
     // table requires but no class registers. Empty when the tables are sound.
     std::vector<std::string> faults() const;
-    void addFault(std::string fault) { faults_.push_back(std::move(fault)); }
 
     // Run-only (static) state of controller classes, reset when a new engine starts a run.
     void addRunReset(std::function<void()> reset) { runResets_.push_back(std::move(reset)); }
@@ -112,7 +129,6 @@ private:
     std::map<std::type_index, ComponentClass*> byType_;
     std::vector<std::function<void()>> runResets_;
     std::vector<StepRequirement> required_;
-    std::vector<std::string> faults_;
 };
 
 template <class C>
@@ -134,7 +150,15 @@ public:
         if constexpr (std::is_base_of_v<RefBase, M>) {
             const char* fieldName = name;
             def.nameBinding = [member, fieldName](Component& c) { (static_cast<C&>(c).*member).field = fieldName; };
+            def.objects = [member](const Component& c) { return boundObjects(static_cast<const C&>(c).*member); };
         }
+        cls_.addField(std::move(def));
+        return *this;
+    }
+
+    // A field the class binds in its own way (a row of a table rather than a member).
+    ClassBuilder& custom(FieldDef def, std::source_location where = std::source_location::current()) {
+        if (def.place.empty()) def.place = placeOf(where);
         cls_.addField(std::move(def));
         return *this;
     }

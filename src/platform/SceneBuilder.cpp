@@ -1,5 +1,6 @@
 #include "platform/SceneBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -68,6 +69,8 @@ private:
     void objectProperty(const SceneStatement& st, GameObject& obj);
     void material(const SceneStatement& st);
     void include(const SceneStatement& st, GameObject* parent);
+    // "" when `file`, its links followed, lies under the data's scenes/; else where it leads.
+    std::string outsideScenes(const fs::path& file) const;
     void rows(const SceneStatement& st);
     void resolveRows();
     void indexObject(GameObject& obj);
@@ -111,9 +114,15 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
             errors_.push_back({fromFile, fromLine, "", "", "include of " + shown + " repeats itself"});
             return;
         }
+    const std::string where = fromFile.empty() ? shown : fromFile;
+    // The spelling was checked by the include; a symbolic link may still lead elsewhere.
+    if (const std::string outside = outsideScenes(path); !outside.empty()) {
+        errors_.push_back({where, fromLine, "", "", shown + " leads outside scenes/ (to " + outside + ")"});
+        return;
+    }
     std::string text;
     if (!readFile(path, text)) {
-        errors_.push_back({fromFile.empty() ? shown : fromFile, fromLine, "", "", "cannot read " + path.string()});
+        errors_.push_back({where, fromLine, "", "", "cannot read " + path.string()});
         return;
     }
     auto file = std::make_shared<const std::string>(shown);
@@ -123,10 +132,23 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
         errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
         return;
     }
+    if (doc->empty()) {  // an empty or truncated file would load as a scene with nothing in it
+        errors_.push_back({shown, 1, "", "", "the file holds no objects"});
+        return;
+    }
     includeStack_.push_back(shown);
     documents_.push_back(std::move(doc));
     statements(*documents_.back(), parent);
     includeStack_.pop_back();
+}
+
+std::string Builder::outsideScenes(const fs::path& file) const {
+    std::error_code ec;
+    const fs::path scenes = fs::weakly_canonical(fs::path(engine_.dataDir()) / "scenes", ec);
+    const fs::path real = fs::weakly_canonical(file, ec);
+    if (ec) return "";  // nothing there to read: said as a file that cannot be read
+    const auto [end, at] = std::mismatch(scenes.begin(), scenes.end(), real.begin(), real.end());
+    return end == scenes.end() ? "" : real.string();
 }
 
 void Builder::statements(const std::vector<SceneStatement>& list, GameObject* parent) {
@@ -200,6 +222,10 @@ void Builder::object(const SceneStatement& st, GameObject* parent) {
     const std::string& name = st.values[0].text;
     if (name.find('/') != std::string::npos) {
         error(st, parent ? parent->path() : "", "", "object name '" + name + "' must not contain '/'");
+        return;
+    }
+    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+        error(st, parent ? parent->path() : "", "", "an object name must not contain control characters (byte 0 included)");
         return;
     }
     auto owned = std::make_unique<GameObject>(engine_, name);

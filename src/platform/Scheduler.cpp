@@ -16,7 +16,7 @@ void Scheduler::push(Item item) {
 
 void Scheduler::add(Component& owner, const StepDef& step, double due, double interval) {
     Item item;
-    item.due = due;
+    item.due = dueTicks(due);
     item.seq = ++seq_;
     item.owner = &owner;
     item.step = &step;
@@ -44,27 +44,28 @@ bool Scheduler::has(const Component& owner, const StepDef& step) const {
 }
 
 void Scheduler::runDue(Engine& engine, double until, double& context) {
+    const std::int64_t reach = dueTicks(until + kDueTolerance);
     while (!items_.empty()) {
         if (items_.front().cancelled) {
             std::pop_heap(items_.begin(), items_.end(), later);
             items_.pop_back();
             continue;
         }
-        if (items_.front().due > until + kDueTolerance) break;
+        if (items_.front().due > reach) break;
         std::pop_heap(items_.begin(), items_.end(), later);
         Item item = std::move(items_.back());
         items_.pop_back();
 
         current_ = &item;
         currentCancelled_ = false;
-        engine.enterDueContext(WaitKind::GameTime, item.due);
+        engine.enterDueContext(WaitKind::GameTime, dueSeconds(item.due));
         item.owner->runStep(*item.step);
         engine.leaveDueContext();
         current_ = nullptr;
 
         if (item.interval >= 0.0 && !currentCancelled_) {
             // A repeat of zero would run forever inside one frame; it waits a frame instead.
-            item.due = item.interval > 0.0 ? item.due + item.interval : std::max(item.due, until) + 1e-9;
+            item.due = item.interval > 0.0 ? item.due + dueTicks(item.interval) : std::max(item.due, reach) + 1;
             item.seq = ++seq_;
             push(std::move(item));
         }

@@ -24,7 +24,7 @@ public:
 
 private:
     struct Item {
-        double due = 0.0;
+        std::int64_t due = 0;  // whole ticks of game time (Clock.h): ties keep their order
         std::uint64_t seq = 0;
         Component* owner = nullptr;
         const StepDef* step = nullptr;  // a row of the owner's class: lives as long as the program

@@ -2,16 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+
+#include "platform/PrivateFiles.h"
 
 namespace td {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// How long a read or write waits for another process that holds the file's lock.
+constexpr int kBusyWaitMs = 2000;
 
 class Statement {
 public:
@@ -31,6 +37,41 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;";
 
+// What stops a sound file from being used now: another process holding the lock, a read-only
+// mount or permissions, a full disk, a failing device, no memory. The file is then left alone;
+// any other fault is the file's own, and it is damaged.
+bool onlyUnavailable(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
+    }
+}
+
+// A file: address that tells SQLite the file will not change while it is open, so it reads
+// it without the lock files.
+std::string asUnchangingFile(const std::string& path) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::string timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -49,65 +90,68 @@ void Store::close() {
     db_ = nullptr;
 }
 
-bool Store::openFile(const std::string& file, std::string& error) {
+Store::Opened Store::openFile(const std::string& file, int flags, std::string& error) {
     close();
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
+    damaged_ = false;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
         close();
-        return false;
+        return Opened::Unavailable;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
     // Only reads until the file is known to be a store: one that is not is moved aside as it
     // was, not half converted to the journal mode below.
-    if (!readable(error) || !setUp(error)) {
+    if (!readable(error) || ((flags & SQLITE_OPEN_READONLY) == 0 && !setUp(error))) {
+        const bool damaged = damaged_;
         close();
-        return false;
+        return damaged ? Opened::Damaged : Opened::Unavailable;
     }
-    return true;
+    return Opened::Ok;
+}
+
+bool Store::failed(std::string& error) const {
+    error = sqlite3_errmsg(db_);
+    damaged_ = !onlyUnavailable(sqlite3_extended_errcode(db_));
+    return false;
 }
 
 bool Store::readable(std::string& error) const {
     // A store whose file is damaged may still open: check its pages, then read every row once.
     // The full check, because the quick one does not compare the key index with the rows: a
     // file whose index has lost a key reads fine but writes that key as a second row.
+    // A check that could not run (the file is locked, a read failed) says nothing either way.
     Statement check(db_, "PRAGMA integrity_check;");
-    const int rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
-    const auto* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check.get(), 0) : nullptr;
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failed(error);
+    const auto* verdict = sqlite3_column_text(check.get(), 0);
     if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
         error = "the file is damaged";
+        damaged_ = true;
         return false;
     }
     Statement hasTable(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';");
-    if (!hasTable) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
-    if (sqlite3_step(hasTable.get()) != SQLITE_ROW) return true;  // a new store: the table comes next
+    if (!hasTable) return failed(error);
+    const int rc = sqlite3_step(hasTable.get());
+    if (rc == SQLITE_DONE) return true;  // a new store: the table comes next
+    if (rc != SQLITE_ROW) return failed(error);
     return rowsReadable(error) && takesWrites(error);
 }
 
 bool Store::rowsReadable(std::string& error) const {
+    // A table without these columns is of another program.
     Statement probe(db_, "SELECT key, type, value FROM prefs;");
-    if (!probe) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
+    if (!probe) return failed(error);
     int rc;
     while ((rc = sqlite3_step(probe.get())) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
-    return true;
+    return rc == SQLITE_DONE || failed(error);
 }
 
 bool Store::takesWrites(std::string& error) const {
     // A prefs table of another shape (no unique key) reads fine but would refuse every write.
     Statement write(db_, kUpsert);
     if (!write) {
-        error = std::string("the prefs table cannot be written: ") + sqlite3_errmsg(db_);
+        failed(error);
+        error = "the prefs table cannot be written: " + error;
         return false;
     }
     return true;
@@ -121,35 +165,92 @@ bool Store::setUp(std::string& error) {
         "  key TEXT PRIMARY KEY NOT NULL,"
         "  type TEXT NOT NULL CHECK (type IN ('int', 'text')),"
         "  value NOT NULL);";
-    char* msg = nullptr;
-    if (sqlite3_exec(db_, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
-        error = msg ? msg : "cannot set up";
-        sqlite3_free(msg);
-        return false;
-    }
-    return true;
+    return sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) == SQLITE_OK || failed(error);
 }
 
 bool Store::open(const std::string& directory) {
     std::error_code ec;
-    fs::create_directories(directory, ec);
+    makePrivateDirectory(directory, ec);
     path_ = (fs::path(directory) / "settings.db").string();
+    makePrivateFile(path_);
     std::string error;
-    if (openFile(path_, error)) return true;
+    if (!fs::is_directory(directory)) {
+        // Nothing there to read or move: say what is in the way, and keep settings for the run.
+        note("the save directory " + directory + " is not a directory" + (ec ? " (" + ec.message() + ")" : std::string()) +
+             "; settings will not be saved");
+        openMemory();
+        return false;
+    }
+    const Opened opened = openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    if (opened == Opened::Ok) return true;
+    if (opened == Opened::Unavailable) return playOnWithout(error);
 
     // Keep the faulty file for whoever wants to look at it, and start from defaults.
     const std::string aside = path_ + ".unreadable-" + timestamp();
     fs::rename(path_, aside, ec);
+    if (ec) {
+        note("the saved settings in " + path_ + " could not be read (" + error + ") nor moved aside (" + ec.message() +
+             "); the file is left as it is and the game starts from defaults for this run only");
+        openMemory();
+        return false;
+    }
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(path_ + suffix, ec);
-    recoveryNote_ = "twentydays: the saved settings in " + path_ + " could not be read (" + error + "); moved to " + aside +
-                    " and starting from defaults";
-    std::cerr << recoveryNote_ << '\n';
-    if (openFile(path_, error)) return true;
+    makePrivateFile(path_);
+    note("the saved settings in " + path_ + " could not be read (" + error + "); moved to " + aside +
+         " and starting from defaults");
+    if (openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) == Opened::Ok) return true;
 
     recoveryNote_ += "; no store could be made there (" + error + "), settings will not be saved";
     std::cerr << "twentydays: no saved settings store at " << path_ << " (" << error << "); settings will not be saved\n";
-    openFile(":memory:", error);  // the run goes on with settings that last for the run only
+    openMemory();
     return false;
+}
+
+bool Store::playOnWithout(const std::string& error) {
+    // What can be read is copied into memory; the run changes only the copy. Reading needs the
+    // lock files beside it, which a full disk or a read-only mount may not let SQLite make;
+    // with no log of writes beside it the file alone holds everything, and is read as it is.
+    std::string ignored;
+    std::error_code ec;
+    const bool noLog = !fs::exists(path_ + "-wal", ec) || fs::file_size(path_ + "-wal", ec) == 0;
+    const bool copied =
+        (openFile(path_, SQLITE_OPEN_READONLY, ignored) == Opened::Ok ||
+         (noLog && openFile(asUnchangingFile(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ignored) == Opened::Ok)) &&
+        copyIntoMemory();
+    if (!copied) openMemory();
+    note("the saved settings in " + path_ + " cannot be used now (" + error + "); " +
+         (copied ? "playing on from what they hold" : "starting from defaults") +
+         ", changes last for this run only, and the file is left for the next run");
+    return false;
+}
+
+bool Store::copyIntoMemory() {
+    sqlite3* memory = nullptr;
+    if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
+        sqlite3_close(memory);
+        return false;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", db_, "main");
+    const bool done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    close();
+    db_ = memory;
+    std::string error;
+    if (done && setUp(error)) return true;
+    close();
+    return false;
+}
+
+void Store::openMemory() {
+    close();
+    std::string error;
+    // The run goes on with settings that last for the run only.
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !setUp(error)) close();
+}
+
+void Store::note(const std::string& text) {
+    recoveryNote_ = "twentydays: " + text;
+    std::cerr << recoveryNote_ << '\n';
 }
 
 std::optional<int> Store::findInt(const std::string& key) const {
@@ -178,27 +279,31 @@ bool Store::has(const std::string& key) const {
     return sqlite3_step(q.get()) == SQLITE_ROW;
 }
 
-void Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue) {
-    if (db_) {
-        Statement q(db_, kUpsert);
-        sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(q.get(), 2, type, -1, SQLITE_STATIC);
-        if (isInt)
-            sqlite3_bind_int(q.get(), 3, intValue);
-        else
-            sqlite3_bind_text(q.get(), 3, value.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(q.get()) != SQLITE_DONE)
-            std::cerr << "twentydays: could not save '" << key << "': " << sqlite3_errmsg(db_) << '\n';
+bool Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue) {
+    if (!db_) return false;
+    Statement q(db_, kUpsert);
+    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(q.get(), 2, type, -1, SQLITE_STATIC);
+    if (isInt)
+        sqlite3_bind_int(q.get(), 3, intValue);
+    else
+        sqlite3_bind_text(q.get(), 3, value.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(q.get()) != SQLITE_DONE) {
+        // Said once: a full disk would otherwise repeat it for every write of the run.
+        if (!writeFailed_)
+            std::cerr << "twentydays: could not save '" << key << "' (" << sqlite3_errmsg(db_)
+                      << "); saved settings keep their last saved values\n";
+        writeFailed_ = true;
+        return false;
     }
-    if (onWrite) onWrite(key, value);
+    if (onWrite) onWrite(key, value);  // only what is committed
+    return true;
 }
 
-void Store::setInt(const std::string& key, int value) { write(key, "int", std::to_string(value), true, value); }
+bool Store::setInt(const std::string& key, int value) { return write(key, "int", std::to_string(value), true, value); }
 
-void Store::setString(const std::string& key, const std::string& value) { write(key, "text", value, false, 0); }
+bool Store::setString(const std::string& key, const std::string& value) { return write(key, "text", value, false, 0); }
 
-void Store::clear() {
-    if (db_) sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr);
-}
+bool Store::clear() { return db_ && sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 }  // namespace td

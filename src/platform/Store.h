@@ -1,8 +1,10 @@
 #pragma once
 // The saved settings store: one SQLite file in the save directory, one row per key with its
 // type. Each write is committed before the call returns, so a crash or a kill loses nothing
-// written. A store that cannot be opened or read is moved aside under a timestamped name and
-// the game starts from defaults, saying so on stderr.
+// written. A damaged file is moved aside under a timestamped name and the game starts from
+// defaults; a sound file that cannot be used now (locked by another process, a read-only
+// mount, a full disk) stays where it is and the run plays on from a copy in memory of what
+// could be read. Either is said once on stderr.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,8 +20,9 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // Opens (creating) DIR/settings.db. Returns false only when no store can be made at all
-    // (the directory cannot be written); the game then runs with an in-memory store.
+    // Opens (creating) DIR/settings.db. Returns false when the run's writes will not reach a
+    // file (the directory cannot be written, the file cannot be used now); the game then runs
+    // with a store in memory.
     bool open(const std::string& directory);
     const std::string& path() const { return path_; }
     // What happened when it was opened, for the player's stderr ("" when all was well).
@@ -32,25 +35,35 @@ public:
         return findString(key).value_or(fallback);
     }
     bool has(const std::string& key) const;
-    void setInt(const std::string& key, int value);
-    void setString(const std::string& key, const std::string& value);
-    void clear();  // like a new installation
+    // False when the write did not commit (said once on stderr); the key keeps its value.
+    bool setInt(const std::string& key, int value);
+    bool setString(const std::string& key, const std::string& value);
+    bool clear();  // like a new installation
 
-    // Told after every write (the trace's `pref` events).
+    // Told after every write that committed (the trace's `pref` events).
     std::function<void(const std::string& key, const std::string& value)> onWrite;
 
 private:
-    bool openFile(const std::string& file, std::string& error);
+    enum class Opened { Ok, Damaged, Unavailable };
+    Opened openFile(const std::string& file, int flags, std::string& error);
     bool readable(std::string& error) const;
     bool rowsReadable(std::string& error) const;
     bool takesWrites(std::string& error) const;
     bool setUp(std::string& error);
-    void write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue);
+    // Always false: the message of the last SQLite fault, and whether it shows a damaged file.
+    bool failed(std::string& error) const;
+    bool playOnWithout(const std::string& error);
+    bool copyIntoMemory();
+    void openMemory();
+    void note(const std::string& text);
+    bool write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue);
     void close();
 
     sqlite3* db_ = nullptr;
     std::string path_;
     std::string recoveryNote_;
+    mutable bool damaged_ = false;  // what the last failed check of openFile showed
+    bool writeFailed_ = false;
 };
 
 }  // namespace td

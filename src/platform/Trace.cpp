@@ -1,7 +1,9 @@
 #include "platform/Trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace td {
 
@@ -12,6 +14,23 @@ std::string formatNumber(double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", value);
     return buf;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `s`, or 0 when it is not one
+// (a stray continuation byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF).
+std::size_t utf8Length(std::string_view s) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    const std::size_t n = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+    if (n == 0 || s.size() < n) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((b(i) & 0xc0) != 0x80) return 0;
+    if (c == 0xe0 && b(1) < 0xa0) return 0;   // overlong
+    if (c == 0xed && b(1) >= 0xa0) return 0;  // surrogates
+    if (c == 0xf0 && b(1) < 0x90) return 0;   // overlong
+    if (c == 0xf4 && b(1) >= 0x90) return 0;  // past U+10FFFF
+    return n;
 }
 
 std::string unquote(const std::string& json) {
@@ -35,7 +54,7 @@ std::string unquote(const std::string& json) {
                 unsigned code = 0;
                 if (i + 4 < json.size()) code = static_cast<unsigned>(std::stoul(json.substr(i + 1, 4), nullptr, 16));
                 i += 4;
-                out += static_cast<char>(code);  // control characters only are escaped this way
+                out += static_cast<char>(code);  // control characters and stray bytes only are escaped this way
                 break;
             }
             default: out += e;
@@ -72,6 +91,7 @@ Trace::~Trace() {
 
 bool Trace::openFile(const std::string& path) {
     if (file_) std::fclose(file_);
+    writeFault_.clear();
     file_ = std::fopen(path.c_str(), "w");
     return file_ != nullptr;
 }
@@ -80,7 +100,26 @@ std::string Trace::quote(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (unsigned char c : text) {
+    const auto escaped = [&out](unsigned char c) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        out += buf;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // A line of the trace is JSON, which is UTF-8: a byte that is not part of a
+            // well-formed character (a saved value, a script's name) is written by its value.
+            const std::size_t n = utf8Length(text.substr(i));
+            if (n == 0) {
+                escaped(c);
+                ++i;
+            } else {
+                out.append(text.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -88,14 +127,12 @@ std::string Trace::quote(std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
+                if (c < 0x20)
+                    escaped(c);
+                else
                     out += static_cast<char>(c);
-                }
         }
+        ++i;
     }
     out += '"';
     return out;
@@ -119,8 +156,12 @@ void Trace::write(TraceEvent&& event) {
             line_ += v;
         }
         line_ += "}\n";
-        std::fwrite(line_.data(), 1, line_.size(), file_);
-        std::fflush(file_);  // a crash or kill must not lose what happened before it
+        // Flushed line by line: a crash or kill must not lose what happened before it.
+        if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size() || std::fflush(file_) != 0) {
+            writeFault_ = std::strerror(errno);
+            std::fclose(file_);  // what follows would be lost as well: the run is told instead
+            file_ = nullptr;
+        }
     }
     if (listener_) listener_(event);
     if (keep_) events_.push_back(std::move(event));

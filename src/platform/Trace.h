@@ -33,6 +33,9 @@ public:
     Trace& operator=(const Trace&) = delete;
 
     bool openFile(const std::string& path);  // false when it cannot be written
+    // Why a line could not be written to the file (the disk is full...), "" while all is well.
+    // After a fault the file gets nothing more.
+    const std::string& writeFault() const { return writeFault_; }
     void keepInMemory(bool on) { keep_ = on; }
     void setListener(std::function<void(const TraceEvent&)> listener) { listener_ = std::move(listener); }
     bool active() const { return file_ != nullptr || keep_ || static_cast<bool>(listener_); }
@@ -70,6 +73,7 @@ private:
     std::function<void(const TraceEvent&)> listener_;
     std::vector<TraceEvent> events_;
     std::string line_;
+    std::string writeFault_;
 };
 
 }  // namespace td

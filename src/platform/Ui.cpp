@@ -21,7 +21,8 @@ TD_COMPONENT(Text) {
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
         .field("color", &Text::color)
-        .field("bold", &Text::bold);
+        .field("bold", &Text::bold)
+        .field("placeholder", &Text::placeholder);
 }
 TD_COMPONENT(Image) {
     cls.field("sprite", &Image::initialSprite)
@@ -127,10 +128,19 @@ ScreenRect UiSystem::screenRect(const GameObject& widget, Vec2 screen) const {
     return out;
 }
 
+std::vector<GameObject*> UiSystem::childrenInDrawOrder(const GameObject& widget) const {
+    std::vector<GameObject*> out;
+    for (const auto& c : widget.children())
+        if (c->live()) out.push_back(c.get());
+    // Children live since the same activation keep the order of the scene.
+    std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->liveSince() < b->liveSince(); });
+    return out;
+}
+
 void UiSystem::visit(GameObject& obj, const std::function<void(GameObject&)>& fn) const {
     if (!obj.live()) return;
     fn(obj);
-    for (const auto& c : obj.children()) visit(*c, fn);
+    for (GameObject* c : childrenInDrawOrder(obj)) visit(*c, fn);
 }
 
 void UiSystem::componentRunning(Component& c, bool running) {
@@ -140,8 +150,8 @@ void UiSystem::componentRunning(Component& c, bool running) {
             if (auto* b = dynamic_cast<Button*>(&c)) {
                 for (auto& p : presses_)
                     if (p.button == b) p.button = nullptr;
-                pendingTaps_.erase(std::remove(pendingTaps_.begin(), pendingTaps_.end(), b), pendingTaps_.end());
-                tapsToRelease_.erase(std::remove(tapsToRelease_.begin(), tapsToRelease_.end(), b), tapsToRelease_.end());
+                for (auto& t : tapsToRelease_)
+                    if (t.pressed == b) t.pressed = nullptr;
             }
         return;
     }
@@ -162,24 +172,32 @@ std::vector<Button*> UiSystem::liveButtons() const {
     return out;
 }
 
-Button* UiSystem::buttonAt(Vec2 point) const {
-    Button* top = nullptr;
+std::vector<Button*> UiSystem::reachableButtons() const {
+    std::vector<Button*> out;
     for (Button* b : liveButtons())
-        if (screenRect(b->object()).contains(point)) top = b;  // later = drawn on top
+        if (buttonAt(screenRect(b->object()).center()) == b) out.push_back(b);
+    return out;
+}
+
+GameObject* UiSystem::widgetAt(Vec2 point) const {
+    GameObject* top = nullptr;
+    for (Canvas* canvas : canvases_)
+        visit(canvas->object(), [&](GameObject& o) {
+            auto* img = o.get<Image>();
+            auto* button = o.get<Button>();
+            const bool takesTouches = (img && img->running() && img->raycastTarget) || (button && button->running());
+            if (takesTouches && screenRect(o).contains(point)) top = &o;  // later = drawn on top
+        });
     return top;
 }
 
-bool UiSystem::pointOverUi(Vec2 point) const {
-    bool over = false;
-    for (Canvas* canvas : canvases_)
-        visit(canvas->object(), [&](GameObject& o) {
-            if (over) return;
-            auto* img = o.get<Image>();
-            const bool blocks = (img && img->running() && img->raycastTarget) || (o.get<Button>() && o.get<Button>()->running());
-            if (blocks && screenRect(o).contains(point)) over = true;
-        });
-    return over;
+Button* UiSystem::buttonAt(Vec2 point) const {
+    for (GameObject* o = widgetAt(point); o && !o->get<Canvas>(); o = o->parent())
+        if (auto* b = o->get<Button>(); b && b->running()) return b->interactable() ? b : nullptr;
+    return nullptr;
 }
+
+bool UiSystem::pointOverUi(Vec2 point) const { return widgetAt(point) != nullptr; }
 
 Button* UiSystem::findButton(std::string_view nameOrStep) const {
     for (Button* b : liveButtons())
@@ -190,15 +208,17 @@ Button* UiSystem::findButton(std::string_view nameOrStep) const {
     return nullptr;
 }
 
-void UiSystem::tap(Button& button) { pendingTaps_.push_back(&button); }
+void UiSystem::tap(Button& button) { pendingTaps_.push_back(screenRect(button.object()).center()); }
 
 void UiSystem::routeTouches() {
-    // Scripted taps: lifted one frame after they were pressed.
-    std::vector<Button*> release = std::move(tapsToRelease_);
-    tapsToRelease_ = std::move(pendingTaps_);
+    // Scripted taps: pressed on what is at the point now, lifted there one frame later; the
+    // press clicks when the lift finds the same button, as a finger's does.
+    std::vector<ScriptedTap> release = std::move(tapsToRelease_);
+    tapsToRelease_.clear();
+    for (Vec2 point : pendingTaps_) tapsToRelease_.push_back({point, buttonAt(point)});
     pendingTaps_.clear();
-    for (Button* b : release)
-        if (b->running() && b->interactable()) b->click();
+    for (const ScriptedTap& t : release)
+        if (t.pressed && t.pressed->running() && t.pressed->interactable() && buttonAt(t.point) == t.pressed) t.pressed->click();
 
     Input& input = engine_.input();
     for (std::size_t i = 0; i < input.touches().size(); ++i) {

@@ -8,8 +8,13 @@
 //   Image:  sprite or flat colour, fill amount 0..1.
 //   Button: interactable flag and a list of step calls made on click.
 //
-// A touch goes to the topmost live, interactable button under it (the one drawn last);
-// touches on any UI image or button do not reach the world.
+// Widgets draw canvas by canvas (sort order, then the order they became live), each widget
+// before its children, and siblings in the order they were shown: a panel shown later is
+// drawn above one shown earlier. A touch goes to the topmost live widget under it that takes
+// touches (an image that is a raycast target, or a button): it clicks only when that widget
+// is an interactable button or lies inside one, so a panel covers what is beneath it, and
+// touches on the UI do not reach the world. Scripted taps and the autoplay player touch a
+// button's centre through the same test.
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +67,9 @@ public:
     bool bold = false;
 
     std::string initialText;  // the scene's text, shown until code sets another
+    // The scene's text is a stand-in that code replaces (a day number, a percentage) or a
+    // sign read alike in every language (">>"): not words, so it needs no text identifier.
+    bool placeholder = false;
 
     void awake() override;
 
@@ -115,15 +123,23 @@ public:
     ScreenRect screenRect(const GameObject& widget, Vec2 screen) const;
     // Live canvases in drawing order (sort order, then the order they became live).
     const std::vector<Canvas*>& canvases() const { return canvases_; }
-    // The topmost live interactable button under a point, or null.
+    // A widget's live children in drawing order.
+    std::vector<GameObject*> childrenInDrawOrder(const GameObject& widget) const;
+    // The topmost live widget under a point that takes touches, or null.
+    GameObject* widgetAt(Vec2 point) const;
+    // The interactable button a touch at this point clicks: the topmost widget's own or the
+    // one it lies inside; null when that widget covers no button.
     Button* buttonAt(Vec2 point) const;
     bool pointOverUi(Vec2 point) const;
-    // Every live interactable button, in drawing order (the autoplay player and scripts).
+    // Every live interactable button, in drawing order, covered or not.
     std::vector<Button*> liveButtons() const;
+    // The live interactable buttons a touch at their centre reaches (what a player can press).
+    std::vector<Button*> reachableButtons() const;
     // Each button's object and the steps its click calls (for `tap NAME`).
     Button* findButton(std::string_view nameOrStep) const;
 
-    // A touch as a finger gives it: pressed on the button now, lifted next frame.
+    // A touch as a finger gives it at the button's centre: pressed now, lifted next frame. It
+    // clicks whatever a finger there would click, so a covered button is not reached.
     void tap(Button& button);
 
     void componentRunning(Component& c, bool running);
@@ -140,8 +156,12 @@ private:
         bool overUi;
     };
     std::vector<Press> presses_;
-    std::vector<Button*> pendingTaps_;
-    std::vector<Button*> tapsToRelease_;
+    struct ScriptedTap {
+        Vec2 point;
+        Button* pressed;  // what the press landed on (null: nothing, or it has gone)
+    };
+    std::vector<Vec2> pendingTaps_;
+    std::vector<ScriptedTap> tapsToRelease_;
 };
 
 }  // namespace td

@@ -1,9 +1,9 @@
 #include "services/AdNetworkConfig.h"
 
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/JsonText.h"
 
 namespace td {
 
@@ -56,7 +56,7 @@ bool readBehaviour(const json& obj, const std::string& where, AdFormatBehaviour&
         return false;
     }
     for (const auto& [key, v] : obj.items()) {
-        const std::string at = where + "." + key;
+        const std::string at = where + "." + shownKey(key);
         if (key == "latency") {
             if (!readNumber(v, at, 0.0, 3600.0, b.latency, error)) return false;
         } else if (key == "revenue") {
@@ -83,12 +83,7 @@ bool parseAdNetworkConfig(const std::string& text, const std::string& source, Ad
     AdNetworkConfig c;
     defaultRevenues(c);
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = source + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
+    if (!parseJsonText(text, source, doc, error)) return false;
     if (!doc.is_object()) {
         error = source + ": expected a JSON object of formats";
         return false;
@@ -116,7 +111,7 @@ bool parseAdNetworkConfig(const std::string& text, const std::string& source, Ad
                 if (!readBehaviour(v, source + ": " + key, c.of(f), error)) return false;
             }
         if (!known) {
-            error = source + ": unknown key '" + key +
+            error = source + ": unknown key '" + shownKey(key) +
                     "' (default, coverSeconds, interstitial, rewarded, rewardedInterstitial, banner, mrec, appOpen)";
             return false;
         }
@@ -133,14 +128,12 @@ bool makeAdNetworkConfig(const std::string& mode, AdNetworkConfig& out, std::str
         out = std::move(c);
         return true;
     }
-    std::ifstream in(mode);
-    if (!in) {
-        error = "--ads takes fill, none or a JSON file; cannot read '" + mode + "'";
+    std::string text;
+    if (!readSmallFile(mode, kMaxJsonFileBytes, text, error)) {
+        error = "--ads takes fill, none or a JSON file; " + error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseAdNetworkConfig(text.str(), mode, out, error);
+    return parseAdNetworkConfig(text, mode, out, error);
 }
 
 }  // namespace td

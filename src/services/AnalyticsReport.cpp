@@ -1,4 +1,5 @@
 // `twentydays --report`: what the local analytics store says about play and ads.
+#include <vector>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -11,8 +12,6 @@
 namespace td {
 
 namespace {
-
-constexpr int kDays = 20;
 
 class Query {
 public:
@@ -42,23 +41,25 @@ int levelFromName(const std::string& name) {
         if (name[i] < '0' || name[i] > '9') return -1;
         n = n * 10 + (name[i] - '0');
     }
-    return n < kDays ? n : -1;
+    return n;
 }
 
-void printFunnel(sqlite3* db, std::ostream& out) {
-    long long started[kDays] = {}, completed[kDays] = {};
+void printFunnel(sqlite3* db, int dayCount, std::ostream& out) {
+    const auto days_ = static_cast<std::size_t>(dayCount);
+    std::vector<long long> started(days_), completed(days_);
     Query days(db, "SELECT name1, COUNT(*) FROM events WHERE kind='day' AND status='start' GROUP BY name1");
     while (days.next()) {
         const int i = std::atoi(days.text(0).c_str());
-        if (i >= 0 && i < kDays) started[i] += days.integer(1);
+        if (i >= 0 && i < dayCount) started[static_cast<std::size_t>(i)] += days.integer(1);
     }
     Query done(db,
                "SELECT name2, COUNT(*) FROM events WHERE kind='progression' AND status='complete' "
                "AND name1='Level_Complete' GROUP BY name2");
     while (done.next())
-        if (const int i = levelFromName(done.text(0)); i >= 0) completed[i] += done.integer(1);
+        if (const int i = levelFromName(done.text(0)); i >= 0 && i < dayCount)
+            completed[static_cast<std::size_t>(i)] += done.integer(1);
     out << "Progression funnel\n  day  started  completed\n";
-    for (int i = 0; i < kDays; ++i)
+    for (std::size_t i = 0; i < days_; ++i)
         out << "  " << std::setw(3) << i + 1 << "  " << std::setw(7) << started[i] << "  " << std::setw(9) << completed[i]
             << '\n';
 }
@@ -74,17 +75,28 @@ void printEvents(sqlite3* db, std::ostream& out) {
             << std::setw(9) << q.integer(2) << '\n';
 }
 
+// Every ad figure: rows of files written before the figures were kept as counts, and counts.
+std::string adFiguresSql(sqlite3* db, const char* select) {
+    std::string from = "WITH ad(f, op, n, v) AS (SELECT name1, status, 1, 0 FROM events WHERE kind='ad'"
+                       " UNION ALL SELECT name1, 'revenue', 1, value FROM events WHERE kind='revenue'";
+    Query counted(db, "SELECT format, op, count, value FROM ad_figures LIMIT 0");
+    if (counted.ok()) from += " UNION ALL SELECT format, op, count, value FROM ad_figures";
+    return from + ") " + select;
+}
+
 void printAds(sqlite3* db, std::ostream& out) {
     out << "Ads\n  format                requests   filled   failed    shown  display-failed   revenue\n";
-    Query q(db,
-            "SELECT f, SUM(status='load'), SUM(status='loaded'), SUM(status='loadFailed'), SUM(status='displayed'),"
-            " SUM(status='displayFailed'), (SELECT IFNULL(SUM(value),0) FROM events r WHERE r.kind='revenue' AND r.name1=f)"
-            " FROM (SELECT name1 AS f, status FROM events WHERE kind='ad') GROUP BY f ORDER BY f");
+    const std::string perFormat =
+        adFiguresSql(db, "SELECT f, SUM(n * (op='load')), SUM(n * (op='loaded')), SUM(n * (op='loadFailed')),"
+                         " SUM(n * (op='displayed')), SUM(n * (op='displayFailed')), IFNULL(SUM(v), 0)"
+                         " FROM ad GROUP BY f ORDER BY f");
+    Query q(db, perFormat.c_str());
     while (q.next())
         out << "  " << std::left << std::setw(20) << q.text(0) << std::right << std::setw(10) << q.integer(1)
             << std::setw(9) << q.integer(2) << std::setw(9) << q.integer(3) << std::setw(9) << q.integer(4)
             << std::setw(16) << q.integer(5) << std::setw(10) << std::fixed << std::setprecision(4) << q.real(6) << '\n';
-    Query total(db, "SELECT IFNULL(SUM(value),0), COUNT(*) FROM events WHERE kind='revenue'");
+    const std::string revenue = adFiguresSql(db, "SELECT IFNULL(SUM(v), 0), IFNULL(SUM(n), 0) FROM ad WHERE op='revenue'");
+    Query total(db, revenue.c_str());
     if (total.next())
         out << "  revenue reported to analytics: " << std::fixed << std::setprecision(4) << total.real(0) << " from "
             << total.integer(1) << " impressions\n";
@@ -92,7 +104,7 @@ void printAds(sqlite3* db, std::ostream& out) {
 
 }  // namespace
 
-int printAnalyticsReport(const std::string& directory, std::ostream& out, std::ostream& err) {
+int printAnalyticsReport(const std::string& directory, int dayCount, std::ostream& out, std::ostream& err) {
     const std::string file = (std::filesystem::path(directory) / "analytics.db").string();
     if (!std::filesystem::exists(file)) {
         out << "no analytics recorded yet in " << directory << '\n';
@@ -112,7 +124,7 @@ int printAnalyticsReport(const std::string& directory, std::ostream& out, std::o
             return 1;
         }
         if (runs.next()) out << "Analytics of " << runs.integer(0) << " run(s) in " << file << "\n\n";
-        printFunnel(db, out);
+        printFunnel(db, dayCount, out);
         out << '\n';
         printEvents(db, out);
         out << '\n';

@@ -5,13 +5,32 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/JsonText.h"
+#include "platform/PrivateFiles.h"
 
 namespace td {
 
 namespace {
+// The ad network's outcomes are frequent and each worth little: they are committed 200 at a
+// time, so a killed run loses at most that many. Everything else is committed as it happens.
 constexpr int kBatchRows = 200;
+
+// The ad network's operations the report counts (load requests, fills, failures, shows,
+// display failures). The others, readiness checks above all (one a frame while an ad is
+// awaited), are in the trace and would only grow the file.
+// An empty view may have no data pointer, which SQLite would store as NULL and a NOT NULL
+// column would refuse, losing the row: bind "" instead.
+void bindText(sqlite3_stmt* statement, int column, std::string_view text) {
+    sqlite3_bind_text(statement, column, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+bool countedAdOp(std::string_view op) {
+    for (std::string_view counted : {"load", "loaded", "loadFailed", "displayed", "displayFailed"})
+        if (op == counted) return true;
+    return false;
+}
 }
 
 LocalAnalytics::~LocalAnalytics() { close(); }
@@ -20,6 +39,8 @@ void LocalAnalytics::close() {
     flush();
     if (insert_) sqlite3_finalize(insert_);
     insert_ = nullptr;
+    if (count_) sqlite3_finalize(count_);
+    count_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -27,8 +48,9 @@ void LocalAnalytics::close() {
 bool LocalAnalytics::open(const std::string& directory, std::string& error) {
     close();
     std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
+    makePrivateDirectory(directory, ec);
     const std::string file = (std::filesystem::path(directory) / "analytics.db").string();
+    makePrivateFile(file);
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         error = "cannot open " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
         close();
@@ -41,11 +63,20 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
         "CREATE TABLE IF NOT EXISTS events ("
         "  id INTEGER PRIMARY KEY, run INTEGER NOT NULL, kind TEXT NOT NULL, status TEXT NOT NULL,"
         "  name1 TEXT NOT NULL, name2 TEXT NOT NULL, value REAL NOT NULL);"
+        // The ad network's figures as counts per run, format and outcome: a long run against
+        // a network that never fills asks again and again, and each ask is worth a count.
+        "CREATE TABLE IF NOT EXISTS ad_figures ("
+        "  run INTEGER NOT NULL, format TEXT NOT NULL, op TEXT NOT NULL, count INTEGER NOT NULL, value REAL NOT NULL,"
+        "  PRIMARY KEY (run, format, op));"
         "INSERT INTO runs (started) VALUES (datetime('now'));";
     char* message = nullptr;
     if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "INSERT INTO events (run, kind, status, name1, name2, value) VALUES (?,?,?,?,?,?)", -1,
-                           &insert_, nullptr) != SQLITE_OK) {
+                           &insert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO ad_figures (run, format, op, count, value) VALUES (?1, ?2, ?3, 1, ?4) "
+                           "ON CONFLICT (run, format, op) DO UPDATE SET count = count + 1, value = value + excluded.value",
+                           -1, &count_, nullptr) != SQLITE_OK) {
         error = file + " is not a usable analytics store: " + (message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
         close();
@@ -56,24 +87,17 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
 }
 
 bool LocalAnalytics::loadRemoteConfig(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "--remote-config: cannot read '" + file + "'";
+    std::string text;
+    if (!readSmallFile(file, kMaxJsonFileBytes, text, error)) {
+        error = "--remote-config: " + error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseRemoteConfig(text.str(), file, error);
+    return parseRemoteConfig(text, file, error);
 }
 
 bool LocalAnalytics::parseRemoteConfig(const std::string& text, const std::string& source, std::string& error) {
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = source + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
+    if (!parseJsonText(text, source, doc, error)) return false;
     if (!doc.is_object()) {
         error = source + ": remote settings are a JSON object, e.g. {\"Timer_Game\":\"45\"}";
         return false;
@@ -85,7 +109,7 @@ bool LocalAnalytics::parseRemoteConfig(const std::string& text, const std::strin
         else if (v.is_number() || v.is_boolean())
             values[key] = v.dump();  // remote values reach the game as text
         else {
-            error = source + ": the value of '" + key + "' is neither a text nor a number";
+            error = source + ": the value of '" + shownKey(key) + "' is neither a text nor a number";
             return false;
         }
     }
@@ -97,24 +121,32 @@ void LocalAnalytics::row(std::string_view kind, std::string_view status, std::st
                          std::string_view name2, double value) {
     if (!insert_) return;
     if (unflushed_ == 0) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
-    // An empty view may have no data pointer, which SQLite would store as NULL and the NOT NULL
-    // column would refuse, losing the row: bind "" instead.
-    const auto bindText = [this](int column, std::string_view text) {
-        sqlite3_bind_text(insert_, column, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    };
     sqlite3_bind_int64(insert_, 1, run_);
-    bindText(2, kind);
-    bindText(3, status);
-    bindText(4, name1);
-    bindText(5, name2);
+    bindText(insert_, 2, kind);
+    bindText(insert_, 3, status);
+    bindText(insert_, 4, name1);
+    bindText(insert_, 5, name2);
     sqlite3_bind_double(insert_, 6, value);
     sqlite3_step(insert_);
     sqlite3_reset(insert_);
-    if (++unflushed_ >= kBatchRows) flush();
+    flush();
+}
+
+void LocalAnalytics::countAdFigure(std::string_view op, std::string_view format, double value, bool batched) {
+    if (!count_) return;
+    if (unflushed_ == 0) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_bind_int64(count_, 1, run_);
+    bindText(count_, 2, format);
+    bindText(count_, 3, op);
+    sqlite3_bind_double(count_, 4, value);
+    sqlite3_step(count_);
+    sqlite3_reset(count_);
+    ++unflushed_;
+    if (!batched || unflushed_ >= kBatchRows) flush();
 }
 
 void LocalAnalytics::flush() {
-    if (db_ && unflushed_ > 0) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (db_ && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     unflushed_ = 0;
 }
 
@@ -156,12 +188,14 @@ void LocalAnalytics::linkAdImpressionRevenue() {
     sdk_->onImpression(this, [this](const AdImpression& imp) {
         trace_.event("analytics").str("op", "revenue").str("status", "paid").str("names", adFormatName(imp.format))
             .num("revenue", imp.info.revenue);
-        row("revenue", "paid", adFormatName(imp.format), imp.info.networkName, imp.info.revenue);
+        countAdFigure("revenue", adFormatName(imp.format), imp.info.revenue, /*batched=*/false);
     });
 }
 
 void LocalAnalytics::recordDayStart(int levelIndex) { row("day", "start", std::to_string(levelIndex), "", 0.0); }
 
-void LocalAnalytics::recordAd(std::string_view op, std::string_view format) { row("ad", op, format, "", 0.0); }
+void LocalAnalytics::recordAd(std::string_view op, std::string_view format) {
+    if (countedAdOp(op)) countAdFigure(op, format, 0.0, /*batched=*/true);
+}
 
 }  // namespace td

@@ -4,8 +4,10 @@
 // (`--remote-config`), and hears the ad network's paid impressions once linked. Every call
 // goes to the trace as an `analytics` event.
 //
-// Rows are written in batches (a transaction per 200 rows, and at the end of the run): losing
-// the last few figures in a crash is fine for statistics, and a long run stays fast.
+// Progression, day starts and ad revenue are committed as they happen, so a killed run keeps
+// them. The ad network's load and show outcomes are committed 200 at a time (and at the end of
+// the run): a kill loses at most 200 of them. Ad figures are kept as counts per run, format and
+// outcome (only those the report shows), so the file grows with runs and days, not with time.
 #include <map>
 #include <optional>
 #include <string>
@@ -48,8 +50,11 @@ public:
     void flush();
 
 private:
+    // Committed at once, with any outcomes counted before it.
     void row(std::string_view kind, std::string_view status, std::string_view name1, std::string_view name2,
              double value);
+    // One more of an ad outcome (or revenue: `value` adds up) for this run and format.
+    void countAdFigure(std::string_view op, std::string_view format, double value, bool batched);
     void close();
 
     Trace& trace_;
@@ -59,12 +64,14 @@ private:
     std::optional<std::map<std::string, std::string, std::less<>>> remote_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* count_ = nullptr;
     long long run_ = 0;
     int unflushed_ = 0;
 };
 
-// `twentydays --report`: the progression funnel and the ad figures of DIR/analytics.db.
+// `twentydays --report`: the progression funnel of the game's `dayCount` days and the ad
+// figures of DIR/analytics.db.
 // Returns the exit status.
-int printAnalyticsReport(const std::string& directory, std::ostream& out, std::ostream& err);
+int printAnalyticsReport(const std::string& directory, int dayCount, std::ostream& out, std::ostream& err);
 
 }  // namespace td

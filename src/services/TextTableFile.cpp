@@ -1,44 +1,18 @@
 #include "services/TextTableFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/JsonText.h"
 
 namespace td {
 
-namespace {
-
 using nlohmann::json;
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the reader of a fault
-// line wants only what is wrong and where.
-std::string plainMessage(const std::exception& e) {
-    std::string what = e.what();
-    if (!what.empty() && what[0] == '[') {
-        const auto close = what.find("] ");
-        if (close != std::string::npos) what.erase(0, close + 2);
-    }
-    return what;
-}
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
-}
-
-}  // namespace
 
 bool readTextTable(const std::string& path, TextTable& table, std::vector<std::string>& faults) {
     table.clear();
-    std::string text;
-    if (!readFile(path, text)) {
-        faults.push_back(path + ": cannot be read");
+    std::string text, error;
+    if (!readSmallFile(path, kMaxJsonFileBytes, text, error)) {
+        faults.push_back(error);
         return false;
     }
     // A key written twice is a copy-paste slip that plain parsing would hide (the last one
@@ -53,10 +27,8 @@ bool readTextTable(const std::string& path, TextTable& table, std::vector<std::s
         return true;
     };
     json root;
-    try {
-        root = json::parse(text, noteKeys);
-    } catch (const json::exception& e) {
-        faults.push_back(path + ": not valid JSON: " + plainMessage(e));
+    if (!parseJsonText(text, path, root, error, noteKeys)) {
+        faults.push_back(error);
         return false;
     }
     if (!root.is_object()) {
@@ -82,15 +54,29 @@ bool readTextTable(const std::string& path, TextTable& table, std::vector<std::s
     return true;
 }
 
+namespace {
+
+// `what`: how a fault calls a name ("identifier"); `kind`: what a stray key fails to name.
+void compareWithNames(const std::string& path, const TextTable& table, const std::set<std::string_view>& names,
+                      const std::string& what, const std::string& kind, std::vector<std::string>& faults) {
+    for (std::string_view name : names)
+        if (!table.contains(name)) faults.push_back(path + ": " + what + " " + std::string(name) + " has no text");
+    for (const auto& [key, text] : table)
+        if (!names.contains(key)) faults.push_back(path + ": key " + key + " names no " + kind);
+}
+
+}  // namespace
+
 void compareWithIdentifiers(const std::string& path, const TextTable& table, std::span<const TextIdentifier> identifiers,
                             std::vector<std::string>& faults) {
-    std::set<std::string_view> known;
-    for (const auto& id : identifiers) {
-        known.insert(id.name);
-        if (!table.contains(id.name)) faults.push_back(path + ": identifier " + std::string(id.name) + " has no text");
-    }
-    for (const auto& [key, text] : table)
-        if (!known.contains(key)) faults.push_back(path + ": key " + key + " names no text identifier");
+    std::set<std::string_view> names;
+    for (const auto& id : identifiers) names.insert(id.name);
+    compareWithNames(path, table, names, "identifier", "text identifier", faults);
+}
+
+void compareWithGameTexts(const std::string& path, const TextTable& table, std::span<const std::string_view> names,
+                          std::vector<std::string>& faults) {
+    compareWithNames(path, table, std::set<std::string_view>(names.begin(), names.end()), "game text", "game text", faults);
 }
 
 }  // namespace td

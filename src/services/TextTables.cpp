@@ -17,9 +17,10 @@ std::string lowerCase(std::string_view s) {
 }  // namespace
 
 TextTables::TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes,
-                       int fallbackIndex, LogLine log)
+                       int fallbackIndex, LogLine log, std::span<const std::string_view> gameTexts)
     : codes_(std::move(languageCodes)),
       tables_(codes_.size()),
+      gameTables_(codes_.size()),
       fallback_(std::clamp(fallbackIndex, 0, std::max(0, static_cast<int>(codes_.size()) - 1))),
       current_(fallback_),
       log_(std::move(log)) {
@@ -27,26 +28,37 @@ TextTables::TextTables(std::span<const TextIdentifier> identifiers, std::vector<
         nameOfNumber_.emplace(id.number, id.name);
         nameOfLowerName_.emplace(lowerCase(id.name), id.name);
     }
+    for (std::string_view name : gameTexts) gameTextOfLowerName_.emplace(lowerCase(name), name);
 }
 
 void TextTables::load(const std::string& textDir, std::vector<std::string>& faults) {
-    for (std::size_t i = 0; i < codes_.size(); ++i) readTextTable(textDir + "/" + codes_[i] + ".json", tables_[i], faults);
+    for (std::size_t i = 0; i < codes_.size(); ++i) {
+        readTextTable(textDir + "/" + codes_[i] + ".json", tables_[i], faults);
+        if (!gameTextOfLowerName_.empty()) readTextTable(textDir + "/game/" + codes_[i] + ".json", gameTables_[i], faults);
+    }
 }
 
 void TextTables::setTable(int index, TextTable table) {
     if (index >= 0 && index < languageCount()) tables_[static_cast<std::size_t>(index)] = std::move(table);
 }
 
-std::string TextTables::textNamed(std::string_view exactName) const {
-    if (tables_.empty()) return {};
+void TextTables::setGameTable(int index, TextTable table) {
+    if (index >= 0 && index < languageCount()) gameTables_[static_cast<std::size_t>(index)] = std::move(table);
+}
+
+std::string TextTables::textNamed(const std::vector<TextTable>& tables, std::string_view exactName) const {
+    if (tables.empty()) return {};
     for (int index : {current_, fallback_}) {
-        const auto& table = tables_.at(static_cast<std::size_t>(index));
+        const auto& table = tables.at(static_cast<std::size_t>(index));
         if (auto it = table.find(exactName); it != table.end()) return it->second;
     }
     return {};
 }
 
-bool TextTables::knows(std::string_view name) const { return nameOfLowerName_.contains(lowerCase(name)); }
+bool TextTables::knows(std::string_view name) const {
+    const std::string lower = lowerCase(name);
+    return nameOfLowerName_.contains(lower) || gameTextOfLowerName_.contains(lower);
+}
 
 std::string TextTables::text(int identifier) const {
     auto it = nameOfNumber_.find(identifier);
@@ -54,16 +66,15 @@ std::string TextTables::text(int identifier) const {
         if (log_) log_("Localization error: no text identifier number " + std::to_string(identifier));
         return {};
     }
-    return textNamed(it->second);
+    return textNamed(tables_, it->second);
 }
 
 std::string TextTables::textOf(std::string_view name) const {
-    auto it = nameOfLowerName_.find(lowerCase(name));
-    if (it == nameOfLowerName_.end()) {
-        if (log_) log_("Localization error: no text identifier named '" + std::string(name) + "'");
-        return {};
-    }
-    return textNamed(it->second);
+    const std::string lower = lowerCase(name);
+    if (auto it = nameOfLowerName_.find(lower); it != nameOfLowerName_.end()) return textNamed(tables_, it->second);
+    if (auto it = gameTextOfLowerName_.find(lower); it != gameTextOfLowerName_.end()) return textNamed(gameTables_, it->second);
+    if (log_) log_("Localization error: no text identifier or game text named '" + std::string(name) + "'");
+    return {};
 }
 
 bool TextTables::selectLanguage(int index) {

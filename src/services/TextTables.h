@@ -1,6 +1,8 @@
 #pragma once
 // The localization facility over the text tables in data/text/: one table per language,
-// all read when the run starts, so switching language never touches the disk.
+// all read when the run starts, so switching language never touches the disk. Besides the
+// identifiers' tables (DIR/CODE.json) the game may hand over the names of its own interface
+// texts, read from DIR/game/CODE.json; a name is looked up among the identifiers first.
 #include <functional>
 #include <map>
 #include <span>
@@ -20,16 +22,20 @@ public:
     // `identifiers`: the game's identifier table; `languageCodes`: the file code of each
     // language, by language index; `fallbackIndex`: the language current at first, and the
     // one whose text stands in for a text another table lacks.
+    // `gameTexts`: the names of the game's own texts (none: no DIR/game tables are read).
     TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes, int fallbackIndex,
-               LogLine log);
+               LogLine log, std::span<const std::string_view> gameTexts = {});
 
-    // Reads DIR/CODE.json for every language. Faults name the file and the problem; a table
-    // that cannot be read stays empty (its lookups fall back), nothing throws.
+    // Reads DIR/CODE.json (and DIR/game/CODE.json) for every language. Faults name the file
+    // and the problem; a table that cannot be read stays empty (its lookups fall back),
+    // nothing throws.
     void load(const std::string& textDir, std::vector<std::string>& faults);
     // Puts one language's texts in place directly (tests, tools).
     void setTable(int index, TextTable table);
+    void setGameTable(int index, TextTable table);
 
-    // Whether some identifier has this name, ignoring letter case (checks of scene data).
+    // Whether some identifier or game text has this name, ignoring letter case (checks of
+    // scene data).
     bool knows(std::string_view name) const;
 
     std::string text(int identifier) const override;
@@ -41,12 +47,14 @@ public:
     void removeListener(ListenerId id) override;
 
 private:
-    std::string textNamed(std::string_view exactName) const;
+    std::string textNamed(const std::vector<TextTable>& tables, std::string_view exactName) const;
 
     std::map<int, std::string_view> nameOfNumber_;
     std::map<std::string, std::string_view, std::less<>> nameOfLowerName_;
+    std::map<std::string, std::string_view, std::less<>> gameTextOfLowerName_;
     std::vector<std::string> codes_;
     std::vector<TextTable> tables_;
+    std::vector<TextTable> gameTables_;
     int fallback_;
     int current_;
     LogLine log_;

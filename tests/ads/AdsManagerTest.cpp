@@ -154,6 +154,8 @@ TEST(AdsManager, ARewardedAdClosedEarlyLeavesTheMenuLockWatchedThroughOpensIt) {
         ASSERT_TRUE(network);
         network->setDismissal(AdDismissal::Player);
         run.run(2.0);
+        ASSERT_TRUE(run.tap("languageBtn[1]"));  // the first-run language panel covers the menu
+        run.run(0.5);
         ASSERT_TRUE(run.tap("playBtn"));
         run.run(1.0);
         ASSERT_TRUE(run.tap("watchVideo[3]"));

@@ -1,6 +1,6 @@
 // The game's own scenes in the window, as a person sees them at 1280 x 720: the main menu,
 // day 1's opening conversation in English, Japanese and Turkish, the pause menu with the
-// medium rectangle it shows, the walking view, and the banner over all of them.
+// medium rectangle it shows at the left, the walking view, and the banner over all of them.
 #include "desktop/ScreenshotRun.h"
 
 #include <fstream>
@@ -49,9 +49,14 @@ protected:
     }
 };
 
+// From the boot screen, as a player comes: the tap to continue, the app-open ad (no clock runs
+// while it covers the game), English on the first-run language panel, then the menu with the
+// medium rectangle the network has loaded by then, at the middle of the left edge.
 TEST_F(RealScene, TheMainMenuShowsItsOfficeButtonsAndBannerWithoutOverlap) {
-    // English on the first-run language panel, then the menu itself.
-    const RgbaImage img = take("menu", "--start MainMenu", 3.0, "1 tap languageBtn[1]\n");
+    // (The picture's moment counts the ad's 3 s on screen; the script's times do not.)
+    const RgbaImage img = take("menu", "", 16.0, "10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n");
+    expectNear(img, 150, 320, {255, 255, 255}, "the medium rectangle's picture", 8.0f);
+    expectNear(img, 15, 470, {250, 250, 252}, "the medium rectangle's card", 8.0f);
     EXPECT_GT(sampledColours(img), 150u) << "a drawn scene, not a flat screen";
     expectNear(img, 640, 450, rgb255(0.16f, 0.62f, 0.36f), "the play button");
     EXPECT_GT(countPixels(img, 480, 460, 800, 505, white), 800) << "the play button's label";
@@ -73,7 +78,8 @@ TEST_F(RealScene, DayOnesOpeningConversationFacesTheSpeakerUnderTheBanner) {
     // The designer speaks first: the camera faces her, her pink clothes in the middle.
     const auto pink = [](Vec3 c) { return c.x > 150.0f && c.y < 110.0f && c.z > 90.0f && c.x > c.z + 40.0f; };
     EXPECT_GT(countPixels(img, 560, 340, 820, 500, pink), 3000) << "the designer in the middle";
-    expectNear(img, 1220, 60, rgb255(0.98f, 0.75f, 0.25f), "the pause button");
+    expectNear(img, 1190, 60, rgb255(0.98f, 0.75f, 0.25f), "the pause button beside its icon");
+    EXPECT_GT(countPixels(img, 1200, 40, 1240, 80, dark), 300) << "the pause icon";
 }
 
 // The first line in three languages: each shows its own, typed in its own glyphs, inside the box.
@@ -94,30 +100,27 @@ TEST_F(RealScene, AJapaneseAndATurkishLineAreDrawnInTheBoxLikeTheEnglishOne) {
     EXPECT_GT(differing(japanese, turkish), 2000);
 }
 
-TEST_F(RealScene, ThePauseMenuDimsTheGameAndLeavesTheMiddleToTheMediumRectangle) {
+TEST_F(RealScene, ThePauseMenuDimsTheGameAndLeavesTheLeftMiddleToTheMediumRectangle) {
     // The pause brings the ad-break panel and an interstitial first (a scripted window run closes
     // it a second after its countdown, near 5.3 s); the paused game waits behind it.
     const RgbaImage img = take("pause", "--start GamePlay --day 1", 7.0, "1.5 tap pauseBtn\n");
     expectTopBanner(img);
     // Behind the panel's veil the game is dark: the pause button, the dialogue box.
-    EXPECT_LT(pixel(img, 1220, 60).x, 110.0f) << "the veiled pause button";
+    EXPECT_LT(pixel(img, 1190, 60).x, 110.0f) << "the veiled pause button";
     EXPECT_LT(pixel(img, 640, 600).x, 110.0f) << "the veiled dialogue box";
-    EXPECT_GT(countPixels(img, 500, 140, 780, 210, white), 2000) << "the title";
+    EXPECT_GT(countPixels(img, 560, 140, 820, 210, white), 2000) << "the title";
     // Two columns of three yellow buttons, each with its dark label.
-    for (int x : {190, 850})
+    for (int x : {410, 730})
         for (int y : {250, 340, 430}) {
             expectNear(img, x, y, rgb255(0.98f, 0.75f, 0.25f), "a pause button", 14.0f);
             EXPECT_GT(countPixels(img, x + 40, y + 10, x + 240, y + 50, dark), 300) << "its label at " << x << "," << y;
         }
-    // The medium rectangle in the middle, clear of both columns.
-    expectNear(img, 505, 470, {250, 250, 252}, "the medium rectangle's card", 8.0f);
-    expectNear(img, 640, 260, rgb255(0.98f, 0.6f, 0.3f), "its picture", 16.0f);
-    EXPECT_EQ(countPixels(img, 490, 220, 790, 234, yellow), 0) << "no button pokes out above the rectangle";
-    EXPECT_EQ(countPixels(img, 490, 487, 790, 500, yellow), 0) << "no button pokes out below the rectangle";
-    for (int x : {470, 810}) {
-        EXPECT_EQ(countPixels(img, x - 10, 240, x + 10, 500, yellow), 0) << "no button reaches the rectangle near " << x;
-        EXPECT_EQ(countPixels(img, x - 10, 240, x + 10, 500, white), 0) << "the rectangle reaches no button near " << x;
-    }
+    // The medium rectangle at the middle of the left edge, where the network placed it, clear
+    // of the buttons.
+    expectNear(img, 15, 470, {250, 250, 252}, "the medium rectangle's card", 8.0f);
+    expectNear(img, 150, 260, rgb255(0.98f, 0.6f, 0.3f), "its picture", 16.0f);
+    EXPECT_EQ(countPixels(img, 300, 240, 385, 500, yellow), 0) << "no button reaches the rectangle";
+    EXPECT_EQ(countPixels(img, 310, 240, 385, 500, white), 0) << "the rectangle reaches no button";
 }
 
 TEST_F(RealScene, TheWalkingViewFollowsThePlayerFromBehindBelowTheAimCross) {

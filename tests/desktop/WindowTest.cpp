@@ -27,6 +27,22 @@ TEST(DesktopWindow, ADisplayThatCannotBeOpenedIsNoDisplayToo) {
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
 
+// A scene the game asks for while the window is up and that cannot be built ends the run with
+// the fault on stderr and status 2, as headless.
+TEST(DesktopWindow, ASceneThatCannotBeLoadedEndsTheRunWithItsFault) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+    const fs::path dir = scratchDir("scenefault");
+    fs::remove_all(dir / "data");
+    fs::copy(TD_SOURCE_DATA_DIR, dir / "data", fs::copy_options::recursive);
+    std::ofstream(dir / "data/scenes/MainMenu.scene") << "object menu {\n  comp Nothing { }\n}\n";
+    const ShellRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) +
+                                " --data " + (dir / "data").string() + " --save " + (dir / "save").string() +
+                                " --fresh --bot --seconds 60");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("scenes/MainMenu.scene:2"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("twentydays: the scene MainMenu cannot be loaded"), std::string::npos) << r.output;
+}
+
 // A screenshot of a test scene under Xvfb, read back as pixels.
 class Screenshot : public ::testing::Test {
 protected:
@@ -99,7 +115,8 @@ TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
 TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunClosesIt) {
     const fs::path dir = scratchDir("rewarded");
     {
-        std::ofstream(dir / "watch.txt") << "2 tap playBtn\n+1.5 tap watchVideo[3]\n";  // the ad shows at about 3.5 s
+        // English on the first-run language panel, which covers the menu; the ad shows at about 3.5 s.
+        std::ofstream(dir / "watch.txt") << "1 tap languageBtn[1]\n2 tap playBtn\n+1.5 tap watchVideo[3]\n";
     }
     auto shipped = [&](const std::string& name) {
         return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() + " --fresh --fps 15 --start MainMenu --script " +

@@ -11,6 +11,7 @@
 #include "game/dialogue/Languages.h"
 #include "platform/DataCheck.h"
 #include "services/TextTableFile.h"
+#include "services/TextTables.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -130,6 +131,60 @@ TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed)
     EXPECT_TRUE(anyFaultHas(faults, "Labels.scene", "'idyess' names no text identifier")) << joined(faults);
     EXPECT_FALSE(anyFaultHas(faults, "good", "IDYES")) << "letter case does not matter for labels";
     EXPECT_EQ(faults.size(), 5u) << joined(faults);
+}
+
+// Words written into a scene are refused (a placeholder may hold only numbers and signs), and
+// every table of the game's own texts carries exactly their names.
+TEST(TextCheck, WordsWrittenIntoSceneTextsAndGameTextTablesThatDoNotMatchAreListed) {
+    DataCopy data;
+    data.write("scenes/Words.scene",
+               "object Canvas { comp Canvas { }\n"
+               "  object bound { comp Rect { }  comp Text { }  comp LocalizedText { textId adBreakSoon } }\n"
+               "  object number { comp Rect { }  comp Text { text \"12%\"; placeholder true } }\n"
+               "  object sign { comp Rect { }  comp Text { text \">>\"; placeholder true } }\n"
+               "  object literal { comp Rect { }  comp Text { text \"Paused\" } }\n"
+               "  object unmarkedNumber { comp Rect { }  comp Text { text \"3\" } }\n"
+               "  object wordyPlaceholder { comp Rect { }  comp Text { text \"Day 1\"; placeholder true } }\n"
+               "  object japanese { comp Rect { }  comp Text { text \"\xe4\xb8\x80\"; placeholder true } } }\n");
+    TextTable ko;
+    std::vector<std::string> readFaults;
+    ASSERT_TRUE(readTextTable(data.path("text/game/ko.json"), ko, readFaults));
+    ko.erase("skip");
+    ko["skipp"] = "x";
+    std::string text = "{";
+    for (const auto& [k, v] : ko) text += (text.size() > 1 ? "," : "") + nlohmann::json(k).dump() + ":" + nlohmann::json(v).dump();
+    data.write("text/game/ko.json", text + "}");
+    data.write("text/game/xx.json", "{}");
+
+    const auto faults = textCheckFaults(data.dir());
+    EXPECT_TRUE(anyFaultHas(faults, "Words.scene: Canvas/literal: Text.text: 'Paused'", "bind it to a text")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "Canvas/unmarkedNumber", "placeholder true")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "Canvas/wordyPlaceholder", "placeholder with words")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "Canvas/japanese", "placeholder with words")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "game/ko.json", "game text skip has no text")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "game/ko.json", "key skipp names no game text")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "game/xx.json", "no language")) << joined(faults);
+    EXPECT_EQ(faults.size(), 7u) << joined(faults) << "the bound label, the number and the sign pass";
+}
+
+// A name is looked up among the identifiers first, then among the game's own texts, in the
+// current language with English standing in for a text a table lacks.
+TEST(TextTables, GameTextsAreFoundByNameAfterTheIdentifiers) {
+    constexpr TextIdentifier ids[] = {{"idyes", 165}};
+    constexpr std::string_view own[] = {"skip", "idyes"};
+    TextTables texts(ids, {"en", "ja"}, 0, nullptr, own);
+    texts.setTable(0, {{"idyes", "Yes"}});
+    texts.setTable(1, {{"idyes", "はい"}});
+    texts.setGameTable(0, {{"skip", "Skip"}, {"idyes", "never shown"}});
+    texts.setGameTable(1, {});
+    texts.selectLanguage(1);
+    EXPECT_EQ(texts.textOf("SKIP"), "Skip") << "English stands in for a text the table lacks";
+    texts.setGameTable(1, {{"skip", "スキップ"}});
+    EXPECT_EQ(texts.textOf("skip"), "スキップ");
+    EXPECT_EQ(texts.textOf("idyes"), "はい");
+    EXPECT_TRUE(texts.knows("Skip"));
+    EXPECT_FALSE(texts.knows("skipp"));
+    EXPECT_EQ(texts.textOf("skipp"), "");
 }
 
 // Runs the game binary; its exit status and what it wrote to stderr.

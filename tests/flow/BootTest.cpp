@@ -4,6 +4,7 @@
 
 #include "flow/GameRun.h"
 #include "game/flow/SplashLoader.h"
+#include "services/SimulatedAdNetwork.h"
 
 namespace td::test {
 namespace {
@@ -82,6 +83,20 @@ TEST(Boot, StartingPastTheBootStandsForAPlayerWhoBooted) {
     EXPECT_TRUE(run.engine().instance("AdShowInterstitial"));
     EXPECT_EQ(run.where("analytics", "op", "initialize").size(), 1u);
     EXPECT_EQ(run.where("analytics", "status", "linked").size(), 1u);
+}
+
+// The menu asks for its medium rectangle as it starts. A run started on the menu has the ad
+// network up by then, as a player who waited on the boot screen has, so the rectangle shows.
+TEST(Boot, AMenuStartedPastTheBootShowsItsMediumRectangle) {
+    GameRun run({"--start", "MainMenu"});
+    ASSERT_TRUE(run.ok());
+    run.run(2.0);
+    const auto shows = run.where("ad", "op", "showMRec");
+    ASSERT_FALSE(shows.empty());
+    EXPECT_NE(shows.front().get("detail"), "not created") << "asked for before the network had started";
+    auto* network = run.engine().services().get<SimulatedAdNetwork>();
+    ASSERT_NE(network, nullptr);
+    EXPECT_TRUE(network->shownMRec().has_value());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "flow/GameRun.h"
+#include "game/flow/SavedKeys.h"
 #include "services/LocalAnalytics.h"
 
 namespace td::test {
@@ -105,7 +106,7 @@ TEST(AnalyticsReport, FunnelAndAdFiguresFromTheStore) {
     run.run(1.0);
     run.finish();
     std::ostringstream out, err;
-    ASSERT_EQ(printAnalyticsReport(run.saveDir().string(), out, err), 0) << err.str();
+    ASSERT_EQ(printAnalyticsReport(run.saveDir().string(), saved::kDays, out, err), 0) << err.str();
     const std::string report = out.str();
     EXPECT_NE(report.find("    5        1          1\n"), std::string::npos) << report;
     EXPECT_NE(report.find("    6        1          0\n"), std::string::npos) << report;
@@ -138,7 +139,7 @@ TEST(AnalyticsReport, CountsTheMenuProgressionStarts) {
     run.run(0.5);
     run.finish();
     std::ostringstream out, err;
-    ASSERT_EQ(printAnalyticsReport(run.saveDir().string(), out, err), 0) << err.str();
+    ASSERT_EQ(printAnalyticsReport(run.saveDir().string(), saved::kDays, out, err), 0) << err.str();
     const std::string report = out.str();
     ASSERT_NE(report.find("Progression events"), std::string::npos) << report;
     EXPECT_EQ(eventCount(report, "MM_Start", "start"), 1) << report;

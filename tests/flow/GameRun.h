@@ -16,6 +16,7 @@
 #include "platform/Registry.h"
 #include "platform/Ui.h"
 #include "support/TempDir.h"
+#include "support/TraceQueries.h"
 
 namespace td::test {
 
@@ -39,7 +40,7 @@ inline const std::string& dataWithMenu() {
     return path;
 }
 
-class GameRun {
+class GameRun : public TraceQueries<GameRun> {
 public:
     // `args` as on the command line after `twentydays --headless`.
     explicit GameRun(std::vector<std::string> args, std::string dataDir = TD_SOURCE_DATA_DIR) : save_("save") {
@@ -85,53 +86,7 @@ public:
         return true;
     }
 
-    std::vector<TraceEvent> events(const std::string& ev, const std::string& subject = "") const {
-        std::vector<TraceEvent> out;
-        for (const auto& e : runner_->engine().trace().events())
-            if (e.matches(ev, subject)) out.push_back(e);
-        return out;
-    }
-    // Events of a kind whose field `key` has `value`.
-    std::vector<TraceEvent> where(const std::string& ev, const std::string& key, const std::string& value) const {
-        std::vector<TraceEvent> out;
-        for (const auto& e : runner_->engine().trace().events())
-            if (e.ev == ev && e.get(key) == value) out.push_back(e);
-        return out;
-    }
-    std::vector<double> stepTimes(const std::string& step) const {
-        std::vector<double> out;
-        for (const auto& e : where("step", "name", step)) out.push_back(e.t);
-        return out;
-    }
-    // Game times at which a step was reached: its own `step` event, or, while the day's script
-    // is not written yet, the director's word that it has none (at the day's start).
-    std::vector<double> reached(const std::string& className, const std::string& step) const {
-        std::vector<double> out;
-        for (const auto& e : runner_->engine().trace().events())
-            if ((e.ev == "step" && e.get("name") == step && e.get("comp") == className) ||
-                (e.ev == "log" && e.get("text") == "no script for this day yet: " + step))
-                out.push_back(e.t);
-        return out;
-    }
-    // Times at which an object's own active flag was set to `on`.
-    std::vector<double> activations(const std::string& obj, bool on = true) const {
-        std::vector<double> out;
-        for (const auto& e : where("active", "obj", obj))
-            if (e.get("on") == (on ? "true" : "false")) out.push_back(e.t);
-        return out;
-    }
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> out;
-        for (const auto& e : events("log")) out.push_back(e.get("text"));
-        return out;
-    }
-    // The `ad` events of one op (and format, if given).
-    std::vector<TraceEvent> ads(const std::string& op, const std::string& format = "") const {
-        std::vector<TraceEvent> out;
-        for (const auto& e : where("ad", "op", op))
-            if (format.empty() || e.get("format") == format) out.push_back(e);
-        return out;
-    }
+    const std::vector<TraceEvent>& traceEvents() const { return runner_->engine().trace().events(); }
 
 private:
     TempDir save_;
@@ -141,6 +96,5 @@ private:
     int status_ = -1;
 };
 
-inline double firstOr(const std::vector<double>& v, double fallback = -1.0) { return v.empty() ? fallback : v.front(); }
 
 }  // namespace td::test

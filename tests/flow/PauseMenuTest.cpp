@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameRun.h"
+#include "platform/Input.h"
 
 namespace td::test {
 namespace {
@@ -30,6 +31,41 @@ TEST(PauseMenu, PauseStopsTimeAndMusicAndResumePlaysAgain) {
     EXPECT_EQ(audio.back().get("op"), "play");
 }
 
+// The pause holds: the HUD's buttons under the pause panel (skip, fast-forward, the pause
+// button itself) are covered, for a finger at their centre as for a scripted tap, and the
+// autoplay player does not see them; the panel's own buttons answer, drawn above day 1's
+// dialogue box and skip button.
+TEST(PauseMenu, ThePauseHoldsAgainstTheButtonsUnderItsPanel) {
+    GameRun run({"--start", "GamePlay", "--day", "1"});
+    ASSERT_TRUE(run.ok());
+    run.run(3.5);  // the skip button is up
+    ASSERT_NE(run.engine().ui().findButton("skipBtn"), nullptr);
+    ASSERT_TRUE(run.tap("pauseBtn"));
+    run.run(3.0);  // past the ad-break panel and the interstitial the pause brings
+    ASSERT_EQ(run.engine().timeScale(), 0.0);
+    UiSystem& ui = run.engine().ui();
+    for (const char* covered : {"skipBtn", "fastForwardBtn", "normalSpeedBtn", "pauseBtn"}) {
+        Button* b = ui.findButton(covered);
+        ASSERT_NE(b, nullptr) << covered << " is live under the panel";
+        const Vec2 centre = ui.screenRect(b->object()).center();
+        EXPECT_NE(ui.buttonAt(centre), b) << covered;
+        run.engine().input().addTouch({90, Touch::Phase::Began, centre});
+        run.run(1.0 / 60);
+        run.engine().input().addTouch({90, Touch::Phase::Ended, centre});
+        run.run(1.0 / 60);
+        ASSERT_TRUE(run.tap(covered));
+        run.run(0.1);
+        for (Button* r : ui.reachableButtons()) EXPECT_NE(r, b) << covered << " is offered to the autoplay player";
+    }
+    EXPECT_TRUE(run.stepTimes("SkipLevel1").empty());
+    EXPECT_TRUE(run.stepTimes("TimeScaleIncrease").empty());
+    EXPECT_EQ(run.stepTimes("PauseBtn").size(), 1u);
+    EXPECT_EQ(run.engine().timeScale(), 0.0) << "the game ran on behind the pause menu";
+    ASSERT_TRUE(run.tap("resumeBtn"));
+    run.run(0.1);
+    EXPECT_EQ(run.engine().timeScale(), 1.0);
+}
+
 TEST(PauseMenu, HomeAndRestartSetTimeBackAndLoadTheirScene) {
     struct Case {
         const char* button;
@@ -41,7 +77,7 @@ TEST(PauseMenu, HomeAndRestartSetTimeBackAndLoadTheirScene) {
         ASSERT_TRUE(run.ok());
         run.run(1.0);
         run.call("LevelControl", "PauseBtn");
-        run.run(0.1);
+        run.run(3.0);  // the ad-break panel and the interstitial the pause brings cover the menu first
         ASSERT_TRUE(run.tap(c.button)) << c.button;
         run.run(0.5);
         EXPECT_EQ(run.engine().timeScale(), 1.0) << c.button;

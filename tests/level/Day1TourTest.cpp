@@ -135,6 +135,39 @@ TEST(Day1Tour, ASkipBetweenOpeningLinesLeavesTheHiddenBoxSilent) {
     EXPECT_TRUE(w.stepTimes("ConvoEnd").empty());
 }
 
+// A skip cancels the step that would have ended what is on screen: a tour fade (1.5 s, after
+// the opening conversation or when the guides leave a stop) or the ad-break warning (3.4 s
+// before its ad). Whatever it was goes with the skip, so the congratulation panel, the walk
+// and the post-ads button are seen, not hidden for the rest of the day.
+TEST(Day1Tour, NothingASkipCancelledStaysOnScreen) {
+    struct Case {
+        const char* when;
+        const char* after;  // the step that put it up
+        const char* shown;  // the object left up by the cancelled step
+    };
+    const Case cases[] = {
+        {"the fade after the opening conversation", "ConvoEnd", "fadeIn"},
+        {"the fade of a leg of the tour", "MoveToSecondDepartment", "fadeIn"},
+        {"the ad-break warning", "AdBreakStart", "adbreak"},
+    };
+    for (const Case& c : cases) {
+        DayWorld w;
+        w.startDay();
+        ASSERT_GE(w.runUntilStep(c.after), 0.0) << c.when;
+        w.run(0.5);
+        ASSERT_TRUE(w.live(c.shown)) << c.when << ": " << c.shown << " is up when the player skips";
+        w.tap("skipBtn");
+        ASSERT_EQ(w.stepTimes("SkipLevel1").size(), 1u) << c.when;
+        w.run(5.0);
+        EXPECT_FALSE(w.live(c.shown)) << c.when;
+        EXPECT_TRUE(w.live("congratulation")) << c.when;
+        w.tap("congratsBtn");
+        EXPECT_TRUE(w.live("joystick")) << c.when;
+        EXPECT_FALSE(w.live("fadeIn")) << c.when;
+        EXPECT_FALSE(w.live("adbreak")) << c.when;
+    }
+}
+
 // The video reward and the skip button end the introduction the same way.
 TEST(Day1Tour, WatchVideoAndTheRewardDoWhatTheSkipDoes) {
     for (const char* step : {"WatchVideo", "CompleteMethodUnlockLevel"}) {

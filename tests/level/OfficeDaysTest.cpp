@@ -16,7 +16,9 @@
 namespace td::test {
 namespace {
 
-// `step` runs `seconds` after `from` (each the first run of that step).
+// `step` runs `seconds` after `from`: the first run of that step, the last line of the day's
+// box ("lastLine"), or the moment an object was first shown ("shown:name"; the titles go up
+// a frame after the opening routine starts, as a wait of no time yields a frame).
 struct Delay {
     const char* from;
     const char* step;
@@ -37,45 +39,45 @@ const std::vector<OfficeDay>& officeDays() {
          {"Level12Working", "Day12Start", "Level12ConrolActive", "Level12ProperStrt", "bossSittingView12", "ConvoEndLvl12",
           "day12End", "FadeFunctionCG", "LevelCompleteFunction"},
          "convoPanellvl12", "HrLvl12End",
-         {{"Day12Start", "Level12ConrolActive", 5.0}, {"lastLine", "ConvoEndLvl12", 1.0},
+         {{"shown:day12start", "Level12ConrolActive", 5.0}, {"lastLine", "ConvoEndLvl12", 1.0},
           {"ConvoEndLvl12", "FadeFunctionCG", 6.0}, {"ConvoEndLvl12", "LevelCompleteFunction", 8.5}}},
         {13,
          {"Level13Working", "Day13Start", "Level13ConrolActive", "Level13ProperStrt", "bossSittingView13",
           "Level13ConrolEnd", "Level13ConrolDisActive", "AdsPostlvl3", "Day3Completed", "FadeFunction",
           "LevelCompleteFunction"},
          "convoPanellvl13", "Level13Chat",
-         {{"Day13Start", "Level13ConrolActive", 5.0}, {"lastLine", "Level13ConrolEnd", 1.5},
+         {{"shown:day13start", "Level13ConrolActive", 5.0}, {"lastLine", "Level13ConrolEnd", 1.5},
           {"Day3Completed", "FadeFunction", 3.0}, {"Day3Completed", "LevelCompleteFunction", 5.5}}},
         {15,
          {"Level15Working", "Day15Start", "Level15ConrolActive", "Level15Start", "ConvoEndLvl15", "FadeFunctionCG",
           "LevelCompleteFunction"},
          "hrSpeak", "Afterone15",
-         {{"Day15Start", "Level15ConrolActive", 4.0}, {"lastLine", "ConvoEndLvl15", 2.0},
+         {{"shown:day15start", "Level15ConrolActive", 4.0}, {"lastLine", "ConvoEndLvl15", 2.0},
           {"ConvoEndLvl15", "FadeFunctionCG", 5.0}, {"lastLine", "LevelCompleteFunction", 9.5}}},
         {16,
          {"Level16Working", "Day16Start", "Level16ConrolActive", "bossSittingView16", "Level16ConrolActiveAfterBoss",
           "Level16Shopping", "FadeFunctionCG", "LevelCompleteFunction"},
          "convoPanellvl16", "Afterone16",
-         {{"Day16Start", "Level16ConrolActive", 5.0}, {"lastLine", "Level16ConrolActiveAfterBoss", 2.0},
+         {{"shown:day16start", "Level16ConrolActive", 5.0}, {"lastLine", "Level16ConrolActiveAfterBoss", 2.0},
           {"Level16Shopping", "FadeFunctionCG", 2.0}, {"Level16Shopping", "LevelCompleteFunction", 4.5}}},
         {17,
          {"Level17Working", "Day17Start", "Level17ConrolActive", "Level17PanelOff", "bossSittingView17",
           "Level17ConrolActiveAfterBoss", "Level17ConrolDisActive", "AdsPostlvl17", "Day3Completed", "FadeFunction",
           "LevelCompleteFunction"},
          "convoPanel17", "Afterone17",
-         {{"Day17Start", "Level17ConrolActive", 5.0}, {"lastLine", "Level17ConrolActiveAfterBoss", 2.0},
+         {{"shown:day17start", "Level17ConrolActive", 5.0}, {"lastLine", "Level17ConrolActiveAfterBoss", 2.0},
           {"Day3Completed", "LevelCompleteFunction", 5.5}}},
         {19,
          {"Level19Working", "Day19Start", "Level19ConrolActive", "Level19Start", "ConvoEndLvl19", "FadeFunctionCG",
           "LevelCompleteFunction"},
          "hrSpeak19", "Afterone19",
-         {{"Day19Start", "Level19ConrolActive", 4.0}, {"lastLine", "ConvoEndLvl19", 2.0},
+         {{"shown:day19start", "Level19ConrolActive", 4.0}, {"lastLine", "ConvoEndLvl19", 2.0},
           {"lastLine", "LevelCompleteFunction", 9.5}}},
         {20,
          {"Level20Working", "Day20Start", "Level20ConrolActive", "Level20PanelOff", "bossSittingView20",
           "Level20ConrolActiveAfterBoss", "ConvoEndLvl20", "FadeFunctionCG", "LevelCompleteFunction"},
          "hrSpeak20", "Afterone20End",
-         {{"Day20Start", "Level20ConrolActive", 5.0}, {"lastLine", "ConvoEndLvl20", 2.0},
+         {{"shown:day20start", "Level20ConrolActive", 5.0}, {"lastLine", "ConvoEndLvl20", 2.0},
           {"lastLine", "FadeFunctionCG", 3.0}, {"ConvoEndLvl20", "LevelCompleteFunction", 3.5}}},
     };
     return days;
@@ -106,6 +108,13 @@ void bringAbout(DayWorld& w, const std::string& step) {
         }
         w.frames(1);
     }
+}
+
+// The time `name` was first switched on.
+double shownAt(DayWorld& w, const std::string& name) {
+    for (const auto& e : w.events("active", name))
+        if (e.get("on") == "true") return e.t;
+    return -1.0;
 }
 
 // The time the box typed the last character of its last line.
@@ -141,7 +150,11 @@ TEST_P(OfficeDayRun, StepsRunInOrderWithTheirDelaysToTheLevelCompletePanel) {
     ASSERT_GE(lastLine, 0.0) << d.lastBox << " typed no line";
     ASSERT_EQ(w.stepTimes(d.boxEnd).size(), 1u) << d.boxEnd;
     for (const Delay& delay : d.delays) {
-        const double from = std::string(delay.from) == "lastLine" ? lastLine : w.stepTimes(delay.from).front();
+        const std::string f = delay.from;
+        const double from = f == "lastLine"           ? lastLine
+                            : f.starts_with("shown:") ? shownAt(w, f.substr(6))
+                                                      : w.stepTimes(f).front();
+        ASSERT_GE(from, 0.0) << f;
         EXPECT_NEAR(w.stepTimes(delay.step).front() - from, delay.seconds, 1e-6)
             << "day " << d.day << ": " << delay.step << " after " << delay.from;
     }

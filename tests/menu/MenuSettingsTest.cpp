@@ -131,7 +131,7 @@ TEST(OutwardAddresses, ABrokenSettingsFileLeavesTheLinksClosedAndSaysWhy) {
     std::vector<std::string> faults;
     readBuildSettings((dir / "absent.json").string(), faults);
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("cannot read"), std::string::npos);
+    EXPECT_NE(faults[0].find("cannot be read"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "platform/Registry.h"
 #include "platform/Ui.h"
@@ -53,7 +54,7 @@ MenuWorld::MenuWorld(const std::string& storeDir)
     engine.setStore(&store);
 
     texts = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                         [this](std::string_view line) { engine.log(line); });
+                                         [this](std::string_view line) { engine.log(line); }, gameTextNames());
     std::vector<std::string> faults;
     texts->load(engine.dataDir() + "/text", faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
@@ -113,13 +114,6 @@ bool MenuWorld::dayOpen(int index) {
 }
 
 std::string MenuWorld::label(const std::string& name) { return obj(name).get<Text>()->text(); }
-
-std::string MenuWorld::lastPref(const std::string& key) const {
-    std::string value;
-    for (const auto& e : events("pref", key))
-        if (e.get("key") == key) value = e.get("value");
-    return value;
-}
 
 std::size_t MenuWorld::stepsNamed(const std::string& step) const { return stepTimes(step).size(); }
 

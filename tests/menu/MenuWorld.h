@@ -51,7 +51,6 @@ public:
     bool live(const std::string& path) { return obj(path).live(); }
     bool dayOpen(int index);  // the day's button touchable and its lock hidden
     std::string label(const std::string& name);
-    std::string lastPref(const std::string& key) const;  // "" when never written
     int requests(const std::string& step) const { return static_cast<int>(stepsNamed(step)); }
     std::size_t stepsNamed(const std::string& step) const;
 

@@ -41,7 +41,7 @@ protected:
 TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {{"--fps", "0"}, "--fps takes frames per second from 1 to 100000, found '0'"},
@@ -54,6 +54,14 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--until", "LevelCompleteFunction"}, "--until takes EV:NAME"},
         {{"--pref", "levelNo"}, "--pref takes KEY=VALUE, found 'levelNo'"},
         {{"--seed", "-4"}, "--seed takes a whole number"},
+        // Forms the C number readers take, and make something else of, without a word.
+        {{"--seconds", "0x10"}, "--seconds takes a number of seconds, found '0x10'"},
+        {{"--seconds", " 5"}, "--seconds takes a number of seconds"},
+        {{"--fps", "+60"}, "--fps takes frames per second"},
+        {{"--seed", "18446744073709551616"}, "--seed takes a whole number from 0 to 18446744073709551615, found '18446744073709551616'"},
+        {{"--save", ""}, "--save needs a value, found ''"},
+        {{"--data", ""}, "--data needs a value, found ''"},
+        {{"--script", dir.str()}, "--script takes a file, and '" + dir.str() + "' is a directory"},
         {{"--trace"}, "--trace needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"extra"}, "unknown option 'extra'"},
@@ -63,7 +71,7 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto r = runBinary(args);
         EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
-        EXPECT_EQ(r.err.rfind(std::string("twentydays: ") + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind("twentydays: " + c.message, 0), 0u) << r.err;
         EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.message;
     }
 }
@@ -87,6 +95,60 @@ TEST_F(HeadlessCli, UnusableFilesAndDataExitWithStatusTwo) {
     }
 }
 
+// A save directory that is a regular file: nothing can have been read from it or moved aside,
+// and the run says so, goes on with settings for the run only and leaves the file alone.
+TEST_F(HeadlessCli, ASaveDirectoryThatIsAFileIsNamedAsSuchAndLeftAlone) {
+    const std::string file = dir.write("not-a-dir", "someone's notes\n");
+    const auto r = runBinary({"--headless", "--data", dir / "data", "--save", file, "--seconds", "0.5"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("the save directory " + file + " is not a directory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("settings will not be saved"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("moved"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("could not be read"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(file), "someone's notes\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// When the trace cannot be trusted or the run cannot end as asked, the run says so.
+TEST_F(HeadlessCli, ATraceThatCannotBeWrittenOrAnEndThatNeverComesIsAFault) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--trace", "/dev/full", "--seconds", "1"}, 2, "cannot write the trace file /dev/full: No space left on device"},
+        {{"--until", "step:NeverCalled"}, 1, "--until step:NeverCalled: no such event in the first 10800 s"},
+        {{"--bot", "--seconds", "2"}, 1, "autoplay: the run ended before any day was completed"},
+    };
+    for (const Case& c : cases) {
+        auto args = base();
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find("twentydays: " + c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(HeadlessCli, EveryTraceLineIsJsonWhateverBytesAValueHolds) {
+    const std::string script = dir.write("odd.script", "0.5 tap b\xffutton\n");
+    auto args = base();
+    args.insert(args.end(), {"--pref", "playerName=Ay\xfe\xc3" "e", "--script", script, "--seconds", "1", "--verbose",
+                             "--trace", dir / "trace.jsonl"});
+    const auto r = runBinary(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(readText(dir / "trace.jsonl"));
+    bool pref = false, tap = false;
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+        ASSERT_TRUE(j.is_object()) << line;
+        pref = pref || (j["ev"] == "pref" && j["value"] == "Ay\u00fe\u00c3e");
+        tap = tap || (j["ev"] == "log" && j["text"].get<std::string>().find("b\u00ffutton") != std::string::npos);
+    }
+    EXPECT_TRUE(pref) << "the saved value, its stray bytes written by their values";
+    EXPECT_TRUE(tap) << "the script's button name in the log line";
+}
+
 TEST_F(HeadlessCli, ScriptFaultsNameTheFileAndLine) {
     struct Case {
         const char* text;
@@ -102,6 +164,7 @@ TEST_F(HeadlessCli, ScriptFaultsNameTheFileAndLine) {
         {"1 tap\n", 1, "tap takes one name"},
         {"1 bot maybe\n", 1, "bot takes on or off"},
         {"-1 tap btn\n", 1, "expected a time"},
+        {"2 tap btn\n1.5 tap btn\n", 2, "time 1.5 comes before the line above (at 2 s); lines go in time order"},
     };
     for (const Case& c : cases) {
         const std::string script = dir.write("bad.script", c.text);

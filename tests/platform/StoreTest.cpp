@@ -5,7 +5,13 @@
 #include <regex>
 #include <thread>
 
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include "platform/Store.h"
 #include "support/Process.h"
@@ -109,6 +115,12 @@ std::string storeWithABrokenKeyIndex() {
     return bytes;
 }
 
+// The same database with another schema format number (the header's bytes 44 to 47).
+std::string withSchemaFormat(std::string bytes, const char (&number)[5]) {
+    if (bytes.size() >= 48) bytes.replace(44, 4, number, 4);
+    return bytes;
+}
+
 TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* what;
@@ -126,6 +138,9 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"a prefs table with no key to write over",
          sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);")},
         {"a key index that has lost a key", storeWithABrokenKeyIndex()},
+        // SQLite says "unsupported file format", a fault of the file, not of the moment.
+        {"a schema format number no SQLite knows", withSchemaFormat(sqliteFileOf(
+             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"), "mat ")},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -152,6 +167,155 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         EXPECT_NE(err.find(aside[0]), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one clear line: " << err;
     }
+}
+
+// While it lives, another connection holds the store's file locked, as another copy of the
+// game in the middle of a write would.
+class LockedBySomeoneElse {
+public:
+    explicit LockedBySomeoneElse(const std::string& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    ~LockedBySomeoneElse() { sqlite3_close(db_); }
+    LockedBySomeoneElse(const LockedBySomeoneElse&) = delete;
+    LockedBySomeoneElse& operator=(const LockedBySomeoneElse&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// While it lives, no file of this process can grow past `bytes`, as on a full disk.
+class DiskFullAt {
+public:
+    explicit DiskFullAt(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing us
+        const rlimit limit{bytes, saved_.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~DiskFullAt() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    DiskFullAt(const DiskFullAt&) = delete;
+    DiskFullAt& operator=(const DiskFullAt&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+std::vector<std::string> filesMovedAside(const std::string& dir) {
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0) aside.push_back(entry.path().string());
+    return aside;
+}
+
+// A sound store that cannot be used at the moment is not damaged: it stays where it is, as it
+// was, the run plays on in memory from what it holds, and the next run finds every saved key.
+TEST(Store, ASoundFileThatCannotBeUsedNowIsLeftForTheNextRun) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>(const std::string& file)> condition;
+    };
+    const Case cases[] = {
+        {"another process holds the lock",
+         [](const std::string& file) { return std::make_shared<LockedBySomeoneElse>(file); }},
+        {"the disk is full",
+         [](const std::string& file) { return std::make_shared<DiskFullAt>(fs::file_size(file)); }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        {
+            Store store;
+            ASSERT_TRUE(store.open(dir / "save"));
+            store.setInt("UnlockedLevel", 6);
+            store.setString("language", "Deutsch");
+        }
+        const std::string file = dir / "save/settings.db";
+        const std::string before = readText(file);
+        std::string err;
+        {
+            const auto held = c.condition(file);
+            Store store;
+            std::vector<std::string> traced;
+            store.onWrite = [&](const std::string& key, const std::string&) { traced.push_back(key); };
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(store.open(dir / "save")) << c.what << ": its writes reach no file";
+            err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(store.getInt("UnlockedLevel", 0), 6) << c.what << ": plays on from what the file holds";
+            EXPECT_EQ(store.getString("language"), "Deutsch") << c.what;
+            EXPECT_TRUE(store.setInt("UnlockedLevel", 9)) << c.what << ": the run plays on";
+            EXPECT_EQ(store.getInt("UnlockedLevel", 0), 9) << c.what;
+            EXPECT_EQ(traced, std::vector<std::string>{"UnlockedLevel"});
+        }
+        EXPECT_NE(err.find("cannot be used now"), std::string::npos) << c.what << ": " << err;
+        EXPECT_NE(err.find("the file is left for the next run"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
+        EXPECT_TRUE(filesMovedAside(dir / "save").empty()) << c.what;
+        EXPECT_EQ(readText(file), before) << c.what << ": the file is as it was";
+
+        Store next;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(next.open(dir / "save"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+        EXPECT_EQ(next.getInt("UnlockedLevel", 0), 6) << c.what;
+        EXPECT_EQ(next.getString("language"), "Deutsch") << c.what;
+    }
+}
+
+// A write that cannot commit (the disk filled up during the run) is refused and said once,
+// is not told as a write, and leaves the key with its last saved value.
+TEST(Store, AWriteThatDidNotCommitIsNotToldAsAWrite) {
+    TempDir dir;
+    Store store;
+    ASSERT_TRUE(store.open(dir / "save"));
+    ASSERT_TRUE(store.setString("language", "English"));
+    std::vector<std::string> traced;
+    store.onWrite = [&](const std::string& key, const std::string&) { traced.push_back(key); };
+    std::ostringstream said;  // not a file: none can grow now
+    {
+        const DiskFullAt full(0);
+        std::streambuf* const saved = std::cerr.rdbuf(said.rdbuf());
+        EXPECT_FALSE(store.setString("language", std::string(100000, 'x')));
+        EXPECT_FALSE(store.setInt("levelNo", 4));
+        std::cerr.rdbuf(saved);
+    }
+    const std::string err = said.str();
+    EXPECT_TRUE(traced.empty());
+    EXPECT_EQ(store.getString("language"), "English");
+    EXPECT_FALSE(store.has("levelNo"));
+    EXPECT_NE(err.find("could not save 'language'"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
+    EXPECT_TRUE(store.setInt("levelNo", 4)) << "room again";
+    EXPECT_EQ(traced, std::vector<std::string>{"levelNo"});
+}
+
+// A damaged file that cannot be moved aside (its new name is taken) is left where it is and
+// not reported as moved.
+TEST(Store, AFailedMoveAsideIsNotReportedAsDone) {
+    TempDir dir;
+    const std::string bytes = "not a database\n" + std::string(4096, '\x01');
+    const std::string file = dir.write("save/settings.db", bytes);
+    // Every name the move could take in the next seconds is a directory that is not empty.
+    const auto now = std::chrono::system_clock::now();
+    for (int s = 0; s < 10; ++s) {
+        const std::time_t t = std::chrono::system_clock::to_time_t(now + std::chrono::seconds(s));
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+        dir.write("save/settings.db.unreadable-" + std::string(stamp) + "/keep", "x");
+    }
+    Store store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.open(dir / "save"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readText(file), bytes) << "left as it was";
+    EXPECT_NE(err.find("nor moved aside"), std::string::npos) << err;
+    EXPECT_EQ(err.find("moved to"), std::string::npos) << err;
+    EXPECT_TRUE(store.setInt("levelNo", 2)) << "the run plays on in memory";
+    EXPECT_EQ(store.getInt("levelNo", 0), 2);
+    EXPECT_EQ(readText(file), bytes);
 }
 
 TEST(Store, IntegersAndTextsAreKeptApartAndReadBackAfterReopening) {

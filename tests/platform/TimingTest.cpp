@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Registry.h"
 #include "support/Probe.h"
 #include "support/World.h"
 
@@ -33,6 +34,28 @@ TEST(Timing, AStepScheduledInsideAStepCountsFromItsDueTime) {
     ASSERT_EQ(p->stepTimes.size(), 2u);
     EXPECT_DOUBLE_EQ(p->stepTimes[0], 1.01);
     EXPECT_DOUBLE_EQ(p->stepTimes[1], 1.51);
+}
+
+// Two steps due at the same moment, one scheduled directly and one by a step in between:
+// whatever the frame rate and however many frames went before, the one scheduled first runs
+// first (summed frame lengths carry rounding that must not decide it).
+TEST(Timing, TiesRunInTheOrderTheyWereScheduledAtEveryFrameRate) {
+    for (double fps : {30.0, 60.0, 144.0, 240.0}) {
+        for (int framesBefore = 1; framesBefore <= 40; ++framesBefore) {
+            World w;
+            w.load("object A { comp Probe { } }");
+            auto* p = w.obj("A").get<Probe>();
+            for (int i = 0; i < framesBefore; ++i) w.engine.frame(1.0 / fps);
+            p->chainDelay = 2.0;
+            p->schedule("Pong", 3.0);   // due 3 s from now
+            p->schedule("Chain", 1.0);  // schedules Ping 2 s after its own due time: also 3 s
+            w.run(4.0, fps);
+            std::vector<std::string> order;
+            for (const auto& e : w.engine.trace().events())
+                if (e.ev == "step" && (e.get("name") == "Pong" || e.get("name") == "Ping")) order.push_back(e.get("name"));
+            EXPECT_EQ(order, (std::vector<std::string>{"Pong", "Ping"})) << fps << " fps after " << framesBefore << " frames";
+        }
+    }
 }
 
 TEST(Timing, TimeScaleStopsAndSpeedsUpGameTimeButNotRealTime) {
@@ -112,6 +135,34 @@ TEST(Timing, StepsByNameRecordTheirStartAndAMissingStepIsALoggedNoOp) {
     for (const auto& e : w.events("log"))
         warned |= e.get("text").find("NoSuchStep") != std::string::npos;
     EXPECT_TRUE(warned);
+}
+
+// Starts, in its first update, a routine that waits no time: the wait means "a later frame".
+class ZeroWaiter : public Component {
+public:
+    long startedIn = -1, wokeIn = -1;
+    void update() override {
+        if (startedIn >= 0) return;
+        startedIn = engine().clock().frame;
+        startRoutine(wake());
+    }
+    Routine wake() {
+        co_await waitGame(0.0);
+        wokeIn = engine().clock().frame;
+    }
+};
+
+}  // namespace
+TD_COMPONENT(ZeroWaiter) {}
+namespace {
+
+TEST(Timing, AWaitOfNoTimeGoesOnInALaterFrameNeverTheSameOne) {
+    World w;
+    w.load("object o { comp ZeroWaiter { } }\n");
+    w.frames(3);
+    auto& z = *w.obj("o").get<ZeroWaiter>();
+    ASSERT_GE(z.startedIn, 0);
+    EXPECT_EQ(z.wokeIn, z.startedIn + 1);
 }
 
 }  // namespace

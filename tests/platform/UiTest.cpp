@@ -71,7 +71,7 @@ TEST(Ui, ATouchGoesToTheTopmostLiveInteractableButtonUnderIt) {
     const Case cases[] = {
         {"front on top", true, true, {640, 360}, {"Add 7", "Ping"}, "front"},
         {"outside the front", true, true, {100, 300}, {"Add 1"}, "back"},
-        {"front not interactable", true, false, {640, 360}, {"Add 1"}, "back"},
+        {"front not interactable: it still covers the back", true, false, {640, 360}, {}, nullptr},
         {"front inactive", false, true, {640, 360}, {"Add 1"}, "back"},
     };
     for (const Case& c : cases) {
@@ -83,9 +83,85 @@ TEST(Ui, ATouchGoesToTheTopmostLiveInteractableButtonUnderIt) {
         touch(w, c.point);
         EXPECT_EQ(clicks(w), c.steps) << c.what;
         const auto touches = w.events("touch");
-        ASSERT_EQ(touches.size(), 1u) << c.what;
-        EXPECT_EQ(touches[0].get("obj"), c.touched) << c.what;
+        ASSERT_EQ(touches.size(), c.touched ? 1u : 0u) << c.what;
+        if (c.touched) {
+            EXPECT_EQ(touches[0].get("obj"), c.touched) << c.what;
+        }
     }
+}
+
+// A panel over buttons: its image takes the touches that land on it and only its own buttons
+// answer, for a finger, a scripted tap and the list of what a player can reach alike. Of two
+// sibling panels the one shown later is drawn, and touched, above.
+const char* kPanels = R"(
+object Target { comp Probe { label target } }
+object Canvas {
+  comp Canvas { referenceResolution 1280 720 }
+  object hudBtn {
+    comp Rect { anchorMin 1 1; anchorMax 1 1; offsetMin -100 -100; offsetMax -20 -20 }
+    comp Image { }
+    comp Button { onClick Target Probe.Add 1 }
+  }
+  object panel {
+    active false
+    comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }
+    comp Image { color 0 0 0 0.7 }
+    object panelBtn {
+      comp Rect { anchorMin 0.5 0.5; anchorMax 0.5 0.5; offsetMin -100 -50; offsetMax 100 50 }
+      comp Image { }
+      comp Button { onClick Target Probe.Add 2 }
+      object label { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }; comp Image { } }
+    }
+  }
+  object later {
+    active false
+    comp Rect { anchorMin 0.5 0.5; anchorMax 0.5 0.5; offsetMin -100 -50; offsetMax 100 50 }
+    comp Image { }
+    comp Button { onClick Target Probe.Add 3 }
+  }
+}
+)";
+
+TEST(Ui, APanelTakesTheTouchesThatLandOnItAndOnlyItsOwnButtonsAnswer) {
+    World w;
+    w.load(kPanels);
+    w.frames(1);
+    Button* hud = w.engine.ui().findButton("hudBtn");
+    ASSERT_NE(hud, nullptr);
+    w.obj("Canvas/panel").setActive(true);
+    w.frames(1);
+    touch(w, {1220, 60});
+    w.engine.ui().tap(*hud);
+    w.frames(2);
+    EXPECT_TRUE(clicks(w).empty()) << "the HUD button under the panel answered";
+    const auto reachable = w.engine.ui().reachableButtons();
+    ASSERT_EQ(reachable.size(), 1u);
+    EXPECT_EQ(reachable[0]->object().name(), "panelBtn");
+    EXPECT_EQ(w.engine.ui().liveButtons().size(), 2u) << "live, but covered";
+    touch(w, {640, 360});  // on the button's label: the button it lies inside
+    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 2"}));
+}
+
+TEST(Ui, AWidgetShownLaterIsDrawnAndTouchedAboveItsSiblings) {
+    World w;
+    w.load(kPanels);
+    w.frames(1);
+    w.obj("Canvas/later").setActive(true);
+    w.frames(1);
+    w.obj("Canvas/panel").setActive(true);  // after `later`, though it stands before it in the scene
+    w.frames(1);
+    const auto order = w.engine.ui().childrenInDrawOrder(w.obj("Canvas"));
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0]->name(), "hudBtn");
+    EXPECT_EQ(order[1]->name(), "later");
+    EXPECT_EQ(order[2]->name(), "panel");
+    touch(w, {640, 360});
+    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 2"}));
+    w.obj("Canvas/later").setActive(false);
+    w.obj("Canvas/later").setActive(true);  // shown again: now the newest
+    w.frames(1);
+    touch(w, {640, 360});
+    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 2", "Add 3"}));
 }
 
 TEST(Ui, AFingerThatSlidesOffTheButtonBeforeLiftingDoesNotClick) {

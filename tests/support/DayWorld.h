@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "platform/Ui.h"
 #include "services/TextTables.h"
@@ -26,7 +27,7 @@ public:
         saved.store.setInt("levelNo", levelNo);
         engine.setStore(&saved.store);
         texts = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                             [this](std::string_view line) { engine.log(line); });
+                                             [this](std::string_view line) { engine.log(line); }, gameTextNames());
         std::vector<std::string> faults;
         texts->load(std::string(TD_SOURCE_DATA_DIR) + "/text", faults);
         EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
@@ -42,8 +43,12 @@ public:
     }
     // Runs frames until `step` has run (or `limit` game seconds have passed); its game time.
     double runUntilStep(const std::string& step, double limit = 400.0) {
-        while (stepTimes(step).empty() && engine.clock().gameTime < limit) engine.frame(1.0 / 60.0);
-        return stepTimes(step).empty() ? -1.0 : stepTimes(step).front();
+        std::size_t scanned = 0;
+        for (;;) {
+            if (const auto t = stepSince(step, scanned)) return *t;
+            if (engine.clock().gameTime >= limit) return -1.0;
+            engine.frame(1.0 / 60.0);
+        }
     }
     bool live(const std::string& name) { return obj(name).live(); }
     bool buttonLive(const std::string& name) {

@@ -9,7 +9,8 @@ TD_COMPONENT(Probe) {
         .field("buddy", &Probe::buddy)
         .step("Ping", &Probe::Ping)
         .step("Add", &Probe::Add)
-        .step("Chain", &Probe::Chain);
+        .step("Chain", &Probe::Chain)
+        .step("Pong", &Probe::Pong);
 }
 
 }  // namespace td::test

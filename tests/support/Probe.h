@@ -34,14 +34,16 @@ public:
     void Ping() {
         stepTimes.push_back(engine().now());
     }
+    void Pong() {}
     void Add(int n) {
         ticks += n;
     }
-    // Schedules Ping after 0.5 s from inside a step: counts from this step's due time.
+    // Schedules Ping after `chainDelay` from inside a step: counts from this step's due time.
     void Chain() {
         stepTimes.push_back(engine().now());
-        schedule("Ping", 0.5);
+        schedule("Ping", chainDelay);
     }
+    double chainDelay = 0.5;
 
     // Waits `n` times `seconds`, noting the clock each time it wakes.
     Routine Waits(int n, double seconds, bool real) {

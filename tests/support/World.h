@@ -9,10 +9,11 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneBuilder.h"
+#include "support/TraceQueries.h"
 
 namespace td::test {
 
-class World {
+class World : public TraceQueries<World> {
 public:
     explicit World(EngineConfig config = {}) : engine(config) { engine.trace().keepInMemory(true); }
 
@@ -39,20 +40,7 @@ public:
         return *o;
     }
 
-    // Events of a kind, optionally only those with a field value.
-    std::vector<TraceEvent> events(const std::string& ev, const std::string& subject = "") const {
-        std::vector<TraceEvent> out;
-        for (const auto& e : engine.trace().events())
-            if (e.matches(ev, subject)) out.push_back(e);
-        return out;
-    }
-    // Game times of the `step` events of one step.
-    std::vector<double> stepTimes(const std::string& step) const {
-        std::vector<double> out;
-        for (const auto& e : engine.trace().events())
-            if (e.ev == "step" && e.get("name") == step) out.push_back(e.t);
-        return out;
-    }
+    const std::vector<TraceEvent>& traceEvents() const { return engine.trace().events(); }
 
     Engine engine;
 };

@@ -200,14 +200,28 @@ TEST(GuideArrow, PiecesLightUpEveryHalfSecondAndAnEarlierPassHidesThemAll) {
     EXPECT_NEAR(w.stepTimes("ArrowAgain")[1] - t0, 7.0, 1e-9);
     EXPECT_EQ(shownAt(7.5), "p0p1p2") << "the second pass shows p0, already shown";
     // At 8.0 the first pass hides everything, p0 of the second pass included; the second
-    // pass's p1 falls due in the same instant, so whether it is still shown is a tie.
-    const std::string at8 = shownAt(8.0);
-    EXPECT_TRUE(at8 == "" || at8 == "p1") << at8;
-    EXPECT_EQ(shownAt(8.5), at8 + "p2");
+    // pass's p1 falls due in the same instant and was asked for later, so it shows after.
+    EXPECT_EQ(shownAt(8.0), "p1");
+    EXPECT_EQ(shownAt(8.5), "p1p2");
 
     int p0Off = 0;
     for (const auto& e : w.events("active", "p0")) p0Off += e.get("on") == "false";
     EXPECT_EQ(p0Off, 1);
+}
+
+// The same tie at every frame rate: the hiding asked for first runs first.
+TEST(GuideArrow, TheTieAtTheEndOfAPassGoesTheSameWayAtEveryFrameRate) {
+    for (double fps : {30.0, 60.0, 144.0, 240.0}) {
+        World w;
+        w.load("object arrow { comp footAnim { } object p0 { active false } object p1 { active false } object p2 { active false } }");
+        w.frames(1, fps);
+        const double t0 = w.stepTimes("ArrowAgain").at(0);
+        while (w.engine.clock().realTime < t0 + 8.0 + 0.5 / fps) w.frames(1, fps);
+        std::string on;
+        for (const char* p : {"p0", "p1", "p2"})
+            if (w.obj(std::string("arrow/") + p).activeSelf()) on += p;
+        EXPECT_EQ(on, "p1") << fps << " fps";
+    }
 }
 
 TEST(GuideArrow, OnceHiddenItStopsForGood) {

@@ -4,31 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "app/desktop/AdCreatives.h"
+#include "app/desktop/AdLayout.h"
 #include "app/desktop/Batch2D.h"
 #include "app/desktop/TextRenderer.h"
 
 namespace td {
 
 namespace {
-
-struct FullscreenLook {
-    AdOverlay::Fullscreen kind;
-    const char* label;
-    const char* headline;
-    Vec4 top, bottom;
-};
-constexpr std::array<FullscreenLook, 4> kLooks{{
-    {AdOverlay::Fullscreen::Interstitial, "Ad", "Try Pocket Farm today!", {0.98f, 0.6f, 0.3f, 1}, {0.9f, 0.3f, 0.42f, 1}},
-    {AdOverlay::Fullscreen::Rewarded, "Rewarded ad", "Watch to earn your reward", {0.33f, 0.6f, 0.95f, 1}, {0.45f, 0.3f, 0.85f, 1}},
-    {AdOverlay::Fullscreen::RewardedInterstitial, "Rewarded ad", "Your bonus is coming up", {0.3f, 0.75f, 0.65f, 1}, {0.2f, 0.45f, 0.75f, 1}},
-    {AdOverlay::Fullscreen::AppOpen, "Ad", "Welcome back!", {0.35f, 0.35f, 0.45f, 1}, {0.15f, 0.15f, 0.22f, 1}},
-}};
-
-const FullscreenLook* lookFor(AdOverlay::Fullscreen kind) {
-    for (const auto& l : kLooks)
-        if (l.kind == kind) return &l;
-    return nullptr;
-}
 
 constexpr Vec4 kWhite{1, 1, 1, 1};
 constexpr Vec4 kInk{0.15f, 0.17f, 0.22f, 1};
@@ -80,7 +63,7 @@ void drawCorner(const AdOverlay& ads, const AdLayout& l, float u, Batch2D& b, Te
 }
 
 void drawFullscreen(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& b, TextRenderer& text) {
-    const FullscreenLook* look = lookFor(ads.fullscreen);
+    const AdCreative* look = creativeFor(ads.fullscreen);
     if (!look) return;
     const float u = screen.y / 720.0f;
     // A vertical gradient in bands, a big friendly "product" and the call to action.
@@ -105,22 +88,6 @@ void drawFullscreen(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D&
 }
 
 }  // namespace
-
-AdLayout adLayout(const AdOverlay& ads, Vec2 screen) {
-    const float u = screen.y / 720.0f;
-    AdLayout l{};
-    // A 320x50 banner scaled to the screen, centred; the MREC is 300x250 in the middle.
-    const Vec2 banner{std::min(screen.x, 728.0f * u), 90.0f * u * 0.6f};
-    const float top = ads.bannerPosition == AdOverlay::BannerPosition::Top ? 0.0f : screen.y - banner.y;
-    l.bannerMin = {(screen.x - banner.x) * 0.5f, top};
-    l.bannerMax = l.bannerMin + banner;
-    const Vec2 mrec{300.0f * u, 250.0f * u};
-    l.mrecMin = (screen - mrec) * 0.5f;
-    l.mrecMax = l.mrecMin + mrec;
-    l.closeRadius = 26.0f * u;
-    l.closeCentre = {screen.x - 44.0f * u, 44.0f * u};
-    return l;
-}
 
 bool adCloseHit(const AdOverlay& ads, Vec2 screen, Vec2 point) {
     if (!ads.covering() || !ads.closable) return false;

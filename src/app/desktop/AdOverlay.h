@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/AdSdk.h"
 #include "platform/Math.h"
 
 namespace td {
@@ -24,6 +25,7 @@ struct AdOverlay {
     bool bannerVisible = false;
     BannerPosition bannerPosition = BannerPosition::Bottom;
     bool mrecVisible = false;
+    AdPosition mrecPosition = AdPosition::Centered;  // where the network placed it
     Fullscreen fullscreen = Fullscreen::None;
     double secondsLeft = 0.0;  // the countdown
     bool closable = false;     // the close button shows (a rewarded ad has it from the start)
@@ -33,15 +35,6 @@ struct AdOverlay {
 
     bool covering() const { return fullscreen != Fullscreen::None; }
 };
-
-// Where each piece sits on a screen of `screen` pixels.
-struct AdLayout {
-    Vec2 bannerMin, bannerMax;
-    Vec2 mrecMin, mrecMax;
-    Vec2 closeCentre;
-    float closeRadius;
-};
-AdLayout adLayout(const AdOverlay& ads, Vec2 screen);
 
 // True when a tap at `point` hits the full-screen ad's close button (only while it shows).
 bool adCloseHit(const AdOverlay& ads, Vec2 screen, Vec2 point);

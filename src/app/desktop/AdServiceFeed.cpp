@@ -43,7 +43,10 @@ void AdServiceFeed::update(AdOverlay& ads) const {
             ads.bannerPosition = banner->position == AdPosition::TopCenter ? AdOverlay::BannerPosition::Top
                                                                            : AdOverlay::BannerPosition::Bottom;
         }
-        ads.mrecVisible = network_->shownMRec().has_value();
+        if (const auto mrec = network_->shownMRec()) {
+            ads.mrecVisible = true;
+            ads.mrecPosition = mrec->position;
+        }
         if (const auto shown = network_->fullscreen()) {
             ads.fullscreen = kindOf(shown->format);
             ads.secondsLeft = shown->secondsLeft;

@@ -58,7 +58,7 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
         const Vec2 pad = onBackdrop ? kTextOnBackdropPadding * scale : Vec2{0.0f};
         text_.draw(batch_, text->text(), {r.min + pad, r.max - pad}, style);
     }
-    for (const auto& child : o.children()) drawObject(engine, *child, scale, screen, tint, pressed);
+    for (GameObject* child : engine.ui().childrenInDrawOrder(o)) drawObject(engine, *child, scale, screen, tint, pressed);
 }
 
 void UiRenderer::drawImage(GameObject& o, const PixelRect& full, float scale, Tint tint) {

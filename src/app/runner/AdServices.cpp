@@ -42,6 +42,10 @@ TD_RUNNER_INSTALLER(AdServices, 10) {
     runner.engine().services().provide<SimulatedAdNetwork>(&p->network);
     runner.covers.push_back([p](double seconds) { return p->network.cover(seconds); });
     runner.afterFrame.push_back([p] { p->network.pump(); });
+    // A run that starts past the boot screen: the boot frame asked the network to start, and
+    // its answer (the ad manager then creates its banner and medium rectangle) comes before
+    // the asked-for scene starts, as it does for a player who waited on the boot screen.
+    runner.bootSkipped.push_back([p] { p->network.pump(); });
 }
 
 }  // namespace td

@@ -52,6 +52,6 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
     runner.onFinish.push_back([p] { p->analytics.flush(); });
 }
 
-int runReport(const Options& options) { return printAnalyticsReport(options.saveDir, std::cout, std::cerr); }
+int runReport(const Options& options) { return printAnalyticsReport(options.saveDir, saved::kDays, std::cout, std::cerr); }
 
 }  // namespace td

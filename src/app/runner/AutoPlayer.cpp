@@ -1,4 +1,5 @@
 #include "app/runner/AutoPlayer.h"
+#include "game/flow/SavedKeys.h"
 
 #include <iostream>
 #include <limits>
@@ -207,17 +208,19 @@ void AutoPlayer::beforeFrame() {
     }
     if (dayIsEmpty()) return;
     walkToTheDaysZone();
-    if (walkingTo_.empty()) tapWhenReady(engine_.ui().liveButtons());
+    // Only what a finger can reach: a button under a panel is not there for a player.
+    if (walkingTo_.empty()) tapWhenReady(engine_.ui().reachableButtons());
 }
 
 // A day chosen in the menu (a saved game further on than this build's days) whose root holds
 // nothing: there is nothing to play, and waiting for it would only end in giving up.
 bool AutoPlayer::dayIsEmpty() {
     if (engine_.sceneName() != "GamePlay" || !engine_.store()) return false;
-    const int day = engine_.store()->getInt("levelNo", 0) + 1;
+    const int day = saved::read(engine_.store(), saved::levelNo) + 1;
     GameObject* root = engine_.find("level" + std::to_string(day));
     if (!root || root->childCount() > 0) return false;
     std::cout << "bot: day " << day << " has nothing to play in this build; stopping" << std::endl;
+    pastTheBuildsDays_ = true;
     runner_.stop();
     return true;
 }
@@ -238,6 +241,9 @@ void AutoPlayer::afterFrame() {
 void AutoPlayer::finish() {
     if (days_.empty()) {
         std::cout << "bot: no day completed\n";
+        // Playing was what the run was for: unless the saved game is past this build's days,
+        // a run that ends before any day is done has failed (a fault said before stays first).
+        if (!pastTheBuildsDays_) runner_.fail("autoplay: the run ended before any day was completed");
         return;
     }
     double total = 0.0;

@@ -69,6 +69,7 @@ private:
     std::uint64_t scene_ = 0;
     double sceneStartGameTime_ = 0.0;
     bool completeSeen_ = false;
+    bool pastTheBuildsDays_ = false;  // stopped on a saved day this build has nothing for
     std::int64_t lastFrame_ = -1;
     bool frameRan_ = false;
     double lastActionAt_ = 0.0;

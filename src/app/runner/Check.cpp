@@ -1,5 +1,6 @@
 #include "app/runner/Check.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "platform/SceneBuilder.h"
 
 namespace td {
@@ -14,10 +16,14 @@ namespace td {
 namespace fs = std::filesystem;
 
 int runDataCheck(const std::string& dataDir) {
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = Registry::get().faults();
+    if (faults.empty()) std::cout << "class tables: ok\n";
     std::error_code ec;
     const std::vector<std::string> scenes = gameSceneNames(dataDir, ec);
     if (ec) faults.push_back("cannot read " + (fs::path(dataDir) / "scenes").string() + ": " + ec.message());
+    for (const char* needed : kScenesTheGameLoads)
+        if (!ec && std::find(scenes.begin(), scenes.end(), needed) == scenes.end())
+            faults.push_back(std::string("scenes/") + needed + ".scene: missing, and the game loads it");
     for (const auto& name : scenes) {
         EngineConfig config;
         config.dataDir = dataDir;

@@ -32,8 +32,8 @@ void visitTree(GameObject& obj, const std::string& fileName,
 }
 }  // namespace
 
-void visitGameSceneObjects(const std::string& dataDir,
-                           const std::function<void(const std::string& fileName, GameObject& obj)>& visit) {
+void visitGameScenes(const std::string& dataDir,
+                     const std::function<void(const std::string& fileName, const std::vector<GameObject*>& roots)>& visit) {
     std::error_code ec;
     for (const auto& name : gameSceneNames(dataDir, ec)) {
         EngineConfig config;
@@ -42,8 +42,17 @@ void visitGameSceneObjects(const std::string& dataDir,
         std::vector<std::unique_ptr<GameObject>> roots;
         std::vector<SceneError> errors;
         if (!buildScene(engine, name, nullptr, roots, errors)) continue;
-        for (const auto& root : roots) visitTree(*root, name + ".scene", visit);
+        std::vector<GameObject*> plain;
+        for (const auto& root : roots) plain.push_back(root.get());
+        visit(name + ".scene", plain);
     }
+}
+
+void visitGameSceneObjects(const std::string& dataDir,
+                           const std::function<void(const std::string& fileName, GameObject& obj)>& visit) {
+    visitGameScenes(dataDir, [&](const std::string& fileName, const std::vector<GameObject*>& roots) {
+        for (GameObject* root : roots) visitTree(*root, fileName, visit);
+    });
 }
 
 }  // namespace td

@@ -5,6 +5,7 @@
 
 #include "app/runner/Runner.h"
 #include "platform/Store.h"
+#include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "services/TextTables.h"
 
@@ -24,7 +25,7 @@ TD_RUNNER_INSTALLER(Texts, 10) {
     Engine& engine = runner.engine();
     auto part = std::make_unique<TextsPart>();
     part->tables = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                                [&engine](std::string_view line) { engine.log(line); });
+                                                [&engine](std::string_view line) { engine.log(line); }, gameTextNames());
     std::vector<std::string> faults;
     part->tables->load(engine.dataDir() + "/text", faults);
     if (!faults.empty()) {

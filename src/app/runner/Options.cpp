@@ -1,5 +1,7 @@
 #include "app/runner/Options.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -10,16 +12,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Plain decimal numbers only: the C readers would also take "0x10", " 5" or "1e999" and
+// quietly make something else of them.
+bool decimal(const std::string& text, const char* allowed) {
+    return !text.empty() && text.find_first_not_of(allowed) == std::string::npos;
+}
+
 bool parseDouble(const std::string& text, double& out) {
+    if (!decimal(text, "0123456789.eE+-")) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
 }
 
 bool parseInt(const std::string& text, long long& out) {
+    if (!decimal(text, "0123456789-")) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
+}
+
+bool parseUnsigned64(const std::string& text, std::uint64_t& out) {
+    if (!decimal(text, "0123456789")) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoull(text.c_str(), &end, 10);
+    return end && *end == '\0' && errno != ERANGE;
 }
 
 }  // namespace
@@ -61,6 +81,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 return false;
             }
             v = argv[++i];
+            if (v.empty()) {  // never a silent fall back to a default
+                error = arg + " needs a value, found ''";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -86,6 +110,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             if (!value(out.saveDir)) return false;
         } else if (arg == "--script") {
             if (!value(out.script)) return false;
+            if (std::error_code ec; fs::is_directory(out.script, ec)) {
+                error = "--script takes a file, and '" + out.script + "' is a directory";
+                return false;
+            }
         } else if (arg == "--trace") {
             if (!value(out.trace)) return false;
         } else if (arg == "--remote-config") {
@@ -139,13 +167,11 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
             out.fps = static_cast<int>(n);
         } else if (arg == "--seed") {
-            long long n = 0;
             if (!value(v)) return false;
-            if (!parseInt(v, n) || n < 0) {
-                error = "--seed takes a whole number, found '" + v + "'";
+            if (!parseUnsigned64(v, out.seed)) {
+                error = "--seed takes a whole number from 0 to 18446744073709551615, found '" + v + "'";
                 return false;
             }
-            out.seed = static_cast<std::uint64_t>(n);
         } else {
             error = "unknown option '" + arg + "'";
             return false;

@@ -1,4 +1,5 @@
 #include "app/runner/Runner.h"
+#include "game/flow/SavedKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,6 +7,7 @@
 #include <iostream>
 #include <map>
 
+#include "platform/Registry.h"
 #include "platform/SceneBuilder.h"
 #include "platform/Ui.h"
 
@@ -38,12 +40,19 @@ Runner::Runner(Options options) : options_(std::move(options)) {
     config.internetReachable = !options_.offline;
     engine_ = std::make_unique<Engine>(config);
     engine_->setLogToStderr(options_.verbose);
+    // A scene the game asks for and cannot have: the run cannot go on as the game means it to.
+    engine_->onSceneLoadFault = [this](const std::string& scene, const std::vector<SceneError>& errors) {
+        for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
+        fail("the scene " + scene + " cannot be loaded", 2);
+    };
 }
 
 Runner::~Runner() = default;
 
-void Runner::fail(std::string message) {
-    if (fault_.empty()) fault_ = std::move(message);
+void Runner::fail(std::string message, int status) {
+    if (!fault_.empty()) return;
+    fault_ = std::move(message);
+    faultStatus_ = status;
 }
 
 void Runner::applyPrefs() {
@@ -57,10 +66,16 @@ void Runner::applyPrefs() {
         }
         store_.setString(key, value);
     }
-    if (options_.day) store_.setInt("levelNo", *options_.day - 1);
+    if (options_.day) saved::write(&store_, saved::levelNo, *options_.day - 1);
 }
 
 int Runner::setUp() {
+    // The class tables are the program's own: a row registered twice or a table naming a step
+    // no class has is a fault of this build, found before anything runs.
+    if (const auto faults = Registry::get().faults(); !faults.empty()) {
+        for (const auto& f : faults) std::cerr << "twentydays: " << f << '\n';
+        return 1;
+    }
     if (!options_.trace.empty() && !engine_->trace().openFile(options_.trace)) {
         std::cerr << "twentydays: cannot write the trace file " << options_.trace << '\n';
         return 2;
@@ -91,7 +106,12 @@ int Runner::setUp() {
         std::cerr << "twentydays: " << fault_ << '\n';
         return 2;
     }
-    return startScene() ? 0 : 2;
+    if (!startScene()) return 2;
+    if (const std::string& f = engine_->trace().writeFault(); !f.empty()) {
+        std::cerr << "twentydays: cannot write the trace file " << options_.trace << ": " << f << '\n';
+        return 2;
+    }
+    return 0;
 }
 
 bool Runner::startScene() {
@@ -151,6 +171,11 @@ void Runner::frame(double seconds) {
     engine_->frame(seconds);
     realElapsed_ += seconds;
     for (auto& f : afterFrame) f();
+    if (const std::string& f = engine_->trace().writeFault(); !f.empty())
+        fail("cannot write the trace file " + options_.trace + ": " + f);
+    if (!options_.until.empty() && !untilMatched_ && !options_.seconds && engine_->clock().realTime >= kUntilLimitSeconds)
+        fail("--until " + options_.until + ": no such event in the first " +
+             std::to_string(static_cast<int>(kUntilLimitSeconds)) + " s");
 }
 
 bool Runner::finished() const {
@@ -162,7 +187,7 @@ int Runner::finish() {
     for (auto& f : onFinish) f();
     if (!fault_.empty()) {
         std::cerr << "twentydays: " << fault_ << '\n';
-        return 1;
+        return faultStatus_;
     }
     return 0;
 }

@@ -14,6 +14,10 @@
 
 namespace td {
 
+// How long a run with --until and no --seconds waits for its event: three hours of simulated
+// time, more than all twenty days with their ad breaks take. Past it the run fails.
+inline constexpr double kUntilLimitSeconds = 3 * 3600.0;
+
 class Runner {
 public:
     explicit Runner(Options options);
@@ -33,7 +37,8 @@ public:
     Engine& engine() { return *engine_; }
     Store& store() { return store_; }
     const Options& options() const { return options_; }
-    void fail(std::string message);  // a runtime fault: stops with status 1
+    // A runtime fault: stops with `status` (1, or 2 when the game's data is at fault).
+    void fail(std::string message, int status = 1);
     void stop() { stopRequested_ = true; }  // the run is over as asked (a player is done)
 
     // --- extension points, filled by installers (services, navigation, autoplay player) ---
@@ -66,6 +71,7 @@ private:
     bool stopRequested_ = false;
     std::string untilEv_, untilName_;
     std::string fault_;
+    int faultStatus_ = 1;
     double realElapsed_ = 0.0;
 };
 

@@ -15,6 +15,12 @@ bool number(const std::string& text, double& out) {
     return !text.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
+std::string seconds(double t) {
+    std::ostringstream s;
+    s << t;
+    return s.str();
+}
+
 }  // namespace
 
 bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptAction>& out, std::string& error) {
@@ -40,6 +46,10 @@ bool parseScript(const std::string& text, const std::string& fileName, std::vect
         if (!number(relative ? timeText.substr(1) : timeText, t) || t < 0.0)
             return fail("expected a time in seconds (or +seconds), found '" + timeText + "'");
         action.time = relative ? previous + t : t;
+        // Lines run in order: one timed before the line above would wait for it unsaid.
+        if (action.time < previous)
+            return fail("time " + timeText + " comes before the line above (at " + seconds(previous) +
+                        " s); lines go in time order");
         if (!(words >> action.verb)) return fail("expected an action after the time");
         for (std::string w; words >> w;) action.args.push_back(w);
         const auto n = action.args.size();

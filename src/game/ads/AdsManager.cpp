@@ -1,3 +1,4 @@
+#include "platform/NamedStep.h"
 #include "game/ads/AdsManager.h"
 
 #include <algorithm>
@@ -272,11 +273,14 @@ void AdsManager::ShowRewardedInterstitialAd() {
 }
 
 // The reward goes to whichever screen the saved key names; the key is read afresh each time.
+namespace {
+const NamedStep kRewardInTheDay{"LevelControl", "CompleteMethodUnlockLevel"};
+const NamedStep kRewardInTheMenu{"MainMenuController", "CompleteMethodUnlockLevel"};
+}  // namespace
+
 void AdsManager::routeReward() {
-    if (saved::read(engine().store(), saved::rewardvideo) == 1)
-        engine().callInstance("LevelControl", "CompleteMethodUnlockLevel");
-    if (saved::read(engine().store(), saved::rewardvideo) == 2)
-        engine().callInstance("MainMenuController", "CompleteMethodUnlockLevel");
+    if (saved::read(engine().store(), saved::rewardvideo) == 1) kRewardInTheDay.callOn(engine());
+    if (saved::read(engine().store(), saved::rewardvideo) == 2) kRewardInTheMenu.callOn(engine());
 }
 
 // --- banner and MREC ------------------------------------------------------------------------------

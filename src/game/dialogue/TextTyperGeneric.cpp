@@ -7,6 +7,22 @@
 
 namespace td {
 
+// Each row's flag is a field of the box under the row's flag name; the table alone declares it.
+struct EndFlagField {
+    static FieldDef of(const char* name, std::size_t row) {
+        FieldDef def;
+        def.name = name;
+        def.expects = FieldCodec<bool>::expects();
+        def.assign = [row](Component& c, const SceneStatement& st, BindContext& ctx) {
+            bool on = false;
+            std::string e = FieldCodec<bool>::assign(on, st, ctx);
+            static_cast<TextTyperGeneric&>(c).endFlags_[row] = on;
+            return e;
+        };
+        return def;
+    }
+};
+
 TD_COMPONENT(TextTyperGeneric) {
     cls.field("messagetoShow", &TextTyperGeneric::messagetoShow)
         .field("languageId", &TextTyperGeneric::languageId)
@@ -23,10 +39,11 @@ TD_COMPONENT(TextTyperGeneric) {
         .step("InvokeStop", &TextTyperGeneric::InvokeStop)
         .step("MessageChange", &TextTyperGeneric::MessageChange)
         .step("MessageChange1", &TextTyperGeneric::MessageChange1);
-    for (const auto& row : TextTyperGeneric::endDispatch()) {
-        cls.field(row.flagName, row.flag);
-        const auto* r = &row;
-        cls.familyStep(row.step, [r](TextTyperGeneric& box) { box.runEndStep(*r); });
+    const auto& rows = TextTyperGeneric::endDispatch();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        cls.custom(EndFlagField::of(rows[i].flagName, i));
+        const auto* r = &rows[i];
+        cls.familyStep(r->step, [r](TextTyperGeneric& box) { box.runEndStep(*r); });
     }
 }
 
@@ -92,9 +109,10 @@ void TextTyperGeneric::queueFollowUp() {
 }
 
 void TextTyperGeneric::dispatchEnd() {
-    for (const auto& row : endDispatch()) {
-        if (this->*row.flag) {
-            schedule(row.step, row.delay);
+    const auto& rows = endDispatch();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (endsWith(i)) {
+            schedule(rows[i].step, rows[i].delay);
             return;
         }
     }

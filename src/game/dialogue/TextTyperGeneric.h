@@ -13,12 +13,6 @@ class TextTyperGeneric : public Typewriter {
 public:
     std::string messagetoShow;
     std::string languageId;
-    // End-dispatch flags (at most one per box; the first set one in the table's order wins).
-    bool level3convo = false, level5convo = false, level7convo = false, level8convo = false, level9convo = false,
-         level10convo = false, level15convo = false, level16convo = false, level17convo = false,
-         level19convo = false, level20convo = false, level20Endconvo = false, lvl8intro1 = false,
-         lvl8intro2 = false, lvl8intro3 = false, lvl8intro4 = false, cgLvl5 = false, devLvl7 = false,
-         jack11End = false, hrLvl12 = false, level13convo = false;
     int totalIndex = 0;
     std::vector<std::string> nextTxts;
     std::vector<Clip> nextTxtsClip;
@@ -38,17 +32,22 @@ public:
     // One row of the end dispatch: the flag, the box's own step, its delay after the last
     // line, and the level-director step that step calls.
     struct EndRow {
-        const char* flagName;
-        bool TextTyperGeneric::*flag;
+        const char* flagName;  // the box's field that chooses the row: `level3convo true`
         const char* step;
         double delay;
         const char* directorStep;
     };
     static const std::vector<EndRow>& endDispatch();
+    // Whether the box's scene data set the flag of row `row` of the end dispatch (at most one
+    // per box; the first set one in the table's order wins).
+    bool endsWith(std::size_t row) const { return row < endFlags_.size() && endFlags_[row]; }
     // The body of each of the end steps: calls the row's step on the level director.
     void runEndStep(const EndRow& row);
 
 private:
+    friend struct EndFlagField;
+    std::vector<bool> endFlags_ = std::vector<bool>(endDispatch().size(), false);
+
     void lineTyped() override;
     void queueFollowUp();
     void dispatchEnd();

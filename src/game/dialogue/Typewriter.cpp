@@ -1,4 +1,5 @@
 #include "game/dialogue/Typewriter.h"
+#include "game/flow/SavedKeys.h"
 
 #include "game/dialogue/TextLookup.h"
 #include "game/dialogue/Utf16Steps.h"
@@ -55,8 +56,7 @@ LevelControl* Typewriter::director() const {
 }
 
 int Typewriter::savedLevelNo() const {
-    const Store* store = engine().store();
-    return store ? store->getInt("levelNo", 0) : 0;
+    return saved::read(engine().store(), saved::levelNo);
 }
 
 std::string Typewriter::lookUp(const std::string& identifierName) const {

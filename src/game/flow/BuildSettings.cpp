@@ -10,6 +10,7 @@
 
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 
 namespace td {
 
@@ -60,16 +61,10 @@ std::string shapeFault(Shape shape, const std::string& v) {
 
 BuildSettings readBuildSettings(const std::string& file, std::vector<std::string>& faults) {
     BuildSettings out;
-    std::ifstream in(file);
-    if (!in) {
-        faults.push_back(file + ": cannot read the build settings");
-        return out;
-    }
+    std::string text, error;
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        faults.push_back(file + ": not valid JSON (" + e.what() + ")");
+    if (!readSmallFile(file, kMaxJsonFileBytes, text, error) || !parseJsonText(text, file, doc, error)) {
+        faults.push_back(error);
         return out;
     }
     if (!doc.is_object()) {

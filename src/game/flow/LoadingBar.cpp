@@ -1,3 +1,4 @@
+#include "game/ads/AdRequests.h"
 #include "game/flow/LoadingBar.h"
 
 #include <cfenv>
@@ -30,8 +31,8 @@ void LoadingBar1::update() {
     if (text != percentTxt->text()) percentTxt->setText(std::move(text));
 }
 
-void LoadingBar::onEnable() { engine().callInstance("AdsManager", "ShowMrecBanner"); }
+void LoadingBar::onEnable() { ads::request(engine(), ads::kShowMrecBanner); }
 
-void LoadingBar::onDisable() { engine().callInstance("AdsManager", "HideMrecBanner"); }
+void LoadingBar::onDisable() { ads::request(engine(), ads::kHideMrecBanner); }
 
 }  // namespace td

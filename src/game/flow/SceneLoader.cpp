@@ -1,3 +1,4 @@
+#include "game/ads/AdRequests.h"
 #include "game/flow/SceneLoader.h"
 
 #include <sstream>
@@ -20,8 +21,8 @@ constexpr float kReady = 0.9f;
 void SceneLoader::start() { startRoutine(LoadAsynchronously()); }
 
 void SceneLoader::TabToContinue() {
-    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 0);
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::showInterstitial(engine(), false);
+    ads::request(engine(), ads::kHideMrecBanner);
     if (asyncOperation) asyncOperation->allowSceneActivation = true;
 }
 

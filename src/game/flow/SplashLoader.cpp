@@ -1,3 +1,4 @@
+#include "game/ads/AdRequests.h"
 #include "game/flow/SplashLoader.h"
 
 #include <sstream>
@@ -54,7 +55,7 @@ void SplashLoader::LoadScene(const std::string& scene) {
 }
 
 void SplashLoader::TabToContinue() {
-    engine().callInstance("AdsManager", "ShowAdIfReady");
+    ads::request(engine(), ads::kShowAdIfReady);
     if (asyncOperation) asyncOperation->allowSceneActivation = true;
 }
 

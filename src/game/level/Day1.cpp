@@ -175,6 +175,10 @@ void SkipLevel1(LevelControl& lc) {
     // introduction is over and no ad break interrupts the rest of it.
     lc.cancelScheduled();
     lc.level1Skipped = true;
+    // What the cancelled steps would have taken down goes with them: a fade's end and the
+    // ad-break warning's ad call no longer come.
+    lc.activate(lc.fadeIn, false);
+    lc.activate(lc.adbreak, false);
     lc.call(&Congratstext);
     lc.activate(lc.skipBtn, false);
     lc.activate(lc.talkDialog, false);

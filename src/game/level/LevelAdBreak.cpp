@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/ads/AdRequests.h"
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
@@ -68,7 +69,7 @@ void LevelControl::AdBreakStart() {
 void LevelControl::AdCall() {
     if (Adbreakcheck) return;  // the day is complete: the warning stays, no ad
     activate(adbreak, false);
-    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 0);
+    ads::showInterstitial(engine(), false);
 }
 
 }  // namespace td

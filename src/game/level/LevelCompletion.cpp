@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ads/AdRequests.h"
 #include "game/flow/SavedKeys.h"
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
@@ -43,7 +44,7 @@ void LevelControl::LevelCompleteFunction() {
     activate(LevelComplete, true);
     if (bound(bgAudi)) bgAudi->stop();
     if (!adShowOneTime) {
-        engine().callInstance("AdsManager", "ShowMrecBanner");
+        ads::request(engine(), ads::kShowMrecBanner);
         adShowOneTime = true;
     }
     const int day = levelNo();
@@ -62,7 +63,7 @@ void LevelControl::LevelCompleteFunction() {
 }
 
 void LevelControl::NextLevel() {
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     Store* store = engine().store();
     int next = 0;
     if (!saved::isTrue(store, saved::watchvideovalue))
@@ -71,7 +72,7 @@ void LevelControl::NextLevel() {
         next = saved::clampTo(saved::levelNo, saved::read(store, saved::UnlockedLevel));  // 20 is no day: the last
     saved::write(store, saved::levelNo, next);
     engine().loadScene("GamePlay");
-    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 0);
+    ads::showInterstitial(engine(), false);
     saved::write(store, saved::watchvideovalue, "false");
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/ads/AdRequests.h"
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
@@ -141,7 +142,7 @@ bool LevelControl::dayIsScripted(std::string_view firstStep) {
 void LevelControl::start() {
     instance = this;
     engine().setInstance("LevelControl", this);
-    engine().callInstance("AdsManager", "ShowBannerTop");
+    ads::request(engine(), ads::kShowBannerTop);
     activate(levels.at(levelNo()), true, "levels");
     if (bound(lvlTxt)) lvlTxt->setText(std::to_string(levelNo() + 1));
 

@@ -1,7 +1,9 @@
 // The level director's pause menu, its sound and music switches, fast-forward and the link
 // to the store page.
+#include "game/ads/AdRequests.h"
 #include "game/flow/BuildSettings.h"
 #include "game/flow/SavedKeys.h"
+#include "game/flow/SwitchIndex.h"
 #include "game/level/LevelControl.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
@@ -10,19 +12,16 @@ namespace td {
 
 namespace {
 
-// A switch keeps a three-step index: a touch turns it off (1), the next on again (2 -> 0).
-// The music switch also stops and restarts the background music.
-void advanceSwitch(LevelControl& lc, int& index, const Ref<Image>& image, AudioSource* music) {
-    const int old = index;
-    index = old + 1;
-    if (old == 0) {
+// The switch's image follows its index; the music switch also stops and restarts the music.
+void touchSwitch(LevelControl& lc, int& index, const Ref<Image>& image, AudioSource* music) {
+    const SwitchTouch touch = advanceSwitch(index);
+    if (touch.turnedOff) {
         if (music) music->stop();
         if (image) image->setSprite(lc.offSnd);
     }
-    if (index == 2) {
+    if (touch.turnedOn) {
         if (music) music->play();
         if (image) image->setSprite(lc.onSnd);
-        index = 0;
     }
 }
 
@@ -32,38 +31,38 @@ void LevelControl::PauseBtn() {
     activate(pausepanel, true);
     if (bound(bgAudi)) bgAudi->stop();
     engine().setTimeScale(0.0);
-    engine().callInstance("AdShowInterstitial", "Show_Interstitial", 1);
+    ads::showInterstitial(engine(), true);
     if (auto* a = engine().services().get<Analytics>()) a->progression(ProgressionStatus::Start, "Pause_Clicked");
 }
 
 void LevelControl::ResumeBtn() {
     if (bound(bgAudi)) bgAudi->play();  // whatever the music switch shows
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     activate(pausepanel, false);
 }
 
 void LevelControl::HomeBtn() {
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     saved::write(engine().store(), saved::watchvideovalue, "false");
     engine().loadScene("MainMenu");
 }
 
 void LevelControl::RestartBtn() {
-    engine().callInstance("AdsManager", "HideMrecBanner");
+    ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     engine().loadScene("GamePlay");  // the same day again: levelNo is unchanged
 }
 
 void LevelControl::SoundBtn() {
     if (!bound(soundBtn)) return;
-    advanceSwitch(*this, soundIndex, soundBtn, nullptr);
+    touchSwitch(*this, soundIndex, soundBtn, nullptr);
 }
 
 void LevelControl::MusicBtn() {
     if (!bound(musicBtn)) return;
-    advanceSwitch(*this, musicIndex, musicBtn, bound(bgAudi) ? bgAudi.get() : nullptr);
+    touchSwitch(*this, musicIndex, musicBtn, bound(bgAudi) ? bgAudi.get() : nullptr);
 }
 
 void LevelControl::TimeScaleIncrease() {

@@ -74,8 +74,8 @@ void MainMenuController::start() {
     activate(mainMenu, true);
     call(&MainMenuController::SetLock);
     call(&MainMenuController::SelectLanguageStart);
-    menu::adsManager(engine(), "ShowBannerBottom");
-    menu::adsManager(engine(), "ShowMrecBanner");
+    menu::request(engine(), ads::kShowBannerBottom);
+    menu::request(engine(), ads::kShowMrecBanner);
     menu::progressionStart(engine(), "MM_Start");
     links_ = buildSettings(engine()).links;
 }
@@ -111,7 +111,7 @@ void MainMenuController::MainmenuPlay() {
     activate(startEnv, false);
     activate(mainMenu, false);
     activate(levelSelection, true);
-    menu::adsManager(engine(), "HideMrecBanner");
+    menu::request(engine(), ads::kHideMrecBanner);
     menu::progressionStart(engine(), "LevelSelection_Start");
     call(&MainMenuController::BtnSound);
     call(&MainMenuController::SetLock);
@@ -144,7 +144,7 @@ void MainMenuController::LevelselectionBack() {
     activate(mainMenu, true);
     activate(levelSelection, false);
     call(&MainMenuController::BtnSound);
-    menu::adsManager(engine(), "ShowMrecBanner");
+    menu::request(engine(), ads::kShowMrecBanner);
     if (Store* s = store()) s->setString("watchvideovalue", "false");
     menu::showInterstitial(engine(), false);
 }
@@ -156,7 +156,7 @@ void MainMenuController::WatchVideo(int index) {
         s->setString("watchvideovalue", "true");
         s->setInt("rewardvideo", 2);  // the reward comes back to this menu
     }
-    menu::adsManager(engine(), "ShowRewardedAd");
+    menu::request(engine(), ads::kShowRewardedAd);
 }
 
 void MainMenuController::CompleteMethodUnlockLevel() {

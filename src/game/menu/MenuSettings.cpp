@@ -2,7 +2,7 @@
 // exit dialog, the outward links and the button sound.
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MenuRequests.h"
-#include "game/menu/SwitchIndex.h"
+#include "game/flow/SwitchIndex.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -48,7 +48,7 @@ void MainMenuController::MusicBtn() {
 }
 
 void MainMenuController::SettingBtn() {
-    menu::adsManager(engine(), "ShowMrecBanner");
+    menu::request(engine(), ads::kShowMrecBanner);
     call(&MainMenuController::BtnSound);
     activate(settingPnl, true);
 }

@@ -1,3 +1,4 @@
+#include "platform/NamedStep.h"
 #include "game/world/AutoDoor.h"
 
 #include "platform/Animator.h"
@@ -5,6 +6,10 @@
 #include "platform/Registry.h"
 
 namespace td {
+
+namespace {
+const NamedStep kDoorSound{"LevelControl", "DoorSound"};  // a door opening for the first time
+}  // namespace
 
 TD_COMPONENT(doorOpen) {}
 TD_COMPONENT(doorOpenboss) { cls.field("door", &doorOpenboss::door); }
@@ -52,7 +57,7 @@ void AutoDoor::onTriggerEnter(GameObject& other) {
     if (!opensDoor(other)) return;
     move(true);
     if (!dooropen) {
-        engine().callInstance("LevelControl", "DoorSound");
+        kDoorSound.callOn(engine());
         dooropen = true;
     }
     log("front in");

@@ -1,3 +1,4 @@
+#include "platform/NamedStep.h"
 #include "game/world/FlyingAi.h"
 
 #include "game/world/TourGuides.h"
@@ -5,6 +6,13 @@
 #include "platform/Registry.h"
 
 namespace td {
+
+namespace {
+// The director's steps at a tour stop: the boss's arrival hands the view over, his last
+// waypoint lets the designer talk.
+const NamedStep kCamOnFront{"LevelControl", "CamOnFront"};
+const NamedStep kDepartmentWiseCamOn{"LevelControl", "DepartmentWiseCamOn"};
+}  // namespace
 
 TD_COMPONENT(FlyingAi) {
     describeWalkerFields(cls);
@@ -48,11 +56,11 @@ void FlyingAi::advanceLastPost(int count) {
 
 void FlyingAi::advanceSecondLast(int count) {
     ++pointer;
-    if (pointer == count - 2) engine().callInstance("LevelControl", "CamOnFront");
+    if (pointer == count - 2) kCamOnFront.callOn(engine());
     if (pointer != count - 1) return;
     if (functionon) {
         log("Cam Shift Function");
-        engine().callInstance("LevelControl", "DepartmentWiseCamOn");
+        kDepartmentWiseCamOn.callOn(engine());
     }
     playOnTourGuide(TourGuide::Boss, "Idle");
     playWalking(false);

@@ -1,4 +1,5 @@
 #include "game/world/playercheck.h"
+#include "game/flow/SavedKeys.h"
 
 #include <string>
 
@@ -75,9 +76,7 @@ void playercheck::handOutForm(GameObject& zone) {
     ++formIndex;
     log(std::to_string(formIndex));
     for (const FormDay& day : kFormDays) {
-        const Store* store = engine().store();
-        const int levelNo = store ? store->getInt("levelNo", 0) : 0;
-        if (levelNo == day.levelNo && formIndex == kFormsPerDay) engine().callInstance("LevelControl", day.completionStep);
+        if (saved::read(engine().store(), saved::levelNo) == day.levelNo && formIndex == kFormsPerDay) engine().callInstance("LevelControl", day.completionStep);
     }
     zone.setActive(false);
 }

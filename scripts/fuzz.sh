@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs every fuzz target (or the ones named) side by side for SECONDS each (default 60), each
+# from the committed seeds in fuzz/seeds/NAME plus a scratch corpus in build/fuzz/corpus/NAME,
+# then prints each target's executions, rate and coverage. Installs the fuzz toolchain first.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]      e.g. scripts/fuzz.sh 600   or   scripts/fuzz.sh 60 scene
+# A target that finds a fault leaves its input as build/fuzz/crash-NAME-* and the run exits 1.
+# Not part of CI.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+if [[ $# -gt 0 && "$1" =~ ^[0-9]+$ ]]; then seconds=$1; shift; fi
+all=(scene script texts store remote_config ad_network build_settings)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
+
+# The largest input worth trying per target: a little over its largest seed, so the time goes
+# into inputs of the size the readers meet (a store file is a few SQLite pages).
+max_len() {
+  case "$1" in
+    store) echo 16384 ;;
+    scene | texts) echo 2048 ;;
+    *) echo 1024 ;;
+  esac
+}
+
+scripts/setup.sh --fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j8
+
+tmp=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && tmp=/dev/shm
+logs=build/fuzz/logs
+mkdir -p "$logs"
+pids=()
+for name in "${targets[@]}"; do
+  [ -d "fuzz/seeds/$name" ] || { echo "fuzz: no target $name (targets: ${all[*]})" >&2; exit 2; }
+  mkdir -p "build/fuzz/corpus/$name"
+  # The store, texts and settings targets write each input as a file in a fresh directory
+  # (the store's synced as the game does): on a memory file system they run several times
+  # as fast.
+  env TMPDIR="$tmp" "build/fuzz/fuzz/td_fuzz_$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$name-" \
+    "build/fuzz/corpus/$name" "fuzz/seeds/$name" >"$logs/$name.log" 2>&1 &
+  pids+=($!)
+done
+
+status=0
+for i in "${!pids[@]}"; do wait "${pids[$i]}" || { echo "fuzz: ${targets[$i]} stopped on a fault, see $logs/${targets[$i]}.log" >&2; status=1; }; done
+
+printf '%-24s %12s %10s %8s\n' target executions per-second coverage
+for name in "${targets[@]}"; do
+  log="$logs/$name.log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: //p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: //p' "$log")
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  printf '%-24s %12s %10s %8s\n' "td_fuzz_$name" "${runs:-?}" "${rate:-?}" "${cov:-?}"
+done
+exit $status

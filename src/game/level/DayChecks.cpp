@@ -1,0 +1,160 @@
+#include "game/level/DayChecks.h"
+
+#include <algorithm>
+
+#include "game/dialogue/TextTyperGeneric.h"
+#include "game/level/LevelControl.h"
+#include "game/world/WaypointWalker.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Registry.h"
+#include "platform/Ui.h"
+
+namespace td {
+
+namespace {
+
+std::vector<DayNeeds>& rows() {
+    static std::vector<DayNeeds> all;
+    return all;
+}
+
+void visit(const GameObject& o, const std::function<void(const GameObject&)>& fn) {
+    fn(o);
+    for (const auto& c : o.children()) visit(*c, fn);
+}
+
+bool isUnder(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+// The day root (of `levels`) that holds `o`, or null.
+const GameObject* dayRootOf(const LevelControl& lc, const GameObject& o) {
+    for (const GameObject* root : lc.levels)
+        if (root && isUnder(o, *root)) return root;
+    return nullptr;
+}
+
+bool isZoneTagged(const GameObject& o, const std::string& tag) {
+    if (o.tag() != tag) return false;
+    for (const auto& c : o.components())
+        if (auto* col = dynamic_cast<const Collider*>(c.get()); col && col->isTrigger) return true;
+    return false;
+}
+
+void checkBindings(const DayCheckContext& cx, const DayNeeds& day, const GameObject& dayRoot) {
+    const LevelControl& lc = cx.director;
+    const ComponentClass& cls = lc.componentClass();
+    for (const std::string& name : day.bindings) {
+        const FieldDef* field = cls.field(name);
+        const std::string where = "LevelControl." + name;
+        if (!field || !field->objects) {
+            cx.report(lc.object(), where, "day " + std::to_string(day.day) + " names a binding the director does not have");
+            continue;
+        }
+        const auto objects = field->objects(lc);
+        const bool bound = !objects.empty() && std::all_of(objects.begin(), objects.end(), [](auto* o) { return o; });
+        if (!bound) {
+            cx.report(lc.object(), where, "is not bound, and day " + std::to_string(day.day) + " uses it");
+            continue;
+        }
+        const bool hidden = std::find(day.startHidden.begin(), day.startHidden.end(), name) != day.startHidden.end();
+        for (const GameObject* o : objects) {
+            const GameObject* root = dayRootOf(lc, *o);
+            if (root && root != &dayRoot)
+                cx.report(*o, where, "lies under " + root->name() + ", but day " + std::to_string(day.day) + " uses it");
+            if (hidden && o->activeSelf()) cx.report(*o, where, "must start hidden (active false)");
+        }
+    }
+}
+
+void visitScene(const DayCheckContext& cx, const std::function<void(const GameObject&)>& fn) {
+    for (const GameObject* root : cx.sceneRoots) visit(*root, fn);
+}
+
+void checkZones(const DayCheckContext& cx, const DayNeeds& day) {
+    for (const std::string& tag : day.zoneTags) {
+        bool found = false;
+        visitScene(cx, [&](const GameObject& o) { found = found || isZoneTagged(o, tag); });
+        if (!found)
+            cx.report(cx.director.object(), "zones",
+                      "day " + std::to_string(day.day) + " waits for a trigger zone tagged \"" + tag + "\"; none has it");
+    }
+}
+
+void checkButtons(const DayCheckContext& cx, const DayNeeds& day) {
+    for (const std::string& step : day.buttonSteps) {
+        bool called = false;
+        visitScene(cx, [&](const GameObject& o) {
+            if (auto* b = o.get<Button>())
+                for (const StepCall& c : b->onClick) called = called || (c.component == "LevelControl" && c.step == step);
+        });
+        if (!called)
+            cx.report(cx.director.object(), "buttons",
+                      "day " + std::to_string(day.day) + "'s step " + step + " is called by no button");
+    }
+}
+
+void checkEndFlags(const DayCheckContext& cx, const DayNeeds& day, const GameObject& dayRoot) {
+    for (const std::string& flag : day.endFlags) {
+        const auto& rows = TextTyperGeneric::endDispatch();
+        std::size_t row = rows.size();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (flag == rows[i].flagName) row = i;
+        if (row == rows.size()) {
+            cx.report(cx.director.object(), "dialogue ends", "day " + std::to_string(day.day) + " needs the unknown end flag " + flag);
+            continue;
+        }
+        int boxes = 0;
+        visit(dayRoot, [&](const GameObject& o) {
+            if (auto* box = o.get<TextTyperGeneric>(); box && box->endsWith(row)) ++boxes;
+        });
+        if (boxes != 1)
+            cx.report(dayRoot, "TextTyperGeneric." + flag,
+                      "is set on " + std::to_string(boxes) + " dialogue boxes of the day; exactly one must end with it");
+    }
+}
+
+// A walker must be able to stand on its start waypoint.
+void checkWalkers(const DayCheckContext& cx, const GameObject& dayRoot) {
+    visit(dayRoot, [&](const GameObject& o) {
+        for (const auto& c : o.components()) {
+            auto* w = dynamic_cast<const WaypointWalker*>(c.get());
+            if (!w || !w->WayPoints) continue;
+            const auto count = static_cast<int>(w->WayPoints->childCount());
+            if (w->posNo < 0 || w->posNo >= count)
+                cx.report(o, w->className() + ".posNo",
+                          "starts on waypoint " + std::to_string(w->posNo) + ", but its path has " + std::to_string(count));
+        }
+    });
+}
+
+}  // namespace
+
+bool addDayNeeds(DayNeeds needs) {
+    rows().push_back(std::move(needs));
+    return true;
+}
+
+const std::vector<DayNeeds>& dayNeeds() { return rows(); }
+
+void checkDays(const DayCheckContext& cx) {
+    const LevelControl& lc = cx.director;
+    for (const DayNeeds& day : rows()) {
+        const GameObject* dayRoot = lc.levels.at(day.day - 1);
+        if (!dayRoot) {
+            cx.report(lc.object(), "LevelControl.levels", "has no root for day " + std::to_string(day.day));
+            continue;
+        }
+        checkBindings(cx, day, *dayRoot);
+        checkZones(cx, day);
+        checkButtons(cx, day);
+        checkEndFlags(cx, day, *dayRoot);
+        checkWalkers(cx, *dayRoot);
+        if (day.extra) day.extra(cx);
+    }
+}
+
+}  // namespace td

@@ -1,0 +1,35 @@
+#include "platform/PrivateFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace td {
+
+namespace fs = std::filesystem;
+
+void makePrivateDirectory(const std::string& directory, std::error_code& ec) {
+    ec.clear();
+    if (fs::exists(directory, ec) || ec) return;
+    const fs::path parent = fs::path(directory).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (ec) return;
+    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
+        ec.assign(errno, std::generic_category());
+        return;
+    }
+    ::chmod(directory.c_str(), 0700);  // mkdir's mode passes through the umask, which may take bits away only
+}
+
+void makePrivateFile(const std::string& file) {
+    // O_EXCL: a file that is there already, or appears meanwhile, is not touched.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+}  // namespace td

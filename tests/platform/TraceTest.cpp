@@ -1,0 +1,40 @@
+// Every trace line is JSON, whatever bytes a value holds.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Trace.h"
+
+namespace td::test {
+namespace {
+
+TEST(TraceQuote, WellFormedUtf8IsKeptAndAnyOtherByteIsWrittenByItsValue) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"Gün 日本語 😀", "\"Gün 日本語 😀\""},
+        {"a\"b\\c\n\x01", "\"a\\\"b\\\\c\\n\\u0001\""},
+        {"\xff", "\"\\u00ff\""},                                  // never a byte of UTF-8
+        {"ok\x80", "\"ok\\u0080\""},                              // a stray continuation byte
+        {"\xc3", "\"\\u00c3\""},                                  // a character cut short
+        {"\xc3(", "\"\\u00c3(\""},                                // ... and followed by another
+        {"\xc0\xaf", "\"\\u00c0\\u00af\""},                       // an overlong '/'
+        {"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},            // a surrogate
+        {"\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""}, // past U+10FFFF
+    };
+    for (const Case& c : cases) {
+        const std::string quoted = Trace::quote(c.text);
+        EXPECT_EQ(quoted, c.quoted);
+        const auto parsed = nlohmann::json::parse(quoted, nullptr, /*allow_exceptions=*/false);
+        EXPECT_TRUE(parsed.is_string()) << quoted;
+        // Tests reading the trace from memory get the bytes back as they were.
+        TraceEvent e;
+        e.fields.emplace_back("value", quoted);
+        EXPECT_EQ(e.get("value"), c.text) << quoted;
+    }
+}
+
+}  // namespace
+}  // namespace td::test
