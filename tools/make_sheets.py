@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Draws the applicants' sheet atlas, data/textures/sheets.png, from scratch.
 
-The atlas has two columns of five cells. The right column holds the CVs that the boss reads
-(material `hr`), the left column the application forms of the department days (materials
-`cgCandidate`, `devCandidate`, `qaCandidate`), stored mirrored because those materials
-sample it with a negative horizontal tiling. tools/SHEETS.md gives the tiling and the
-offset of every cell.
+The atlas has one column of five cells per interview day: the CVs the boss reads on days 2
+and 14 (material `hr`) and the application forms of days 4, 6 and 18 (materials
+`cgCandidate`, `devCandidate`, `qaCandidate`). A sheet's shape picks its day's column with its
+renderer's `uvRect`; the day's offset picks the cell. tools/SHEETS.md gives the tiling, the
+columns and the offset of every cell.
 
     python3 tools/make_sheets.py [--out FILE]
 """
@@ -24,7 +24,6 @@ REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 CELL_W, CELL_H = 288, 400
 BANDS = 5                      # cells per column; one band is 1/5 of the height
-ATLAS_W, ATLAS_H = 2 * CELL_W, BANDS * CELL_H
 
 PAPER = (247, 243, 232)
 INK = (43, 47, 58)
@@ -32,41 +31,91 @@ FAINT = (208, 203, 190)
 WHITE = (255, 255, 255)
 BLUE_INK = (38, 70, 160)
 
-# Column of each kind of sheet: (left pixel, stored mirrored)
-COLUMNS = {
-    'form': (0, True),
-    'cv': (CELL_W, False),
-}
+# One column per day, left to right; each column is all CVs or all forms.
+COLUMNS = {2: 'cv', 14: 'cv', 4: 'form', 6: 'form', 18: 'form'}
+COLUMN_ORDER = [2, 14, 4, 6, 18]
+ATLAS_W, ATLAS_H = len(COLUMN_ORDER) * CELL_W, BANDS * CELL_H
 
 SKILLS = {
-    'form': ['TEAMWORK', 'CREATIVITY', 'TECHNICAL', 'RELIABLE'],
-    'cv': ['DESIGN', 'SOFTWARE', 'TEAMWORK', 'LANGUAGES'],
+    'form': ['TEAMWORK', 'TECHNICAL', 'RELIABLE'],
+    'cv': ['DESIGN', 'SOFTWARE', 'TEAMWORK'],
 }
 
 TITLES = {'form': 'APPLICATION FORM', 'cv': 'CURRICULUM VITAE'}
 
-# band: index from the bottom of the atlas; the cell spans v in [band/5, (band+1)/5].
+# day: the column; band: the cell, counted from the bottom (it spans v in [band/5, (band+1)/5],
+# so the offsets' fractional parts .0, .2, .4 and .6 show bands 0 to 3). `past` is the
+# experience the candidate writes down, two lines of at most 20 letters.
 SHEETS = [
-    {'kind': 'form', 'band': 0, 'first': 'MAYA', 'last': 'PATEL', 'age': 26, 'years': 3,
-     'skills': [7, 8, 6, 9], 'stars': 4, 'hair': 'long', 'glasses': False,
-     'accent': (34, 139, 140), 'shirt': (70, 160, 150), 'hair_colour': (40, 30, 28)},
-    {'kind': 'form', 'band': 1, 'first': 'LUCAS', 'last': 'WEBER', 'age': 31, 'years': 7,
-     'skills': [8, 5, 9, 7], 'stars': 4, 'hair': 'short', 'glasses': True,
-     'accent': (48, 96, 176), 'shirt': (90, 120, 190), 'hair_colour': (120, 84, 50)},
-    {'kind': 'form', 'band': 2, 'first': 'EMMA', 'last': 'ROSSI', 'age': 24, 'years': 1,
-     'skills': [6, 9, 5, 6], 'stars': 3, 'hair': 'bun', 'glasses': False,
-     'accent': (214, 110, 36), 'shirt': (226, 150, 80), 'hair_colour': (92, 52, 30)},
-    {'kind': 'form', 'band': 3, 'first': 'NOAH', 'last': 'KIM', 'age': 29, 'years': 5,
-     'skills': [9, 7, 8, 8], 'stars': 5, 'hair': 'curly', 'glasses': False,
-     'accent': (118, 72, 160), 'shirt': (150, 110, 190), 'hair_colour': (25, 25, 30)},
-    {'kind': 'cv', 'band': 2, 'first': 'DANIEL', 'last': 'REED', 'age': 33, 'years': 9,
-     'role': 'DESIGNER', 'skills': [7, 8, 6, 5], 'stars': 3, 'hair': 'short',
-     'glasses': False, 'accent': (60, 140, 70), 'shirt': (100, 165, 100),
-     'hair_colour': (60, 44, 34)},
-    {'kind': 'cv', 'band': 3, 'first': 'SOPHIE', 'last': 'CLARKE', 'age': 27, 'years': 4,
-     'role': 'DESIGNER', 'skills': [9, 8, 9, 7], 'stars': 5, 'hair': 'long',
-     'glasses': True, 'accent': (196, 70, 100), 'shirt': (214, 120, 140),
-     'hair_colour': (170, 110, 50)},
+    # Day 2: Daniel first (offset 7.6), Jack second (7.4) and hired.
+    {'day': 2, 'band': 3, 'first': 'DANIEL', 'last': 'REED', 'age': 33, 'role': 'DESIGNER',
+     'past': ['ADVERTS, 6 YEARS', 'FREELANCE LOGOS'],
+     'skills': [7, 6, 5], 'stars': 3, 'hair': 'short', 'glasses': False,
+     'accent': (60, 140, 70), 'shirt': (100, 165, 100), 'hair_colour': (92, 56, 30)},
+    {'day': 2, 'band': 2, 'first': 'JACK', 'last': 'MILLER', 'age': 28, 'role': 'DESIGNER',
+     'past': ['THEATRE POSTERS', 'KIDS CARTOONS'],
+     'skills': [9, 7, 8], 'stars': 5, 'hair': 'short', 'glasses': False,
+     'accent': (214, 110, 40), 'shirt': (217, 115, 51), 'hair_colour': (158, 72, 30)},
+    # Day 14: Olivia first (7.4), Sophie second (7.6) and hired.
+    {'day': 14, 'band': 2, 'first': 'OLIVIA', 'last': 'HART', 'age': 35, 'role': 'DESIGNER',
+     'past': ['BOOK COVERS, 9 YRS', 'WEB SHOP BANNERS'],
+     'skills': [8, 5, 6], 'stars': 3, 'hair': 'bun', 'glasses': False,
+     'accent': (120, 70, 160), 'shirt': (140, 77, 166), 'hair_colour': (20, 18, 18)},
+    {'day': 14, 'band': 3, 'first': 'SOPHIE', 'last': 'CLARKE', 'age': 27, 'role': 'DESIGNER',
+     'past': ['GAME ART, 5 YEARS', 'AWARD: BEST HERO'],
+     'skills': [9, 8, 9], 'stars': 5, 'hair': 'long', 'glasses': True,
+     'accent': (196, 70, 100), 'shirt': (214, 120, 140), 'hair_colour': (216, 178, 102)},
+    # Day 4, design: the review shows Freya (as the material starts), Emma, Lucas, Oliver.
+    {'day': 4, 'band': 3, 'first': 'FREYA', 'last': 'LUND', 'age': 26, 'role': 'DESIGNER',
+     'past': ['APP ICONS, NORDAPP', 'MENUS OF 2 GAMES'],
+     'skills': [9, 8, 9], 'stars': 5, 'hair': 'long', 'glasses': False,
+     'accent': (34, 139, 160), 'shirt': (77, 158, 184), 'hair_colour': (158, 72, 30)},
+    {'day': 4, 'band': 2, 'first': 'EMMA', 'last': 'ROSSI', 'age': 24, 'role': 'DESIGNER',
+     'past': ['INTERN, 2 YEARS', 'ART SCHOOL, MILAN'],
+     'skills': [6, 5, 6], 'stars': 3, 'hair': 'bun', 'glasses': False,
+     'accent': (214, 130, 36), 'shirt': (227, 150, 79), 'hair_colour': (92, 56, 30)},
+    {'day': 4, 'band': 1, 'first': 'LUCAS', 'last': 'WEBER', 'age': 31, 'role': 'DESIGNER',
+     'past': ['PRINT SHOP, BERLIN', 'PHOTO RETOUCHING'],
+     'skills': [7, 7, 6], 'stars': 4, 'hair': 'short', 'glasses': True,
+     'accent': (48, 96, 176), 'shirt': (89, 120, 191), 'hair_colour': (216, 178, 102)},
+    {'day': 4, 'band': 0, 'first': 'OLIVER', 'last': 'GRANT', 'age': 40, 'role': 'DESIGNER',
+     'past': ['SIGN PAINTER', '3D MODELS, HOBBY'],
+     'skills': [6, 4, 8], 'stars': 3, 'hair': 'curly', 'glasses': False,
+     'accent': (128, 100, 70), 'shirt': (128, 102, 77), 'hair_colour': (20, 18, 18)},
+    # Day 6, development: Harry, Lilly, Noah, Ben.
+    {'day': 6, 'band': 3, 'first': 'HARRY', 'last': 'BROOKS', 'age': 29, 'role': 'DEVELOPER',
+     'past': ['GAME ENGINES', 'C++, SHADERS'],
+     'skills': [8, 9, 8], 'stars': 5, 'hair': 'short', 'glasses': True,
+     'accent': (50, 80, 140), 'shirt': (64, 89, 140), 'hair_colour': (92, 56, 30)},
+    {'day': 6, 'band': 2, 'first': 'LILLY', 'last': 'CHEN', 'age': 25, 'role': 'DEVELOPER',
+     'past': ['MOBILE APPS', 'GAME PHYSICS'],
+     'skills': [9, 9, 7], 'stars': 5, 'hair': 'long', 'glasses': False,
+     'accent': (200, 70, 90), 'shirt': (230, 89, 115), 'hair_colour': (20, 18, 18)},
+    {'day': 6, 'band': 1, 'first': 'NOAH', 'last': 'KIM', 'age': 30, 'role': 'DEVELOPER',
+     'past': ['BANK SOFTWARE', 'DATABASES'],
+     'skills': [7, 8, 8], 'stars': 4, 'hair': 'curly', 'glasses': False,
+     'accent': (118, 72, 160), 'shirt': (150, 110, 190), 'hair_colour': (20, 18, 18)},
+    {'day': 6, 'band': 0, 'first': 'BEN', 'last': 'CARTER', 'age': 22, 'role': 'DEVELOPER',
+     'past': ['STUDENT, WEB SHOPS', 'A PUZZLE GAME JAM'],
+     'skills': [6, 6, 5], 'stars': 3, 'hair': 'short', 'glasses': False,
+     'accent': (110, 140, 60), 'shirt': (115, 140, 64), 'hair_colour': (216, 178, 102)},
+    # Day 18, quality assurance: Maya, Tom, Nina, Sam.
+    {'day': 18, 'band': 3, 'first': 'MAYA', 'last': 'PATEL', 'age': 26, 'role': 'TESTER',
+     'past': ['QA, CONSOLE GAMES', '2000 BUGS FOUND'],
+     'skills': [9, 8, 9], 'stars': 5, 'hair': 'long', 'glasses': False,
+     'accent': (34, 139, 140), 'shirt': (69, 161, 150), 'hair_colour': (20, 18, 18)},
+    {'day': 18, 'band': 2, 'first': 'TOM', 'last': 'BAKER', 'age': 45, 'role': 'TESTER',
+     'past': ['CALL CENTRE LEAD', 'BETA TESTER'],
+     'skills': [7, 5, 9], 'stars': 3, 'hair': 'short', 'glasses': True,
+     'accent': (170, 50, 50), 'shirt': (179, 51, 51), 'hair_colour': (153, 153, 158)},
+    {'day': 18, 'band': 1, 'first': 'NINA', 'last': 'PETROVA', 'age': 32, 'role': 'TESTER',
+     'past': ['TESTS AT A BANK', 'TEST AUTOMATION'],
+     'skills': [8, 8, 7], 'stars': 4, 'hair': 'bun', 'glasses': False,
+     'accent': (200, 160, 40), 'shirt': (242, 204, 77), 'hair_colour': (216, 178, 102)},
+    {'day': 18, 'band': 0, 'first': 'SAM', 'last': 'OKAFOR', 'age': 23, 'role': 'TESTER',
+     'past': ['GAME SHOP, 1 YEAR', 'SPEEDRUN RECORDS'],
+     'skills': [6, 6, 6], 'stars': 3, 'hair': 'curly', 'glasses': False,
+     'accent': (50, 64, 77), 'shirt': (51, 64, 77), 'hair_colour': (20, 18, 18)},
 ]
 
 # Top rows of every cell stay bare paper: an offset a little below a band (8.59 instead of
@@ -158,8 +207,9 @@ def draw_frame(canvas, accent, title):
 
 
 def draw_sheet(sheet):
-    """One candidate's sheet: title, portrait, name and facts, four skill bars, a rating."""
-    kind, accent = sheet['kind'], sheet['accent']
+    """One candidate's sheet: title, portrait, name and facts, the role, three skill bars, a
+    rating and two lines of experience."""
+    kind, accent = COLUMNS[sheet['day']], sheet['accent']
     canvas = raster.Canvas(CELL_W, CELL_H, PAPER)
     draw_frame(canvas, accent, TITLES[kind])
     top = TOP_MARGIN + 44
@@ -168,24 +218,25 @@ def draw_sheet(sheet):
     canvas.text(114, top + 4, sheet['first'], 3, INK)
     canvas.text(114, top + 32, sheet['last'], 2, INK)
     canvas.text(114, top + 58, f"AGE: {sheet['age']}", 2, INK)
-    years = sheet['years']
-    canvas.text(114, top + 78, f"EXP: {years} YR" + ('S' if years != 1 else ''), 2, INK)
-    line = top + 108
-    written = canvas.text(22, line, 'POSITION:', 2, INK)
-    if 'role' in sheet:
-        canvas.text(22 + written + 10, line, sheet['role'], 2, accent)
-    else:
-        draw_scribble(canvas, 22 + written + 12, line + 7, 120, sheet['band'] + 1.0)
-    canvas.rect(22, line + 24, CELL_W - 22, line + 26, FAINT)
-    canvas.text(22, line + 34, 'SKILLS', 2, accent)
+    canvas.text(114, top + 78, sheet['role'], 2, accent)
+    line = top + 106
+    canvas.rect(22, line, CELL_W - 22, line + 2, FAINT)
     for k, (label, level) in enumerate(zip(SKILLS[kind], sheet['skills'])):
-        row = line + 56 + 23 * k
+        row = line + 10 + 21 * k
         canvas.text(22, row, label, 2, INK)
         draw_bar(canvas, 152, row, level, accent)
-    rating = line + 56 + 23 * 4 + 6
-    canvas.rect(22, rating - 6, CELL_W - 22, rating - 4, FAINT)
-    canvas.text(22, rating + 10, 'RATING', 2, INK)
-    draw_stars(canvas, 116, rating + 4, sheet['stars'], (230, 170, 30))
+    rating = line + 10 + 21 * 3
+    draw_stars(canvas, 116, rating, sheet['stars'], (230, 170, 30))
+    canvas.text(22, rating + 8, 'RATING', 2, INK)
+    past = rating + 36
+    canvas.rect(22, past - 4, CELL_W - 22, past - 2, FAINT)
+    canvas.text(22, past + 4, 'EXPERIENCE', 2, accent)
+    for k, text in enumerate(sheet['past']):
+        if font5x7.text_width(text, 2) > CELL_W - 44:
+            raise SystemExit(f"make_sheets: {sheet['first']}'s experience line '{text}' is too long")
+        canvas.text(22, past + 24 + 18 * k, text, 2, INK)
+    if kind == 'form':  # the candidate's signature
+        draw_scribble(canvas, 150, past + 70, 110, sheet['band'] + sheet['day'])
     return canvas
 
 
@@ -204,23 +255,22 @@ def draw_blank(kind):
     return canvas
 
 
-def cell_origin(kind, band):
+def cell_origin(day, band):
     """Top-left pixel of a cell; bands count from the bottom, PNG rows from the top."""
-    left, mirrored = COLUMNS[kind]
-    return left, ATLAS_H - (band + 1) * CELL_H, mirrored
+    return COLUMN_ORDER.index(day) * CELL_W, ATLAS_H - (band + 1) * CELL_H
 
 
 def build_atlas():
     atlas = raster.Canvas(ATLAS_W, ATLAS_H, PAPER)
-    used = {(s['kind'], s['band']) for s in SHEETS}
-    for kind in COLUMNS:
+    used = {(s['day'], s['band']) for s in SHEETS}
+    for day in COLUMN_ORDER:
         for band in range(BANDS):
-            if (kind, band) not in used:
-                x, y, mirrored = cell_origin(kind, band)
-                atlas.paste(draw_blank(kind), x, y, mirror=mirrored)
+            if (day, band) not in used:
+                x, y = cell_origin(day, band)
+                atlas.paste(draw_blank(COLUMNS[day]), x, y)
     for sheet in SHEETS:
-        x, y, mirrored = cell_origin(sheet['kind'], sheet['band'])
-        atlas.paste(draw_sheet(sheet), x, y, mirror=mirrored)
+        x, y = cell_origin(sheet['day'], sheet['band'])
+        atlas.paste(draw_sheet(sheet), x, y)
     return atlas
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Shows what each sheet material displays at each offset the days set, by sampling the
-atlas exactly as the renderer does (uv' = uv * tiling + offset, repeat wrap, v = 0 at the
-bottom row of the PNG). Writes one contact sheet, for checking tools/SHEETS.md by eye.
+"""Shows what each day's sheet displays at each offset the day sets, by sampling the atlas
+exactly as the renderer does (uv' = (uv * rect.xy + rect.zw) * tiling + offset, repeat wrap,
+v = 0 at the bottom row of the PNG). Writes one contact sheet, for checking tools/SHEETS.md
+by eye.
 
     python3 tools/preview_sheets.py [--atlas FILE] [--out FILE]
 """
@@ -19,18 +20,21 @@ import raster  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# Tiling of each sheet material, as in tools/SHEETS.md.
-TILING = {
-    'hr': (0.5, 0.2),
-    'cgCandidate': (-0.5, 0.2),
-    'devCandidate': (-0.5, 0.2),
-    'qaCandidate': (-0.5, 0.2),
-}
+# Every sheet material has this tiling (tools/SHEETS.md) ...
+TILING = (0.2, 0.2)
+# ... and each day's sheet shape this uvRect: x offset column - 2.5 picks the day's column.
+COLUMN = {2: 0, 14: 1, 4: 2, 6: 3, 18: 4}
 
-# Every (material, y) the days set; x is always 0.5.
-VIEWS = [('hr', 7.6), ('hr', 7.4),
-         ('cgCandidate', 8.0), ('cgCandidate', 8.2), ('cgCandidate', 8.4), ('cgCandidate', 8.6),
-         ('devCandidate', 8.59), ('qaCandidate', 8.59)]
+
+def uv_rect(day):
+    return (1.0, 1.0, COLUMN[day] - 2.5, 0.0)
+
+
+# Every (day, material, y) the days set, in the order they show them; x is always 0.5.
+VIEWS = [(2, 'hr', 7.6), (2, 'hr', 7.4), (14, 'hr', 7.4), (14, 'hr', 7.6),
+         (4, 'cgCandidate', 8.6), (4, 'cgCandidate', 8.4), (4, 'cgCandidate', 8.2), (4, 'cgCandidate', 8.0),
+         (6, 'devCandidate', 8.59), (6, 'devCandidate', 8.4), (6, 'devCandidate', 8.2), (6, 'devCandidate', 8.0),
+         (18, 'qaCandidate', 8.59), (18, 'qaCandidate', 8.4), (18, 'qaCandidate', 8.2), (18, 'qaCandidate', 8.0)]
 
 VIEW_W, VIEW_H = 288, 400
 
@@ -79,16 +83,16 @@ def read_png(path):
     return width, height, rows
 
 
-def sample_view(atlas, tiling, offset):
+def sample_view(atlas, rect, tiling, offset):
     width, height, rows = atlas
     view = raster.Canvas(VIEW_W, VIEW_H, (0, 0, 0))
     for j in range(VIEW_H):
         v = 1.0 - (j + 0.5) / VIEW_H                # the quad's top row has v near 1
-        tv = (v * tiling[1] + offset[1]) % 1.0
+        tv = ((v * rect[1] + rect[3]) * tiling[1] + offset[1]) % 1.0
         row = rows[min(height - 1, int((1.0 - tv) * height))]
         for i in range(VIEW_W):
             u = (i + 0.5) / VIEW_W
-            tu = (u * tiling[0] + offset[0]) % 1.0
+            tu = ((u * rect[0] + rect[2]) * tiling[0] + offset[0]) % 1.0
             x = min(width - 1, int(math.floor(tu * width)))
             view.blend(i, j, tuple(row[3 * x:3 * x + 3]), 1.0)
     return view
@@ -102,12 +106,13 @@ def main():
     atlas = read_png(args.atlas)
     per_row = 4
     label_h = 20
-    sheet = raster.Canvas(per_row * (VIEW_W + 8), 2 * (VIEW_H + label_h + 8), (60, 60, 60))
-    for n, (material, y) in enumerate(VIEWS):
+    rows_needed = (len(VIEWS) + per_row - 1) // per_row
+    sheet = raster.Canvas(per_row * (VIEW_W + 8), rows_needed * (VIEW_H + label_h + 8), (60, 60, 60))
+    for n, (day, material, y) in enumerate(VIEWS):
         col, row = n % per_row, n // per_row
         x0, y0 = col * (VIEW_W + 8), row * (VIEW_H + label_h + 8)
-        sheet.text(x0 + 4, y0 + 4, f'{material} {y}', 2, (255, 255, 255))
-        sheet.paste(sample_view(atlas, TILING[material], (0.5, y)), x0, y0 + label_h)
+        sheet.text(x0 + 4, y0 + 4, f'DAY {day} {material} {y}', 2, (255, 255, 255))
+        sheet.paste(sample_view(atlas, uv_rect(day), TILING, (0.5, y)), x0, y0 + label_h)
     raster.write_png(args.out, sheet)
     print(f'{args.out}: {len(VIEWS)} views')
 

@@ -4,6 +4,7 @@
 
 namespace td {
 
-TD_COMPONENT(MeshRenderer) { cls.field("shape", &MeshRenderer::shape).field("materials", &MeshRenderer::materials); }
+TD_COMPONENT(MeshRenderer) { cls.field("shape", &MeshRenderer::shape).field("materials", &MeshRenderer::materials)
+                         .field("uvRect", &MeshRenderer::uvRect); }
 
 }  // namespace td

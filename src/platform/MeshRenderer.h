@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Material.h"
 #include "platform/Ref.h"
 
@@ -13,6 +14,10 @@ class MeshRenderer final : public Component {
 public:
     std::string shape = "box";
     RefList<Material> materials;
+    // The part of the materials' texture space the shape's own coordinates cover, before the
+    // material's tiling and offset: uv' = (uv * (x, y) + (z, w)) * tiling + offset. Two sheets
+    // sharing one material can so show different cells of its atlas for the same offset.
+    Vec4 uvRect{1.0f, 1.0f, 0.0f, 0.0f};
     Material* material(std::size_t index) const { return materials.at(static_cast<long long>(index)); }
 };
 

@@ -20,7 +20,7 @@ void PrintTo(const DayCase& c, std::ostream* os) { *os << "level index " << c.in
 
 const DayCase kDays[] = {
     {0, {"laptopAds"}, {}},
-    {1, {"camCandidate", "bosslaptopHire"}, {}},
+    {1, {"camCandidate", "bosslaptopHire", "bosssitting"}, {"camCandidate"}},  // its setup at 4 s
     {2, {"bosssitting", "lvl3Laptop"}, {}},
     {3, {"lvl4Laptop"}, {}},
     {4, {"lvl5Laptop"}, {}},
@@ -81,18 +81,25 @@ TEST_P(LevelDispatch, RunsItsOwnRowAndNoOther) {
         ASSERT_EQ(first.size(), 1u);
         const bool scripted = !run.stepTimes("Level" + std::to_string(day) + "Working").empty();
         EXPECT_NEAR(first.front() - t0, scripted ? delay : 0.0, kTol) << "an unscripted day says so at its start";
-        EXPECT_TRUE(run.activations("fadeIn").empty());
+        // Day 1 never fades at its start; day 2's own setup fades in, 4 s after the start.
+        if (c.index == 0 || !scripted)
+            EXPECT_TRUE(run.activations("fadeIn").empty());
+        else
+            EXPECT_NEAR(firstOr(run.activations("fadeIn", true)) - t0, delay, kTol);
     } else {
         EXPECT_NEAR(firstOr(run.stepTimes("Level" + std::to_string(day) + "Working")) - t0, 0.0, kTol);
         EXPECT_EQ(run.activations("fadeIn", true).size(), 1u);
         EXPECT_NEAR(firstOr(run.activations("fadeIn", false)) - t0, 1.5, kTol);
         EXPECT_EQ(run.reached("LevelControl", "Day" + std::to_string(day) + "Start").size(), 1u);
     }
-    const auto offsets = run.where("offset", "material", "hr");
-    if (c.index == 13) {
+    // The CV sheet as the day sets it (the scene's own start value comes with the load).
+    std::vector<TraceEvent> offsets;
+    for (const auto& e : run.where("offset", "material", "hr"))
+        if (e.t >= t0 - 1e-9) offsets.push_back(e);
+    if (c.index == 13 || c.index == 1) {
         ASSERT_EQ(offsets.size(), 1u);
         EXPECT_NEAR(std::stod(offsets[0].get("x")), 0.5, 1e-6);
-        EXPECT_NEAR(std::stod(offsets[0].get("y")), 7.4, 1e-6);
+        EXPECT_NEAR(std::stod(offsets[0].get("y")), c.index == 13 ? 7.4 : 7.6, 1e-6);
     } else {
         EXPECT_TRUE(offsets.empty());
     }

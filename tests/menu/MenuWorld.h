@@ -30,7 +30,7 @@ public:
 
 class FakeAdShowInterstitial : public Component {
 public:
-    void Show_Interstitial(bool mrec) {}
+    void Show_Interstitial(bool /*mrec*/) {}
 };
 
 class MenuWorld : public World {

@@ -215,7 +215,11 @@ TEST_F(Zones, TheDirectorsStartOfTheSceneStartsTheCountAgain) {
     EXPECT_EQ(playercheck::formIndex, 0);
     enter("give1");
     EXPECT_EQ(playercheck::formIndex, 1);
-    EXPECT_EQ(logs().back(), "1");
+    // The counts logged, the day's own script speaking in between: 1, 2, 3, then 1 again.
+    std::vector<std::string> counts;
+    for (const auto& line : logs())
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) counts.push_back(line);
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "3", "1"}));
 }
 
 TEST_F(Zones, AFormZoneWithoutItsHolderStillCountsAndDisappears) {

@@ -41,7 +41,9 @@ Vec4 shade(Vec4 c, float k) { return {c.x * k, c.y * k, c.z * k, c.w}; }
 void updatePersonMotion(const Animator& a, float dt, PersonMotion& m) {
     const std::string& state = a.state();
     const bool limp = !a.enabled();
-    const bool sitting = (a.getBool("sit") || state == "Sit") && state != "Stand";
+    // A seated character that is told to walk gets up: the walk flag leaves the "Sit" state,
+    // as a candidate who stands up from the visitor's chair and walks out does.
+    const bool sitting = (a.getBool("sit") || (state == "Sit" && !a.getBool("walk"))) && state != "Stand";
     const bool walking = (a.getBool("walk") || state == "Walk") && !sitting;
     m.walk = ease(m.walk, walking && !limp ? 1.0f : 0.0f, dt);
     m.sit = ease(m.sit, sitting && !limp ? 1.0f : 0.0f, dt);

@@ -202,7 +202,9 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) 
     DrawItem item{shape, model, mat ? mat->color : defaultColor, nullptr, {1, 1, 0, 0}, 0.0f};
     if (mat) {
         item.texture = textures_.material(mat->texture);
-        item.uvTransform = {mat->tiling.x, mat->tiling.y, mat->offset().x, mat->offset().y};
+        const Vec4& r = mr->uvRect;  // the shape's part of texture space, then the material's
+        item.uvTransform = {r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x,
+                            r.w * mat->tiling.y + mat->offset().y};
     }
     item.depth = -(view * model[3]).z;
     (item.color.w < 0.999f ? transparent_ : opaque_).push_back(item);
@@ -213,7 +215,11 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, floa
     updatePersonMotion(a, dt, motion);
     const MeshRenderer* mr = o.get<MeshRenderer>();
     const Material* mat = mr && !mr->materials.empty() ? mr->material(0) : nullptr;
-    const FigureLook look = figureLookFor(o.name(), mat ? &mat->color : nullptr);
+    FigureLook look = figureLookFor(o.name(), mat ? &mat->color : nullptr);
+    // A second and third material give the skin and the hair: two figures of one person (a
+    // candidate walking in and the same candidate seated) then look alike whatever their names.
+    if (mr && mr->materials.size() > 1 && mr->material(1)) look.skin = mr->material(1)->color;
+    if (mr && mr->materials.size() > 2 && mr->material(2)) look.hair = mr->material(2)->color;
     // People stand where their object is and turn with it; their size is their own.
     const Transform& t = o.transform();
     const Mat4 base = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());

@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kNames{
+constexpr std::array<std::string_view, 21> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, 20> kNames{
     // day 1
     "skip",
     "welcomeToTheTeam",
+    // the interview days' hire buttons
+    "hire",
     // the days' panels and titles the game's own table has no line for
     "level7Objective",
     "level19Objective",

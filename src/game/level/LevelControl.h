@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "game/flow/SavedKeys.h"
+#include "game/level/BossInterviewBindings.h"
 #include "game/level/Day1Bindings.h"
 #include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
+#include "game/level/DepartmentInterviewBindings.h"
 #include "game/level/OfficeDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -30,8 +32,9 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public Day3Bindings,
-                     public DepartmentBriefingBindings, public OfficeDaysBindings {
+class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings,
+                     public DepartmentInterviewBindings, public Day3Bindings, public DepartmentBriefingBindings,
+                     public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 

@@ -1,0 +1,71 @@
+// `twentydays --check` catches interview-day scene data that would strand a day, make a
+// candidate pop from one place to another or change clothes on the chair, or show a blank
+// sheet, naming the object and the field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/Process.h"
+#include "support/TempDir.h"
+
+namespace td::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped data with one text replaced in one scene file ("" when the text is not there).
+std::string dataWith(const TempDir& dir, const std::string& scene, const std::string& from, const std::string& to) {
+    fs::copy(TD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
+    const fs::path file = dir.path() / "data" / "scenes" / scene;
+    std::stringstream s;
+    s << std::ifstream(file).rdbuf();
+    std::string text = s.str();
+    const auto at = text.find(from);
+    if (at == std::string::npos) return {};
+    text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+    return (dir.path() / "data").string();
+}
+
+TEST(InterviewDataCheck, FaultsNameTheObjectAndField) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* from;
+        const char* to;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a seated figure away from the walk's seat", "day2.scene", "active false; pos 23.5 0 -13; rot 0 90 0\n    comp Animator { rig person; state Sit }\n    comp MeshRenderer { shape capsule; materials [ clothesDaniel",
+         "active false; pos 22 0 -13; rot 0 90 0\n    comp Animator { rig person; state Sit }\n    comp MeshRenderer { shape capsule; materials [ clothesDaniel",
+         "level2/hrcandidate1: pos: must be the seat at the end of hrcandidate1walk's walk"},
+        {"a seated figure in other clothes", "day14.scene", "materials [ clothesSophie skinLight hairBlond ] }\n  }\n\n  object day14Canvas",
+         "materials [ clothesOlivia skinLight hairBlond ] }\n  }\n\n  object day14Canvas",
+         "level14/cgcandidnew2: MeshRenderer.materials: must be cgcandidnew2walk's: they are one person"},
+        {"a walk too slow for the seat", "day2.scene", "WayPoints bossInPath; MoveSpeed 3.5", "WayPoints bossInPath; MoveSpeed 2",
+         "LevelControl.hrcandidate1walk: takes about"},
+        {"a hand-out zone setting another candidate writing", "day4.scene", "writingAnim candid1 }", "writingAnim candid2 }",
+         "level4/candid1zone: FormActive.writingAnim: must be candid1, the candidate beside the zone"},
+        {"the desk zone untagged", "day6.scene", "tag hrseatlvl6;", "",
+         "zones: day 6 waits for a trigger zone tagged \"hrseatlvl6\"; none has it"},
+        {"a sheet of another day's material", "day18.scene",
+         "object formSheet18 { pos 0 0 0.9; scale 0.43 0.6 0.002; comp MeshRenderer { shape box; materials [ qaCandidate ]",
+         "object formSheet18 { pos 0 0 0.9; scale 0.43 0.6 0.002; comp MeshRenderer { shape box; materials [ devCandidate ]",
+         "level18/hrsittingDev18/formSheet18: MeshRenderer.materials: must show the day's sheet material qaCandidate"},
+        {"a review step no button calls", "day4.scene", "LevelControl.NextBnCandidateLvl4 }", "LevelControl.Proceedbtn }",
+         "buttons: day 4's step NextBnCandidateLvl4 is called by no button"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string data = dataWith(dir, c.scene, c.from, c.to);
+        ASSERT_FALSE(data.empty()) << c.what << ": the shipped " << c.scene << " no longer has the text to replace";
+        const ProcessResult r = runBinary({"--check", "--data", data});
+        EXPECT_EQ(r.status, 2) << c.what << "\n" << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << c.what << "\n" << r.out << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace td::test
