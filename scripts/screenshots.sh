@@ -2,7 +2,8 @@
 # Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
 # Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it, day 1's
 # conversation in English, Japanese and Turkish, the tour, the pause menu with its medium
-# rectangle in English, Japanese and Turkish, the walking view.
+# rectangle in English, Japanese and Turkish, the walking view, day 8's first introduction and
+# day 10's applause, day 15's speech and day 20's conference (played by the autoplay player).
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +31,10 @@ shots=(
   "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
   "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
   "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
+  "day8-introduction|55|--start GamePlay --day 8 --bot --seed 7"
+  "day10-applause|30|--start GamePlay --day 10 --bot --seed 7"
+  "day15-speech|12|--start GamePlay --day 15 --bot --seed 7"
+  "day20-conference|26.5|--start GamePlay --day 20 --bot --seed 7"
 )
 for shot in "${shots[@]}"; do
   IFS='|' read -r name at args <<<"$shot"

@@ -10,7 +10,7 @@ source 1 s after a line is typed, which cuts off a clip still speaking. So each 
 trimmed of leading and trailing silence and, where it would outlast the typing by more than
 FIT_MARGIN, spoken again faster until it fits (never faster than MAX_SPEED).
 
-    python3 tools/make_voices.py [--text FILE] [--out DIR]
+    python3 tools/make_voices.py [--text FILE] [--game-text FILE] [--out DIR]
 """
 import argparse
 import json
@@ -32,6 +32,7 @@ VOICES = {
     'jack': ('en-gb+m1', 58, 170),
     'freya': ('en-gb-x-rp+f2', 64, 165),
     'harry': ('en-gb-scotland+m7', 46, 160),
+    'lilly': ('en-us+f5', 62, 165),
 }
 
 
@@ -58,6 +59,14 @@ SPOKEN = (
     + _numbered('level8harry', 2, 5, 'harry')
     + _numbered('level9convo', 2, 5, 'boss')
     + _numbered('level10convo', 1, 8, 'boss')
+)
+
+# Spoken lines whose texts live in the game's own extra texts table (data/text/game/en.json)
+# rather than the identifier table: HR's instruction to the developers on day 7 and Lilly's
+# introduction on day 8. Until that table holds them they are skipped, with a note.
+GAME_TABLE_SPOKEN = (
+    _numbered('level7dev', 1, 4, 'hr')
+    + _numbered('level8lilly', 1, 4, 'lilly')
 )
 
 VORBIS_QUALITY = '1'
@@ -91,6 +100,19 @@ def lines_to_speak(texts, path):
         lines.append((identifier, speaker, text))
     if problems:
         sys.exit('make_voices: ' + '\nmake_voices: '.join(problems))
+    return lines
+
+
+def game_table_lines(path):
+    """The spoken lines of the game's own texts table that it already holds."""
+    texts = load_texts(path) if os.path.exists(path) else {}
+    lines = []
+    for identifier, speaker in GAME_TABLE_SPOKEN:
+        text = texts.get(identifier)
+        if isinstance(text, str) and text.strip():
+            lines.append((identifier, speaker, text))
+        else:
+            print(f'{identifier}: not in {path} yet; no clip')
     return lines
 
 
@@ -133,10 +155,11 @@ def require_programs():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--text', default=os.path.join(REPO, 'data', 'text', 'en.json'))
+    parser.add_argument('--game-text', default=os.path.join(REPO, 'data', 'text', 'game', 'en.json'))
     parser.add_argument('--out', default=os.path.join(REPO, 'data', 'audio', 'voice'))
     args = parser.parse_args()
     require_programs()
-    lines = lines_to_speak(load_texts(args.text), args.text)
+    lines = lines_to_speak(load_texts(args.text), args.text) + game_table_lines(args.game_text)
     os.makedirs(args.out, exist_ok=True)
     wanted = {identifier + '.ogg' for identifier, _, _ in lines}
     for stale in sorted(set(os.listdir(args.out)) - wanted):

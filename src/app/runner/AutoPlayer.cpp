@@ -242,8 +242,10 @@ void AutoPlayer::finish() {
     if (days_.empty()) {
         std::cout << "bot: no day completed\n";
         // Playing was what the run was for: unless the saved game is past this build's days,
-        // a run that ends before any day is done has failed (a fault said before stays first).
-        if (!pastTheBuildsDays_) runner_.fail("autoplay: the run ended before any day was completed");
+        // or the run was there for a picture at a moment of the day, a run that ends before any
+        // day is done has failed (a fault said before stays first).
+        const bool forAPicture = !runner_.options().screenshot.empty();
+        if (!pastTheBuildsDays_ && !forAPicture) runner_.fail("autoplay: the run ended before any day was completed");
         return;
     }
     double total = 0.0;

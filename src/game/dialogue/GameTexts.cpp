@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kNames{
+constexpr std::array<std::string_view, 24> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -21,6 +21,9 @@ constexpr std::array<std::string_view, 21> kNames{
     "hire",
     // the days' panels and titles the game's own table has no line for
     "level7Objective",
+    "level9Objective",
+    "sendData",
+    "dataSent",
     "level19Objective",
     "day20Title",
     // the first-run language panel: each language by its own name, in every table

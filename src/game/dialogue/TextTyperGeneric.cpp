@@ -51,8 +51,6 @@ namespace {
 constexpr double kFirstLineDelay = 0.3;
 constexpr double kFollowUpDelay = 1.0;
 constexpr int kLastVoicedLevel = 9;   // days 1-10 are voiced
-constexpr int kClappingLevel = 9;     // day 10: the speech ends in applause
-constexpr int kClappingFollowUp = 6;  // when the sixth follow-up line is queued
 }  // namespace
 
 void TextTyperGeneric::onEnable() { schedule(&TextTyperGeneric::AfterOneSec, kFirstLineDelay); }

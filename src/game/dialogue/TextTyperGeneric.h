@@ -11,6 +11,10 @@ namespace td {
 
 class TextTyperGeneric : public Typewriter {
 public:
+    // On day 10 (saved level index 9) queuing the sixth follow-up line starts the applause.
+    static constexpr int kClappingLevel = 9;
+    static constexpr int kClappingFollowUp = 6;
+
     std::string messagetoShow;
     std::string languageId;
     int totalIndex = 0;

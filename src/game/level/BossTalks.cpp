@@ -53,7 +53,7 @@ Routine opening(LevelControl& lc, const BossTalkDay& d) {
     co_await waitGame(0.0);
     lc.showCaption(lc.*d.title);
     co_await waitGame(kTitleSeconds);
-    officedays::hideCaption(lc, lc.*d.title);
+    lc.hideCaption(lc.*d.title);
     lc.activate(lc.*d.startPanel, true);
     lc.invoke(d.controlActive);
 }
@@ -89,7 +89,7 @@ void leaving(LevelControl& lc, const LeavingEnd& end) {
 Routine closingTitle(LevelControl& lc) {
     lc.showCaption(lc.day12completed);
     co_await waitGame(kClosingTitleSeconds);
-    officedays::hideCaption(lc, lc.day12completed);
+    lc.hideCaption(lc.day12completed);
 }
 
 // Day 13 goes on: the player, back in control outside the boss's office, walks to the desk.

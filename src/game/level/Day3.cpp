@@ -4,6 +4,7 @@
 // days that post again later.
 #include "game/level/Day3.h"
 
+#include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
@@ -125,5 +126,18 @@ TD_COMPONENT_PART(LevelControl, day3) {
         .step("AdsPostlvl3", &day3::AdsPostlvl3)
         .step("Day3Completed", &day3::Day3Completed);
 }
+
+TD_DAY_NEEDS(day3, DayNeeds{
+    .day = 3,
+    .bindings = {"bosssitting", "lvl3Laptop", "day3start", "hrlvl3start", "camenterance", "camBoss", "hrStart", "pathSecond",
+                 "lvl3sittHr", "convoPanel", "bossAnimlvl3", "playerPoslvl3", "basicZonelvl3", "hrSitView", "hrOnchair",
+                 "postbtnhr", "postbtnlvl3", "adsPosted", "day3txt"},
+    .startHidden = {"bosssitting", "lvl3Laptop", "day3start", "camenterance", "camBoss", "hrStart", "lvl3sittHr",
+                    "convoPanel", "basicZonelvl3", "hrSitView", "hrOnchair", "postbtnhr", "adsPosted", "day3txt"},
+    .zoneTags = {"hrseat"},
+    .buttonSteps = {"InstructionPanelBtn", "AdsPostlvl3", "Day3Completed"},
+    .endFlags = {"level3convo"},
+    .extra = [](const DayCheckContext& cx) { requireWalkersDisabled(cx, {"hrlvl3start"}); },
+});
 
 }  // namespace td

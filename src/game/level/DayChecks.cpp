@@ -133,6 +133,22 @@ void checkWalkers(const DayCheckContext& cx, const GameObject& dayRoot) {
 
 }  // namespace
 
+void requireWalkersDisabled(const DayCheckContext& cx, const std::vector<std::string>& bindings) {
+    const LevelControl& lc = cx.director;
+    for (const std::string& name : bindings) {
+        const FieldDef* field = lc.componentClass().field(name);
+        if (!field || !field->objects) continue;  // the row's bindings report it
+        for (const GameObject* o : field->objects(lc)) {
+            if (!o) continue;
+            const auto* walker = o->get<WaypointWalker>();
+            if (!walker)
+                cx.report(*o, "LevelControl." + name, "has no waypoint walker, and its day walks it");
+            else if (walker->enabled())
+                cx.report(*o, walker->className() + ".enabled", "must be false: the day's script starts the walk");
+        }
+    }
+}
+
 bool addDayNeeds(DayNeeds needs) {
     rows().push_back(std::move(needs));
     return true;

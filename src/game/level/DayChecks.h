@@ -44,6 +44,10 @@ const std::vector<DayNeeds>& dayNeeds();
 // also that the walkers under each day's root have paths long enough for them.
 void checkDays(const DayCheckContext& context);
 
+// For a row's `extra`: the characters these director bindings hold carry a waypoint walker
+// that is disabled in the scene data, since the day's script is what starts them walking.
+void requireWalkersDisabled(const DayCheckContext& context, const std::vector<std::string>& bindings);
+
 }  // namespace td
 
 #define TD_DAY_NEEDS(Tag, ...) [[maybe_unused]] static const bool tdDayNeeds_##Tag = ::td::addDayNeeds(__VA_ARGS__)

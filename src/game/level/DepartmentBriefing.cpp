@@ -4,6 +4,7 @@
 // a row per day.
 #include <array>
 
+#include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
@@ -13,7 +14,6 @@ namespace td {
 namespace {
 
 using Lc = LevelControl;
-using Binding = Ref<GameObject> LevelControl::*;
 
 struct BriefingDay {
     // Steps, by name.
@@ -24,12 +24,12 @@ struct BriefingDay {
     const char* instructionStart;  // zone at the instruction point
     const char* instructionEnd;    // the instruction dialogue has ended
     const char* lastSpot;          // zone of the last spot
-    // Bindings.
-    Binding title, openingView, taskPanel, arrowToBoss;
-    Binding bossView, hrInFrontOfBoss, bossBox;
-    Binding instructionZone, instructionArrow, instructionBox;
-    Binding lastZone, lastArrow, closingCamera;
-    std::array<Binding, 2> newcomers, newcomerPaths;
+    // DayBindings.
+    DayBinding title, openingView, taskPanel, arrowToBoss;
+    DayBinding bossView, hrInFrontOfBoss, bossBox;
+    DayBinding instructionZone, instructionArrow, instructionBox;
+    DayBinding lastZone, lastArrow, closingCamera;
+    std::array<DayBinding, 2> newcomers, newcomerPaths;
     double closingFadeAfter;  // from the last spot to the closing fade
 };
 
@@ -53,7 +53,7 @@ const BriefingDay kBriefingDays[] = {
 constexpr double kTitleSeconds = 2.0;
 constexpr double kControlAfterTitle = 3.0;
 
-void show(Lc& lc, Binding b, bool on) { lc.activate(lc.*b, on); }
+void show(Lc& lc, DayBinding b, bool on) { lc.activate(lc.*b, on); }
 
 Routine opening(Lc& lc, const BriefingDay& day) {
     co_await waitGame(0.0);
@@ -169,5 +169,33 @@ TD_COMPONENT_PART(LevelControl, departmentBriefing) {
             .familyStep(day.lastSpot, [d](Lc& lc) { lastSpot(lc, *d); });
     }
 }
+
+TD_DAY_NEEDS(day5, DayNeeds{
+    .day = 5,
+    .bindings = {"lvl5Laptop", "day5start", "cgcam", "lvl5startInstruction", "arrowlvl5", "playerPoslvl4", "bossView",
+                 "hrBossfront", "convoPanellvl5", "playerPoslvl5", "cgIntructionzone", "cgArrow", "cgintructionPnl",
+                 "cgsittingZone", "cgsitarrow", "lvl5Endcam", "jackCg", "freyaCg", "jackCgPath", "freyaCgPath"},
+    .startHidden = {"lvl5Laptop", "day5start", "lvl5startInstruction", "arrowlvl5", "bossView", "hrBossfront",
+                    "convoPanellvl5", "cgIntructionzone", "cgArrow", "cgintructionPnl", "cgsittingZone", "cgsitarrow",
+                    "lvl5Endcam"},
+    .zoneTags = {"hrboss", "cginstruction", "cgsitting"},
+    .buttonSteps = {},
+    .endFlags = {"level5convo", "cgLvl5"},
+    .extra = [](const DayCheckContext& cx) { requireWalkersDisabled(cx, {"jackCg", "freyaCg"}); },
+});
+
+TD_DAY_NEEDS(day7, DayNeeds{
+    .day = 7,
+    .bindings = {"lvl7Laptop", "day7start", "Devcam", "lvl7startInstruction", "arrowlvl7", "playerPoslvl4", "bossViewDev",
+                 "devBossfront", "convoPanellvl7", "playerPoslvl5", "devIntructionzone", "devArrow", "devintructionPnl",
+                 "devsittingZone", "devsitarrow", "lvl7Endcam", "harryDev", "lillyDev", "harryDevPath", "lillyDevPath"},
+    .startHidden = {"lvl7Laptop", "day7start", "lvl7startInstruction", "arrowlvl7", "bossViewDev", "devBossfront",
+                    "convoPanellvl7", "devIntructionzone", "devArrow", "devintructionPnl", "devsittingZone", "devsitarrow",
+                    "lvl7Endcam"},
+    .zoneTags = {"devboss", "devinstruction", "devsitting"},
+    .buttonSteps = {},
+    .endFlags = {"level7convo", "devLvl7"},
+    .extra = [](const DayCheckContext& cx) { requireWalkersDisabled(cx, {"harryDev", "lillyDev"}); },
+});
 
 }  // namespace td

@@ -22,6 +22,7 @@
 #include "game/level/DepartmentBriefingBindings.h"
 #include "game/level/DepartmentInterviewBindings.h"
 #include "game/level/OfficeDaysBindings.h"
+#include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -34,7 +35,7 @@ namespace td {
 
 class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings,
                      public DepartmentInterviewBindings, public Day3Bindings, public DepartmentBriefingBindings,
-                     public OfficeDaysBindings {
+                     public TeamDaysBindings, public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -67,6 +68,7 @@ public:
     // Start markers several days place the player at: on entering the office, and in front of
     // the boss's office after a talk.
     Ref<GameObject> playerPoslvl4, playerPoslvl5;
+    Ref<GameObject> doorLvl4;  // the boss's office door (flags "dooropen", "doorclose")
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;
@@ -119,6 +121,7 @@ public:
     void fadeThrough();
     // A caption over the view (`card`, on its backdrop `bgTxt`): the day's closing title.
     void showCaption(const Ref<GameObject>& card);
+    void hideCaption(const Ref<GameObject>& card);  // the card and its backdrop
     // Lets a character walk `path` from its first waypoint: the path is assigned and the
     // walker restarted, so one re-pathed mid-walk starts the new path from the beginning.
     void walkPath(const Ref<GameObject>& who, GameObject* path);
@@ -130,5 +133,8 @@ private:
     // What every closing fade does: the overlay on, off again, then the level-complete panel.
     void fadeToLevelComplete();
 };
+
+// A director binding named in a row of a family's table: `lc.*binding` is the object.
+using DayBinding = Ref<GameObject> LevelControl::*;
 
 }  // namespace td

@@ -55,7 +55,8 @@ TD_COMPONENT(LevelControl) {
         .field("aim", &LevelControl::aim)
         .field("joystick", &LevelControl::joystick)
         .field("playerPoslvl4", &LevelControl::playerPoslvl4)
-        .field("playerPoslvl5", &LevelControl::playerPoslvl5);
+        .field("playerPoslvl5", &LevelControl::playerPoslvl5)
+        .field("doorLvl4", &LevelControl::doorLvl4);
     cls.step("ValueGet", &LevelControl::ValueGet)
         .step("TimerStart", &LevelControl::TimerStart)
         .step("AdBreakStart", &LevelControl::AdBreakStart)

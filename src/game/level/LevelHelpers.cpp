@@ -49,6 +49,11 @@ void LevelControl::showCaption(const Ref<GameObject>& card) {
     activate(bgTxt, true);
 }
 
+void LevelControl::hideCaption(const Ref<GameObject>& card) {
+    activate(card, false);
+    activate(bgTxt, false);
+}
+
 namespace {
 WaypointWalker* walkerOf(LevelControl& lc, const Ref<GameObject>& who) {
     if (!lc.bound(who)) return nullptr;

@@ -40,7 +40,7 @@ Routine opening(LevelControl& lc, const SpeechDay& d) {
     co_await waitGame(0.0);
     lc.showCaption(lc.*d.title);
     co_await waitGame(kTitleSeconds);
-    officedays::hideCaption(lc, lc.*d.title);
+    lc.hideCaption(lc.*d.title);
     lc.schedule(d.controlActive, kPanelAfterTitle);
 }
 

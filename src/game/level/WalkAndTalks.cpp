@@ -54,7 +54,7 @@ Routine opening(LevelControl& lc, const WalkAndTalkDay& d) {
     co_await waitGame(0.0);
     lc.showCaption(lc.*d.title);
     co_await waitGame(kTitleSeconds);
-    officedays::hideCaption(lc, lc.*d.title);
+    lc.hideCaption(lc.*d.title);
     co_await waitGame(kControlAfterTitle);
     lc.invoke(d.controlActive);
 }
