@@ -3,7 +3,7 @@
 # Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it, day 1's
 # conversation in English, Japanese and Turkish, the tour, the pause menu with its medium
 # rectangle in English, Japanese and Turkish, the walking view, day 8's first introduction and
-# day 10's applause, day 15's speech and day 20's conference (played by the autoplay player).
+# day 10's applause; day 15's speech and day 20's conference (played by the autoplay player).
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +16,8 @@ trap 'rm -rf "$work"' EXIT
 # times do not count and the picture's moment does), English, then the menu.
 printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n' >"$work/booted.txt"
 printf '1.5 tap pauseBtn\n' >"$work/pause.txt"
+printf '8.5 walkto bossZonelvl8\n' >"$work/day8.txt"
+printf '4.5 tap startPanellvl10Btn\n' >"$work/day10.txt"
 printf '3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n' >"$work/walk.txt"
 
 # name | seconds | arguments
@@ -31,8 +33,8 @@ shots=(
   "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
   "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
   "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
-  "day8-introduction|55|--start GamePlay --day 8 --bot --seed 7"
-  "day10-applause|30|--start GamePlay --day 10 --bot --seed 7"
+  "day8-introduction|55|--start GamePlay --day 8 --script $work/day8.txt"
+  "day10-applause|30|--start GamePlay --day 10 --script $work/day10.txt"
   "day15-speech|12|--start GamePlay --day 15 --bot --seed 7"
   "day20-conference|26.5|--start GamePlay --day 20 --bot --seed 7"
 )

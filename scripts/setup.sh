@@ -10,9 +10,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth sox espeak-ng
+  appstream desktop-file-utils dpkg-dev file
 )
 for arg in "$@"; do
   case "$arg" in

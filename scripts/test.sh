@@ -2,24 +2,46 @@
 # Sets up, builds with warnings as errors, validates the data, runs every test, and lets the
 # autoplay player play from the boot screen: first each day on its own (a day this build has
 # no content for yet is skipped), then the whole run of days on a fresh store, which must go
-# through the days in order, after day 20 back to day 1 and home to the menu.
+# through the days in order, after day 20 back to day 1 and home to the menu; the analytics
+# report of that run closes. Each stage starts with a header and the last line sums up. Everything is built, benchmarks
+# included, so that code no test runs still compiles without warnings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$SECONDS
+stage=""
+work="$(mktemp -d)"
+finish() {
+  local status=$?
+  rm -rf "$work"
+  [ "$status" -eq 0 ] || printf '\ntest.sh: FAILED in stage "%s" (exit status %d) after %d s\n' "$stage" "$status" $((SECONDS - started)) >&2
+}
+trap finish EXIT
+begin() {
+  stage="$1"
+  printf '\n==> %s\n' "$stage"
+}
+
+begin "set-up (Debian packages)"
 scripts/setup.sh
+
+begin "build (ci preset, warnings as errors)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci
+
+begin "data check"
 game=./build/ci/twentydays
 $game --check --data data
-ctest --preset ci -j "$(nproc)"
 
-save="$(mktemp -d)"
-trap 'rm -rf "$save"' EXIT
+begin "tests"
+ctest --preset ci -j "$(nproc)" | tee "$work/ctest.txt"
+tests="$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$work/ctest.txt")"
+
 fail() { echo "test.sh: $*" >&2; exit 1; }
 
+begin "each day from the boot screen by the autoplay player"
 playable=()
 for day in $(seq 1 20); do
-  rm -rf "$save/day"
-  out="$($game --headless --bot --fresh --save "$save/day" --data data --pref levelNo=$((day - 1)) \
+  out="$($game --headless --bot --fresh --save "$work/day$day" --data data --pref levelNo=$((day - 1)) \
          --pref UnlockedLevel=$((day - 1)) --until step:LevelCompleteFunction)"
   if grep -q "^bot: day $day has nothing to play in this build" <<<"$out"; then
     echo "day $day: no content in this build yet"
@@ -30,7 +52,8 @@ for day in $(seq 1 20); do
   playable+=("$day")
 done
 
-out="$($game --headless --bot --fresh --save "$save/run" --data data)"
+begin "the run of days from a fresh store"
+out="$($game --headless --bot --fresh --save "$work/run" --data data)"
 echo "$out"
 # The days the run must get through: day 1 and every playable day after it without a gap.
 expected=0
@@ -46,4 +69,8 @@ if [[ $expected -eq 20 ]]; then
   grep -q '^bot: after day 20 the game goes on at day 1$' <<<"$out" || fail "after day 20 the game did not go on at day 1"
   grep -q '^bot: home in the menu after day 20, days 1-20 open$' <<<"$out" || fail "the menu did not open all twenty days"
 fi
-$game --report --save "$save/run"
+$game --report --save "$work/run"
+
+stage=""
+printf '\ntest.sh: all stages passed (build, data check, %s tests, %d days alone and days 1-%d in a row by the autoplay player) in %d s\n' \
+  "${tests:-?}" "${#playable[@]}" "$expected" $((SECONDS - started))

@@ -118,8 +118,9 @@ class Canvas:
             self.pixels[i:i + stride] = row
 
 
-def write_png(path, canvas):
-    """8-bit RGB PNG, no filtering, fixed compression: the same canvas gives the same bytes."""
+def write_png(path, canvas, alpha=None):
+    """8-bit PNG, no filtering, fixed compression: the same canvas gives the same bytes. RGB,
+    or RGBA when alpha is given: a canvas of the same size whose red channel is the opacity."""
     def chunk(kind, data):
         body = kind + data
         crc = zlib.crc32(body) & 0xffffffff
@@ -129,8 +130,16 @@ def write_png(path, canvas):
     raw = bytearray()
     for y in range(canvas.height):
         raw.append(0)
-        raw += canvas.pixels[y * stride:(y + 1) * stride]
-    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 2, 0, 0, 0)
+        row = canvas.pixels[y * stride:(y + 1) * stride]
+        if alpha is None:
+            raw += row
+            continue
+        opacity = alpha.pixels[y * stride:(y + 1) * stride:3]
+        for x in range(canvas.width):
+            raw += row[3 * x:3 * x + 3]
+            raw.append(opacity[x])
+    colour_type = 2 if alpha is None else 6
+    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, colour_type, 0, 0, 0)
     with open(path, 'wb') as out:
         out.write(b'\x89PNG\r\n\x1a\n')
         out.write(chunk(b'IHDR', header))

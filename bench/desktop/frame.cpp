@@ -82,7 +82,7 @@ struct Screen {
     std::string error;
 
     Screen() {
-        if (!window.open("Twenty Days benchmark", 1280, 720, false, error)) return;
+        if (!window.open("Twenty Days benchmark", WindowSettings{}, false, error)) return;
         if (!batch.init(window.dialect(), error) || !world.init(window.dialect(), error)) return;
         fonts.init(error);
         std::vector<SceneError> errors;

@@ -15,12 +15,15 @@ int main(int argc, char** argv) {
     td::Options options;
     std::string error;
     if (!td::parseOptions(argc, argv, options, error)) {
-        std::cerr << "twentydays: " << error << "\n\n" << td::usageText();
+        std::cerr << td::badArgumentText(error);
         return 2;
     }
     switch (options.mode) {
         case td::Options::Mode::Help:
             std::cout << td::usageText();
+            return 0;
+        case td::Options::Mode::Version:
+            std::cout << td::versionText();
             return 0;
         case td::Options::Mode::Check:
             return td::runDataCheck(options.dataDir);

@@ -1,7 +1,9 @@
-// The team days in the window at 1280 x 720, played by the autoplay player: day 8's first
+// The team days in the window at 1280 x 720, played as a person would by a short input script: day 8's first
 // newcomer introducing himself in the boss's office, and day 10's applause, with Freya
 // standing among her seated colleagues while the boss's speech goes on.
 #include "desktop/ScreenshotRun.h"
+
+#include <fstream>
 
 namespace td::test {
 namespace {
@@ -18,10 +20,12 @@ protected:
     void SetUp() override {
         if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
     }
-    RgbaImage take(const std::string& name, int day, double at) {
+    // Day `day` from its start, with the input `script` (walking to the boss, a start button).
+    RgbaImage take(const std::string& name, int day, const std::string& script, double at) {
         const fs::path dir = scratchDir("team-" + name);
+        std::ofstream(dir / "input.txt") << script;
         const std::string args = std::string(" --data ") + TD_SOURCE_DATA_DIR + " --fresh --save " + (dir / "save").string() +
-                                 " --start GamePlay --day " + std::to_string(day) + " --bot --seed 7";
+                                 " --start GamePlay --day " + std::to_string(day) + " --script " + (dir / "input.txt").string();
         RgbaImage img = screenshot(dir, args, at);
         EXPECT_EQ(img.width, 1280);
         EXPECT_EQ(img.height, 720);
@@ -37,7 +41,7 @@ protected:
 // 55 s of the window: the boss has talked, HR has stepped aside, and Jack, the first of the
 // four, stands before the boss's desk typing his introduction.
 TEST_F(TeamDayScreen, DayEightsFirstNewcomerIntroducesHimself) {
-    const RgbaImage img = take("day8-introduction", 8, 55.0);
+    const RgbaImage img = take("day8-introduction", 8, "8.5 walkto bossZonelvl8\n", 55.0);
     EXPECT_GT(sampledColours(img), 150u) << "a drawn scene, not a flat screen";
     expectDialogueBox(img);
     EXPECT_GT(countPixels(img, 0, 200, 1080, 500, orange), 500) << "Jack in his orange clothes";
@@ -46,7 +50,7 @@ TEST_F(TeamDayScreen, DayEightsFirstNewcomerIntroducesHimself) {
 // 30 s of the window: the speech has reached Freya; she stands (her purple clothes reach well
 // above the table where the seated ones stop) and the box types the boss's line.
 TEST_F(TeamDayScreen, DayTensApplauseHasFreyaStanding) {
-    const RgbaImage img = take("day10-applause", 10, 30.0);
+    const RgbaImage img = take("day10-applause", 10, "4.5 tap startPanellvl10Btn\n", 30.0);
     EXPECT_GT(sampledColours(img), 150u);
     expectDialogueBox(img);
     EXPECT_GT(countPixels(img, 880, 410, 1060, 470, purple), 1500) << "Freya's purple clothes above the table";

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/desktop/WindowSettings.h"
 #include "desktop/ScreenshotRun.h"
 
 namespace td::test {
@@ -155,6 +156,62 @@ TEST_F(Screenshot, BannerAtTheTopAndMediumRectangleInTheMiddle) {
     expectNear(img, 800, 45, {0.97f * 255, 0.97f * 255, 0.98f * 255}, "the banner's white strip", 8.0f);
     expectNear(img, 100, 45, {0.3f * 255, 0.3f * 255, 0.35f * 255}, "beside the centred banner");
     expectNear(img, 640, 300, {255, 255, 255}, "the medium rectangle's picture", 8.0f);
+}
+
+}  // namespace
+}  // namespace td::test
+
+namespace td::test {
+namespace {
+
+// The window remembers its windowed size and place, full screen and the text size in the save
+// directory: a run opens as the last one closed, a full-screen run keeps the windowed size for
+// later, and a screenshot run (the game as shipped) leaves the file alone.
+TEST(DesktopWindow, RemembersItsSizePlaceFullScreenAndTextSizeInTheSaveDirectory) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+    const fs::path dir = scratchDir("remembered");
+    const fs::path file = dir / "window.json";
+    const auto run = [&](const std::string& extra) {
+        const ShellRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) +
+                                    " --data " + TD_DESKTOP_TEST_DATA + " --save " + dir.string() + " --start MainMenu " + extra);
+        EXPECT_EQ(r.status, 0) << r.output;
+        return r.output;
+    };
+    const auto saved = [&] {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string warning;
+        const WindowSettings s = parseWindowSettings(text.str(), warning);
+        EXPECT_EQ(warning, "") << text.str();
+        return s;
+    };
+    struct Case {
+        const char* before;
+        bool fullscreen;
+    };
+    for (const Case& c : {Case{R"({"width":1000,"height":600,"x":30,"y":40,"textScale":1.25})", false},
+                          Case{R"({"width":1000,"height":600,"x":30,"y":40,"fullscreen":true,"textScale":1.25})", true}}) {
+        std::ofstream(file) << c.before;
+        run("--seconds 1");
+        const WindowSettings after = saved();
+        EXPECT_EQ(after.width, 1000) << c.before;
+        EXPECT_EQ(after.height, 600) << c.before;
+        EXPECT_EQ(after.x, 30) << c.before;
+        EXPECT_EQ(after.y, 40) << c.before;
+        EXPECT_EQ(after.fullscreen, c.fullscreen) << c.before;
+        EXPECT_FLOAT_EQ(after.textScale, 1.25f) << c.before;
+    }
+    const std::string faulty = R"({"width":"wide","textScale":1.25})";
+    std::ofstream(file) << faulty;
+    EXPECT_NE(run("--seconds 1").find("window.json: 'width' is \"wide\""), std::string::npos) << "a faulty value is named";
+    EXPECT_EQ(saved().width, 1280) << "and replaced by the default";
+
+    std::ofstream(file) << faulty;
+    run("--screenshot " + (dir / "shot.png").string() + " --at 0.5");
+    std::ifstream in(file);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, faulty) << "a screenshot run neither reads nor writes the file";
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_P(DepartmentInterview, AnEarlyHireLeavesNoInterviewControlLive) {
     w.tap(c.nextButton);
     untilLive(w, c.n("hire"));
     w.tap(c.n("hire"));
-    for (const std::string button : {c.n("hire"), c.n("next"), c.n("doneHire"), std::string(c.nextButton)})
+    for (const std::string& button : {c.n("hire"), c.n("next"), c.n("doneHire"), std::string(c.nextButton)})
         EXPECT_FALSE(w.buttonLive(button)) << button;
     w.runUntilStep("LevelCompleteFunction", w.engine.clock().gameTime + 20.0);
     w.run(10.0);

@@ -72,7 +72,43 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         const auto r = runBinary(args);
         EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
         EXPECT_EQ(r.err.rfind("twentydays: " + c.message, 0), 0u) << r.err;
-        EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.message;
+        // One line that says where to look, not the whole usage.
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_NE(r.err.find("(try 'twentydays --help')"), std::string::npos) << r.err;
+    }
+}
+
+TEST(CommandLine, HelpListsTheOptionsAndTheWindowsKeysAndVersionSaysTheProjectVersion) {
+    const auto help = runBinary({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* part : {"usage: twentydays", "--headless", "--version", "In the window:", "Escape", "Enter, Space", "F11",
+                             "game controller"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part << "\n" << help.out;
+    const auto version = runBinary({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("twentydays ") + TD_EXPECTED_VERSION + "\n");
+}
+
+// A headless run that nobody drives waits at the boot screen's tap to continue; it says so
+// rather than leave a summary that looks like a game played.
+TEST_F(HeadlessCli, ARunThatNobodyDrivesSaysItIdledOnTheBootScreen) {
+    struct Case {
+        std::vector<std::string> args;
+        bool idle;
+        int status;  // a player's run that ends before a day is complete is a failed one
+    };
+    const Case cases[] = {
+        {{"--seconds", "2"}, true, 0},
+        {{"--seconds", "2", "--script", dir.write("tap.script", "0.5 tap btn\n")}, false, 0},
+        {{"--seconds", "2", "--bot"}, false, 1},
+    };
+    for (const Case& c : cases) {
+        auto args = base();
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runBinary(args);
+        ASSERT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.out.find("s simulated"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("idled on the boot screen because nobody tapped") != std::string::npos, c.idle) << r.out;
     }
 }
 

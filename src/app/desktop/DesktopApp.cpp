@@ -18,13 +18,13 @@
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/WorldRenderer.h"
 #include "app/runner/Runner.h"
+#include "platform/Ui.h"
 
 namespace td {
 
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than jumps
-constexpr int kWidth = 1280, kHeight = 720;
 
 int noDisplay(const std::string& why) {
     std::cerr << "twentydays: there is no display to open the game's window on (" << why
@@ -54,6 +54,7 @@ void drawFrame(Screen& s, Runner& runner, AdOverlay& ads, const DesktopInput& in
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     s.batch.begin(size);
     s.ui.draw(engine, size, input.pressed(engine));
+    if (const Button* focused = input.focused(engine)) s.ui.drawFocus(engine, size, *focused);
     drawAdOverlay(ads, size, engine.clock().realTime, s.batch, s.text);
 }
 
@@ -68,9 +69,17 @@ int runDesktop(Runner& runner) {
 
     Screen screen(engine.dataDir());
     std::string error;
+    // A screenshot shows the game as shipped, whatever this machine's window remembers; a
+    // fresh run starts like a new installation.
+    WindowSettings settings;
+    if (!capture && !options.fresh) {
+        std::string warning;
+        settings = loadWindowSettings(options.saveDir, warning);
+        if (!warning.empty()) std::cerr << "twentydays: " << warning << '\n';
+    }
     // A screenshot run keeps the simulated clock, frame by frame, so that the picture at
     // --at shows the same moment every time; vsync would only slow it down.
-    if (!screen.window.open("Twenty Days", kWidth, kHeight, !capture, error)) {
+    if (!screen.window.open("Twenty Days", settings, !capture, error)) {
         if (screen.window.noDisplay()) return noDisplay(error);
         std::cerr << "twentydays: " << error << '\n';
         return 1;
@@ -92,6 +101,7 @@ int runDesktop(Runner& runner) {
     AdServiceFeed adFeed(runner);
 
     DesktopInput input;
+    input.setTextScale(settings.textScale);
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     // The window's own time: it goes on while an ad covers the game and its clocks stand
@@ -103,12 +113,16 @@ int runDesktop(Runner& runner) {
         SDL_Event e;
         input.setPixelScale(screen.window.drawableSize() / screen.window.windowSize());
         engine.input().screenSize = screen.window.drawableSize();
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
+            screen.window.track(e);
             if (!input.handle(e, engine, ads, screen.window.handle())) quit = true;
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kLongestFrame);
         last = now;
         if (capture) dt = 1.0 / options.fps;
+        input.poll(engine);
+        screen.ui.setTextScale(input.textScale());
         adFeed.update(ads);
         runner.frame(dt);
         shownFor += dt;
@@ -127,6 +141,11 @@ int runDesktop(Runner& runner) {
         }
         screen.window.swap();
         if (done) quit = true;
+    }
+    if (!capture) {
+        settings = screen.window.placement();
+        settings.textScale = input.textScale();
+        if (!saveWindowSettings(options.saveDir, settings, error)) std::cerr << "twentydays: " << error << '\n';
     }
     engine.setAudioDevice(nullptr);
     engine.services().provide<AdOverlay>(nullptr);

@@ -30,7 +30,22 @@ bool DesktopWindow::tryContext(int profile, int major, int minor) {
     return context_ != nullptr;
 }
 
-bool DesktopWindow::open(const char* title, int width, int height, bool vsync, std::string& error) {
+namespace {
+
+// A remembered place is used only when the whole title bar's row would be on a screen that is
+// there now (a screen unplugged since, or a smaller one, gets a centred window).
+bool onSomeScreen(int x, int y, int width) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+        if (x >= bounds.x && y >= bounds.y && x + width <= bounds.x + bounds.w && y < bounds.y + bounds.h) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DesktopWindow::open(const char* title, const WindowSettings& wanted, bool vsync, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         noDisplay_ = true;
@@ -51,8 +66,13 @@ bool DesktopWindow::open(const char* title, int width, int height, bool vsync, s
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    windowed_ = wanted;
+    const bool placed = wanted.x && wanted.y && onSomeScreen(*wanted.x, *wanted.y, wanted.width);
+    if (!placed) windowed_.x = windowed_.y = std::nullopt;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (wanted.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title, placed ? *wanted.x : SDL_WINDOWPOS_CENTERED, placed ? *wanted.y : SDL_WINDOWPOS_CENTERED,
+                               wanted.width, wanted.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -73,6 +93,22 @@ bool DesktopWindow::open(const char* title, int width, int height, bool vsync, s
         return false;
     }
     return true;
+}
+
+bool DesktopWindow::windowed() const {
+    return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED));
+}
+
+void DesktopWindow::track(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT || SDL_GetWindowFromID(e.window.windowID) != window_ || !windowed()) return;
+    if (e.window.event == SDL_WINDOWEVENT_MOVED) windowed_.x = e.window.data1, windowed_.y = e.window.data2;
+    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) windowed_.width = e.window.data1, windowed_.height = e.window.data2;
+}
+
+WindowSettings DesktopWindow::placement() const {
+    WindowSettings s = windowed_;
+    s.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return s;
 }
 
 Vec2 DesktopWindow::drawableSize() const {

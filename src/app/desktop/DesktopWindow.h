@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/desktop/Shader.h"
+#include "app/desktop/WindowSettings.h"
 #include "platform/Math.h"
 
 namespace td {
@@ -16,8 +17,14 @@ std::string missingDisplayReason();
 class DesktopWindow {
 public:
     ~DesktopWindow();
-    // Opens the window; false with `error` saying why (no display, no GL 3.3 or ES 3.0).
-    bool open(const char* title, int width, int height, bool vsync, std::string& error);
+    // Opens the window at the wanted size and place (centred when the place is unknown or on
+    // no screen there is now), full screen if wanted; false with `error` saying why (no
+    // display, no GL 3.3 or ES 3.0).
+    bool open(const char* title, const WindowSettings& wanted, bool vsync, std::string& error);
+    // Follows moves and resizes, to remember where the window was when it was last windowed.
+    void track(const SDL_Event& e);
+    // Size and place of the window as last windowed, and whether it is full screen now.
+    WindowSettings placement() const;
     SDL_Window* handle() const { return window_; }
     bool noDisplay() const { return noDisplay_; }  // why open() failed: nothing to show a window on
     GlslDialect dialect() const { return dialect_; }
@@ -27,12 +34,14 @@ public:
 
 private:
     bool tryContext(int profile, int major, int minor);
+    bool windowed() const;
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     GlslDialect dialect_ = GlslDialect::Core330;
     bool videoStarted_ = false;
     bool noDisplay_ = false;
+    WindowSettings windowed_;
 };
 
 }  // namespace td

@@ -42,10 +42,10 @@ void updatePersonMotion(const Animator& a, float dt, PersonMotion& m) {
     const std::string& state = a.state();
     const bool limp = !a.enabled();
     // A seated character that is told to walk gets up: the walk flag leaves the "Sit" state,
-    // as a candidate who stands up from the visitor's chair and walks out does; one told to
-    // stand (day 10's Freya) stands up too.
-    const bool sitting = (a.getBool("sit") || (state == "Sit" && !a.getBool("walk"))) && state != "Stand" &&
-                         !a.getBool("stand");
+    // as a candidate who stands up from the visitor's chair and walks out does; the "stand"
+    // flag gets one up where it sits (an employee called up in a meeting).
+    const bool sitting =
+        (a.getBool("sit") || (state == "Sit" && !a.getBool("walk"))) && state != "Stand" && !a.getBool("stand");
     const bool walking = (a.getBool("walk") || state == "Walk") && !sitting;
     m.walk = ease(m.walk, walking && !limp ? 1.0f : 0.0f, dt);
     m.sit = ease(m.sit, sitting && !limp ? 1.0f : 0.0f, dt);

@@ -1,7 +1,9 @@
 #include "app/desktop/FontAtlas.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 
 namespace td {
 
@@ -11,27 +13,48 @@ namespace {
 
 constexpr int kAtlasSize = 2048;
 
-// Candidate faces in the order a character is looked up, each with the places Debian's font
-// packages put it (fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk).
-struct FaceCandidate {
-    std::vector<const char*> regular;
-    std::vector<const char*> bold;
-    long index;
+// The faces in the order a character is looked up, by family, each with stand-ins of the same
+// coverage: Latin (Turkish letters included) first, then Japanese and Korean.
+struct FaceWanted {
+    std::vector<const char*> families;
 };
-const std::vector<FaceCandidate>& faceCandidates() {
-    static const std::vector<FaceCandidate> list{
-        {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"},
-         {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
-         0},
-        {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}, {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}, 0},
+const std::vector<FaceWanted>& facesWanted() {
+    static const std::vector<FaceWanted> list{
+        {{"DejaVu Sans", "Noto Sans"}},
+        {{"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC"}},
     };
     return list;
 }
 
-const char* firstExisting(const std::vector<const char*>& paths) {
-    for (const char* p : paths)
-        if (std::filesystem::exists(p)) return p;
-    return nullptr;
+struct FoundFace {
+    std::string path;
+    long index = 0;
+};
+
+// The file of a family as fontconfig knows it, regular or bold; none when fontconfig would
+// only offer a different family in its place (the next family in the list is asked then).
+std::optional<FoundFace> findFace(const char* family, bool bold) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::optional<FoundFace> found;
+    FcChar8* matchedFamily = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        FcStrCmpIgnoreCase(matchedFamily, reinterpret_cast<const FcChar8*>(family)) == 0 &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        found = FoundFace{reinterpret_cast<const char*>(file), index};
+    }
+    if (match) FcPatternDestroy(match);
+    return found;
 }
 
 }  // namespace
@@ -49,13 +72,21 @@ bool FontAtlas::init(std::string& report) {
         return false;
     }
     ttfStarted_ = true;
-    for (const FaceCandidate& c : faceCandidates()) {
-        const char* regular = firstExisting(c.regular);
-        if (!regular) continue;
-        const char* bold = firstExisting(c.bold);
-        files_.push_back({regular, bold ? bold : regular, c.index});
-        paths_.push_back(regular);
+    if (!FcInit()) {
+        report = "fontconfig cannot start; texts are not drawn";
+        return false;
     }
+    for (const FaceWanted& wanted : facesWanted())
+        for (const char* family : wanted.families) {
+            const std::optional<FoundFace> regular = findFace(family, false);
+            if (!regular) continue;
+            const std::optional<FoundFace> bold = findFace(family, true);
+            // A bold face in another file may sit at another index of its collection.
+            const FoundFace& b = bold ? *bold : *regular;
+            files_.push_back({regular->path, b.path, regular->index, b.index});
+            paths_.push_back(regular->path);
+            break;
+        }
     if (files_.empty()) {
         report = "no font found (install fonts-dejavu-core and fonts-noto-cjk); texts are not drawn";
         return false;
@@ -77,7 +108,7 @@ FontAtlas::Face* FontAtlas::face(std::size_t index, int pixelSize, bool bold) {
     if (auto it = faces_.find(key); it != faces_.end()) return it->second.font ? &it->second : nullptr;
     Face& f = faces_[key];
     const FaceFile& file = files_[index];
-    f.font = TTF_OpenFontIndex((bold ? file.bold : file.regular).c_str(), pixelSize, file.index);
+    f.font = TTF_OpenFontIndex((bold ? file.bold : file.regular).c_str(), pixelSize, bold ? file.boldIndex : file.index);
     if (f.font) f.ascent = TTF_FontAscent(f.font);
     return f.font ? &f : nullptr;
 }

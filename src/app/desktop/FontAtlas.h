@@ -1,7 +1,8 @@
 #pragma once
 // Glyphs of every language the game speaks, rasterised by SDL2_ttf into one alpha texture.
-// Each character comes from the first face that has it: DejaVu Sans for Latin (Turkish
-// letters included), Noto Sans CJK for Japanese and Korean, so a mixed line just works.
+// Each character comes from the first face that has it: DejaVu Sans (or Noto Sans) for Latin,
+// Turkish letters included, then Noto Sans CJK for Japanese and Korean, so a mixed line just
+// works. The faces' files are found through fontconfig, wherever the system keeps them.
 #include <SDL_ttf.h>
 
 #include <map>
@@ -53,7 +54,7 @@ private:
 
     struct FaceFile {
         std::string regular, bold;
-        long index = 0;
+        long index = 0, boldIndex = 0;
     };
     std::vector<FaceFile> files_;
     std::vector<std::string> paths_;

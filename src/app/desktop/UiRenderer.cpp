@@ -31,6 +31,18 @@ void UiRenderer::draw(Engine& engine, Vec2 screen, const Button* pressed) {
     batch_.flush();
 }
 
+void UiRenderer::drawFocus(Engine& engine, Vec2 screen, const Button& focused) {
+    const PixelRect r = toPixels(engine.ui().screenRect(focused.object(), screen));
+    const float unit = std::max(1.0f, screen.y / 720.0f);
+    const Vec2 out{5.0f * unit};
+    const PixelRect ring{r.min - out, r.max + out};
+    const float radius = std::min(kCornerRadius * unit + out.x, std::min(ring.size().x, ring.size().y) * 0.5f);
+    // Dark under light, so the ring shows on pale panels and dark scenes alike.
+    batch_.ring(ring, {0.05f, 0.07f, 0.12f, 0.55f}, radius, 5.0f * unit);
+    batch_.ring(ring, {1.0f, 0.83f, 0.25f, 1.0f}, radius, 3.0f * unit);
+    batch_.flush();
+}
+
 void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 screen, Tint tint, const Button* pressed) {
     if (!o.live()) return;
     const PixelRect r = toPixels(engine.ui().screenRect(o, screen));
@@ -51,7 +63,7 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
     }
     if (auto* text = o.get<Text>(); text && text->running()) {
         TextStyle style;
-        style.pixelSize = text->fontSize * scale;
+        style.pixelSize = text->fontSize * scale * textScale_;
         style.bold = text->bold;
         style.color = tinted(text->color, tint.light, tint.alpha);
         style.align = parseAlignment(text->alignment);

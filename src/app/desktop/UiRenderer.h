@@ -16,6 +16,11 @@ public:
     UiRenderer(Batch2D& batch, TextRenderer& text, TextureCache& textures) : batch_(batch), text_(text), textures_(textures) {}
     // `pressed` is the button the mouse holds down, if any.
     void draw(Engine& engine, Vec2 screen, const Button* pressed);
+    // A ring round the button the keyboard or a pad has focused, over everything else.
+    void drawFocus(Engine& engine, Vec2 screen, const Button& focused);
+    // A person's text size on top of the layout's (1 = as laid out); each text still shrinks
+    // to fit its widget.
+    void setTextScale(float scale) { textScale_ = scale; }
 
 private:
     struct Tint {
@@ -29,6 +34,7 @@ private:
     Batch2D& batch_;
     TextRenderer& text_;
     TextureCache& textures_;
+    float textScale_ = 1.0f;
 };
 
 }  // namespace td

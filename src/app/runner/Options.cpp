@@ -68,8 +68,26 @@ std::string usageText() {
            "  --seed N              seed of every random choice\n"
            "  --screenshot FILE     (window) save a screenshot ...\n"
            "  --at SECONDS          ... at this time\n"
-           "  --verbose             print the debug log on stderr\n";
+           "  --verbose             print the debug log on stderr\n"
+           "  --version             print the version and exit\n"
+           "  --help                print this help and exit\n"
+           "\n"
+           "In the window:\n"
+           "  mouse                 a finger: press, drag and release on buttons, the world and the stick\n"
+           "  W A S D, arrow keys   walk; in menus, move the focus between buttons\n"
+           "  Enter, Space          press the focused button, or the one that goes on\n"
+           "  Escape                back in menus, pause in a day, close an ad once it can be closed\n"
+           "  Tab, Shift+Tab        move the focus to the next or previous button\n"
+           "  F11                   full screen on and off\n"
+           "  Ctrl+plus, Ctrl+minus larger or smaller text (Ctrl+0: as shipped)\n"
+           "  game controller       left stick or d-pad walks, A confirms, B goes back, Start pauses\n";
 }
+
+std::string badArgumentText(const std::string& error) {
+    return "twentydays: " + error + " (try 'twentydays --help')\n";
+}
+
+std::string versionText() { return std::string("twentydays ") + TD_VERSION + "\n"; }
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
     out = Options{};
@@ -96,6 +114,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             out.mode = Options::Mode::Report;
         } else if (arg == "--help" || arg == "-h") {
             out.mode = Options::Mode::Help;
+        } else if (arg == "--version") {
+            out.mode = Options::Mode::Version;
         } else if (arg == "--fresh") {
             out.fresh = true;
         } else if (arg == "--bot") {
@@ -192,14 +212,11 @@ std::string defaultDataDir() {
     if (n > 0) {
         self[n] = '\0';
         const fs::path bin = fs::path(self).parent_path();
-        for (const fs::path& candidate : {bin / "data", bin / ".." / "share" / "twentydays" / "data"})
+        // An installed tree (moved or not), then a build tree's link to the source data.
+        for (const fs::path& candidate : {bin / ".." / "share" / "twentydays", bin / "data"})
             if (fs::exists(candidate / "scenes")) return candidate.lexically_normal().string();
     }
-#ifdef TD_SOURCE_DATA_DIR
-    return TD_SOURCE_DATA_DIR;
-#else
-    return "data";
-#endif
+    return TD_INSTALL_DATA_DIR;
 }
 
 std::string defaultSaveDir() {

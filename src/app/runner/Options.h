@@ -9,7 +9,7 @@ namespace td {
 
 // The command line of `twentydays` (see the README for each option).
 struct Options {
-    enum class Mode { Desktop, Headless, Check, Report, Help };
+    enum class Mode { Desktop, Headless, Check, Report, Help, Version };
     Mode mode = Mode::Desktop;
     std::string dataDir;
     std::string saveDir;
@@ -34,10 +34,16 @@ struct Options {
 
 // Parses argv; on a bad argument returns false with a message naming it.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+// What --help prints: the modes, every option and the window's keys.
 std::string usageText();
+// What a bad argument prints on stderr: the message and where to look, one line.
+std::string badArgumentText(const std::string& error);
+// "twentydays VERSION", what --version prints.
+std::string versionText();
 
-// The data directory when --data is not given: next to the installed binary, else the
-// source tree's data/.
+// The data directory when --data is not given: BIN/../share/twentydays of an installed tree
+// (wherever it was moved), BIN/data of a build tree (a link to the source data), else the
+// share/twentydays of the prefix the build was configured to install to.
 std::string defaultDataDir();
 // XDG_DATA_HOME/twentydays, else ~/.local/share/twentydays.
 std::string defaultSaveDir();

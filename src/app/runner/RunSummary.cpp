@@ -1,4 +1,5 @@
-// At the end of a headless run: one line on what was loaded and how long it ran.
+// At the end of a headless run: one line on what was loaded and how long it ran, in the
+// simulated time the run's frames stood for (not the wall time it took).
 #include <iostream>
 
 #include "app/runner/Runner.h"
@@ -7,7 +8,8 @@ namespace td {
 
 TD_RUNNER_INSTALLER(RunSummary, 1000) {
     runner.onFinish.push_back([&runner] {
-        if (runner.options().mode != Options::Mode::Headless) return;
+        const Options& options = runner.options();
+        if (options.mode != Options::Mode::Headless) return;
         Engine& e = runner.engine();
         std::size_t objects = 0, live = 0, components = 0;
         e.forEachObject([&](GameObject& o) {
@@ -17,7 +19,11 @@ TD_RUNNER_INSTALLER(RunSummary, 1000) {
         });
         std::cout << "twentydays: scene '" << e.sceneName() << "' with " << objects << " objects (" << live << " live), "
                   << components << " components; ran " << e.clock().frame << " frames, " << e.clock().realTime
-                  << " s real, " << e.clock().gameTime << " s game time\n";
+                  << " s simulated (" << e.clock().gameTime << " s of game time)\n";
+        // With neither a player nor a script nothing taps the boot screen's tap to continue.
+        if (e.sceneName() == "Boot" && !options.bot && options.script.empty())
+            std::cout << "twentydays: idled on the boot screen because nobody tapped; --bot lets the autoplay player "
+                         "play, --script FILE taps for you\n";
     });
 }
 

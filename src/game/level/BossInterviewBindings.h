@@ -20,7 +20,7 @@ struct BossInterviewBindings {
     Ref<GameObject> nxtBtn14, hireBtn14, congratspanelCandidate14;
     // Both days: the way out of the boss's office, and its door (the department days walk
     // their candidates through the same door).
-    Ref<GameObject> returnPath;  // the boss's door doorLvl4 is the director's shared binding
+    Ref<GameObject> returnPath, doorLvl4;
 };
 
 }  // namespace td

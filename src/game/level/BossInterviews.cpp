@@ -173,7 +173,8 @@ TD_COMPONENT_PART(LevelControl, bossInterviews) {
         .field("nxtBtn14", &L::nxtBtn14)
         .field("hireBtn14", &L::hireBtn14)
         .field("congratspanelCandidate14", &L::congratspanelCandidate14)
-        .field("returnPath", &L::returnPath);
+        .field("returnPath", &L::returnPath)
+        .field("doorLvl4", &L::doorLvl4);
 
     using namespace boss_interviews;
     for (const BossDay& day : kBossDays) {

@@ -13,7 +13,7 @@ namespace td {
 struct DepartmentInterviewBindings {
     // Day 4, design.
     Ref<GameObject> day4start, camenterancelvl4, candid1, candid2, candid3, candid4;
-    Ref<GameObject> lvl4startPanel;  // the start marker playerPoslvl4 is the director's shared one
+    Ref<GameObject> playerPoslvl4, lvl4startPanel;
     Ref<GameObject> candid1zone, candid2zone, candid3zone, candid4zone, lvl4ObjPanel, hrsitZone;
     Ref<GameObject> hrsitting, nxtBtncg, proceedBtn, proceedPanel;
     Ref<Material> cgCandidate;

@@ -251,6 +251,7 @@ TD_COMPONENT_PART(LevelControl, departmentInterviews) {
         .field("candid2", &L::candid2)
         .field("candid3", &L::candid3)
         .field("candid4", &L::candid4)
+        .field("playerPoslvl4", &L::playerPoslvl4)
         .field("lvl4startPanel", &L::lvl4startPanel)
         .field("candid1zone", &L::candid1zone)
         .field("candid2zone", &L::candid2zone)

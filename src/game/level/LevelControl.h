@@ -33,9 +33,9 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings,
-                     public DepartmentInterviewBindings, public Day3Bindings, public DepartmentBriefingBindings,
-                     public TeamDaysBindings, public OfficeDaysBindings {
+class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
+                     public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
+                     public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -65,10 +65,8 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
-    // Start markers several days place the player at: on entering the office, and in front of
-    // the boss's office after a talk.
-    Ref<GameObject> playerPoslvl4, playerPoslvl5;
-    Ref<GameObject> doorLvl4;  // the boss's office door (flags "dooropen", "doorclose")
+    // The start marker several days place the player at after a talk with the boss.
+    Ref<GameObject> playerPoslvl5;
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;

@@ -54,9 +54,7 @@ TD_COMPONENT(LevelControl) {
         .field("walkPlayerControl", &LevelControl::walkPlayerControl)
         .field("aim", &LevelControl::aim)
         .field("joystick", &LevelControl::joystick)
-        .field("playerPoslvl4", &LevelControl::playerPoslvl4)
-        .field("playerPoslvl5", &LevelControl::playerPoslvl5)
-        .field("doorLvl4", &LevelControl::doorLvl4);
+        .field("playerPoslvl5", &LevelControl::playerPoslvl5);
     cls.step("ValueGet", &LevelControl::ValueGet)
         .step("TimerStart", &LevelControl::TimerStart)
         .step("AdBreakStart", &LevelControl::AdBreakStart)

@@ -1,0 +1,187 @@
+// The menus without a mouse, on the real main menu: the focus moves between the buttons a
+// finger could press, Enter presses the focused one or the one way on, Escape goes back; a
+// game controller's buttons and stick mean what the keys do; the window's remembered
+// settings read back what was written and survive a faulty file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/desktop/GamePads.h"
+#include "app/desktop/MenuNavigator.h"
+#include "app/desktop/WindowSettings.h"
+#include "menu/MenuWorld.h"
+#include "platform/Ui.h"
+#include "support/TempDir.h"
+
+namespace td::test {
+namespace {
+
+class MenuKeys : public ::testing::Test {
+protected:
+    // The main menu once English is chosen on the first-run language panel.
+    void startInEnglish() {
+        w.startMenu();
+        w.tap("languageBtn[1]");
+    }
+    std::string focusedName() {
+        const Button* b = keys.focused(w.engine);
+        return b ? b->object().name() : "";
+    }
+    void press(bool (MenuNavigator::*action)(Engine&)) {
+        (keys.*action)(w.engine);
+        w.frames(2);
+    }
+    MenuWorld w;
+    MenuNavigator keys;
+};
+
+TEST_F(MenuKeys, OnTheFirstRunLanguagePanelEnterShowsTheChoiceAndThenPressesIt) {
+    w.startMenu();
+    ASSERT_TRUE(w.live("oneTimeLanguage")) << "the first run asks for a language";
+    press(&MenuNavigator::confirm);
+    EXPECT_TRUE(w.live("oneTimeLanguage")) << "ten equal choices: nothing pressed blind";
+    EXPECT_EQ(focusedName(), "languageBtn[0]");
+    keys.cycle(w.engine, 1);
+    EXPECT_EQ(focusedName(), "languageBtn[1]");
+    press(&MenuNavigator::confirm);
+    EXPECT_FALSE(w.live("oneTimeLanguage"));
+    EXPECT_EQ(w.lastPref("languageset"), "1");
+}
+
+TEST_F(MenuKeys, EnterPlaysEscapeComesBackAndOnTheMenuOffersTheExitDialog) {
+    startInEnglish();
+    press(&MenuNavigator::confirm);
+    ASSERT_TRUE(w.live("MenuCanvas/levelSelection")) << "with nothing focused Enter goes on: play";
+    press(&MenuNavigator::back);
+    EXPECT_TRUE(w.live("MenuCanvas/mainMenu"));
+    EXPECT_FALSE(w.live("MenuCanvas/levelSelection"));
+    press(&MenuNavigator::back);
+    ASSERT_TRUE(w.live("exitPanel")) << "back on the menu itself asks whether to leave";
+    press(&MenuNavigator::back);
+    EXPECT_FALSE(w.live("exitPanel")) << "and back again says no";
+    EXPECT_TRUE(w.events("quit").empty());
+}
+
+TEST_F(MenuKeys, TabAndTheArrowsWalkTheReachableButtonsOnly) {
+    startInEnglish();
+    press(&MenuNavigator::confirm);  // the level selection: a back button and a grid of days
+    const std::vector<Button*> reachable = MenuNavigator::reachable(w.engine);
+    ASSERT_FALSE(reachable.empty());
+    for (const Button* b : reachable) {
+        EXPECT_TRUE(b->interactable()) << b->object().name();
+        EXPECT_NE(b->object().name(), "playBtn") << "the hidden main panel's buttons are out of reach";
+    }
+    // Tab goes round them all and back to the first; Shift+Tab goes back one.
+    keys.cycle(w.engine, 1);
+    const std::string first = focusedName();
+    for (std::size_t i = 0; i < reachable.size(); ++i) keys.cycle(w.engine, 1);
+    EXPECT_EQ(focusedName(), first);
+    keys.cycle(w.engine, -1);
+    EXPECT_EQ(focusedName(), reachable.back()->object().name());
+
+    // Day 1 is open on a fresh store, day 2 locked: right of day 1 the next thing to press is
+    // day 2's watch-a-video button; the arrows go back the same way and stop at the edge.
+    for (std::size_t i = 0; i < reachable.size() && focusedName() != "day1"; ++i) keys.cycle(w.engine, 1);
+    ASSERT_EQ(focusedName(), "day1");
+    keys.move(w.engine, {1, 0});
+    EXPECT_EQ(focusedName(), "watchVideo[1]");
+    keys.move(w.engine, {-1, 0});
+    EXPECT_EQ(focusedName(), "day1");
+    keys.move(w.engine, {0, -1});
+    EXPECT_EQ(focusedName(), "backBtn") << "up from the first day: the back button above it";
+    keys.move(w.engine, {0, -1});
+    EXPECT_EQ(focusedName(), "backBtn") << "nothing further up: the focus stays";
+    keys.hide();
+    EXPECT_EQ(keys.focused(w.engine), nullptr) << "the mouse took over";
+}
+
+TEST(GamePad, ButtonsMeanWhatTheKeysMeanAndTheStickHasADeadZone) {
+    struct ButtonCase {
+        int button;
+        PadAction action;
+    };
+    const ButtonCase buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, PadAction::Confirm},      {SDL_CONTROLLER_BUTTON_B, PadAction::Back},
+        {SDL_CONTROLLER_BUTTON_START, PadAction::Pause},    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadAction::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadAction::Left}, {SDL_CONTROLLER_BUTTON_X, PadAction::None},
+    };
+    for (const ButtonCase& c : buttons) EXPECT_EQ(padAction(c.button), c.action) << c.button;
+    EXPECT_EQ(padDirection(PadAction::Up), Vec2(0, -1)) << "screen up";
+
+    struct StickCase {
+        int x, y;
+        Vec2 stick;
+    };
+    const StickCase sticks[] = {
+        {0, 0, {0, 0}},          {3000, -2000, {0, 0}},     // resting drift
+        {0, -32768, {0, 1}},     {32767, 0, {1, 0}},        // full tilt forward, right
+        {32767, 32767, {0.7071f, -0.7071f}},                // the corner is no longer than 1
+        {0, 20000, {0, -(20000.0f / 32767.0f - 0.24f) / 0.76f}},  // rises from the zone's edge
+    };
+    for (const StickCase& c : sticks) {
+        const Vec2 v = padStick(c.x, c.y);
+        EXPECT_NEAR(v.x, c.stick.x, 1e-3) << c.x << "," << c.y;
+        EXPECT_NEAR(v.y, c.stick.y, 1e-3) << c.x << "," << c.y;
+    }
+}
+
+TEST(WindowSettingsFile, WhatIsSavedReadsBackAndAFaultyFileKeepsTheRestAndSaysWhat) {
+    TempDir dir;
+    WindowSettings saved;
+    saved.width = 1600, saved.height = 900, saved.x = 40, saved.y = -20, saved.fullscreen = true, saved.textScale = 1.5f;
+    std::string error, warning;
+    ASSERT_TRUE(saveWindowSettings(dir / "save", saved, error)) << error;
+    const WindowSettings back = loadWindowSettings(dir / "save", warning);
+    EXPECT_EQ(warning, "");
+    EXPECT_EQ(back.width, 1600);
+    EXPECT_EQ(back.height, 900);
+    EXPECT_EQ(back.x, 40);
+    EXPECT_EQ(back.y, -20);
+    EXPECT_TRUE(back.fullscreen);
+    EXPECT_FLOAT_EQ(back.textScale, 1.5f);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save/window.json.new"));
+
+    struct Case {
+        const char* text;
+        const char* warning;  // "" for none
+        int width;
+        float scale;
+        bool placed;
+    };
+    const Case cases[] = {
+        {R"({"width":1024,"height":768})", "", 1024, 1.0f, false},
+        {R"({"width":99999999999,"textScale":1.25})", "'width' is 99999999999", 1280, 1.25f, false},
+        {R"({"width":"wide","textScale":9})", "'textScale' is 9", 1280, 1.0f, false},
+        {R"({"x":10})", "", 1280, 1.0f, false},
+        {R"({"x":10,"y":true})", "'y' is true", 1280, 1.0f, false},
+        {R"({"x":10,"y":20,"fullscreen":1})", "'fullscreen' is 1", 1280, 1.0f, true},
+        {"[1280, 720]", "not a JSON object", 1280, 1.0f, false},
+        {"{\"width\": 1024", "not a JSON object", 1280, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const WindowSettings s = parseWindowSettings(c.text, why);
+        EXPECT_NE(why.find(c.warning), std::string::npos) << c.text << ": " << why;
+        EXPECT_EQ(why.empty(), std::string(c.warning).empty()) << c.text << ": " << why;
+        EXPECT_EQ(s.width, c.width) << c.text;
+        EXPECT_FLOAT_EQ(s.textScale, c.scale) << c.text;
+        EXPECT_EQ(s.x.has_value(), c.placed) << c.text;
+    }
+    dir.write("broken/window.json", "{");
+    loadWindowSettings(dir / "broken", warning);
+    EXPECT_NE(warning.find("broken/window.json: not a JSON object"), std::string::npos) << warning;
+}
+
+TEST(TextScale, CtrlPlusAndMinusStepThroughTheListAndCtrlZeroGoesBack) {
+    EXPECT_FLOAT_EQ(nextTextScale(1.0f, 1), 1.125f);
+    EXPECT_FLOAT_EQ(nextTextScale(1.0f, -1), 0.875f);
+    EXPECT_FLOAT_EQ(nextTextScale(2.0f, 1), 2.0f) << "the largest stays";
+    EXPECT_FLOAT_EQ(nextTextScale(0.75f, -1), 0.75f) << "the smallest stays";
+    EXPECT_FLOAT_EQ(nextTextScale(1.3f, 1), 1.5f) << "an edited value steps from the nearest listed one";
+    EXPECT_FLOAT_EQ(nextTextScale(2.0f, 0), 1.0f);
+}
+
+}  // namespace
+}  // namespace td::test
