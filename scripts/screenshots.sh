@@ -2,8 +2,9 @@
 # Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
 # Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it, day 1's
 # conversation in English, Japanese and Turkish, the tour, the pause menu with its medium
-# rectangle in English, Japanese and Turkish, the walking view, day 8's first introduction and
-# day 10's applause; day 15's speech and day 20's conference (played by the autoplay player).
+# rectangle in English, Japanese and Turkish, the walking view, an interview of a boss day
+# (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's first
+# introduction and day 10's applause, day 15's speech and day 20's conference.
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,10 @@ printf '1.5 tap pauseBtn\n' >"$work/pause.txt"
 printf '8.5 walkto bossZonelvl8\n' >"$work/day8.txt"
 printf '4.5 tap startPanellvl10Btn\n' >"$work/day10.txt"
 printf '3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n' >"$work/walk.txt"
+# Day 2: the CV panel closed, the interview started; day 4: the forms handed out, reviewed at the
+# desk and the candidates sent in (the moment counts the ad break's interstitial at 36 s).
+printf '9 tap cvTxtBtn\n+0.6 tap startInterviewBtn\n' >"$work/day2.txt"
+printf '15.6 tap startBtn4\n16 walkto candid1zone\n24 walkto candid3zone\n28 walkto candid2zone\n32 walkto candid4zone\n36 walkto hrsitZone\n44 tap objBtn4\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap proceedBtn\n+0.6 tap confirmBtn4\n' >"$work/day4.txt"
 
 # name | seconds | arguments
 shots=(
@@ -33,6 +38,8 @@ shots=(
   "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
   "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
   "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
+  "day2-interview|14.2|--start GamePlay --day 2 --script $work/day2.txt"
+  "day4-interview|54|--start GamePlay --day 4 --fps 20 --script $work/day4.txt"
   "day8-introduction|55|--start GamePlay --day 8 --script $work/day8.txt"
   "day10-applause|30|--start GamePlay --day 10 --script $work/day10.txt"
   "day15-speech|12|--start GamePlay --day 15 --bot --seed 7"

@@ -14,10 +14,11 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth sox espeak-ng
   appstream desktop-file-utils dpkg-dev file
+  time python3 util-linux   # the whole-process benchmark: /usr/bin/time, taskset
 )
 for arg in "$@"; do
   case "$arg" in
-    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
     *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain)" >&2; exit 2 ;;
   esac
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Speaks the dialogue lines of days 1 to 10 with espeak-ng into data/audio/voice/.
 
-The English texts come from data/text/en.json; each line becomes <identifier>.ogg (Ogg
+The English texts come from data/text/en.json and, for the lines the identifier table lacks,
+from the game's own table data/text/game/en.json; each line becomes <name>.ogg (Ogg
 Vorbis, 22050 Hz mono). Who says a line decides the voice, by the tables below. espeak-ng
 and sox both work deterministically, so a run over unchanged texts writes the same bytes.
 
@@ -32,7 +33,7 @@ VOICES = {
     'jack': ('en-gb+m1', 58, 170),
     'freya': ('en-gb-x-rp+f2', 64, 165),
     'harry': ('en-gb-scotland+m7', 46, 160),
-    'lilly': ('en-us+f5', 62, 165),
+    'lilly': ('en-us+f2', 66, 170),
 }
 
 
@@ -53,20 +54,14 @@ SPOKEN = (
     + _numbered('level5convo', 1, 7, 'boss')
     + _numbered('level5cg', 1, 4, 'hr')        # HR passes the task on to the designers
     + [('level7convo1', 'boss')]
+    + _numbered('level7dev', 1, 4, 'hr')       # HR passes the project on to the developers
     + _numbered('level8convo', 1, 5, 'boss')
     + _numbered('level8jack', 1, 6, 'jack')
     + _numbered('level8freya', 2, 5, 'freya')
     + _numbered('level8harry', 2, 5, 'harry')
+    + _numbered('level8lilly', 1, 4, 'lilly')
     + _numbered('level9convo', 2, 5, 'boss')
     + _numbered('level10convo', 1, 8, 'boss')
-)
-
-# Spoken lines whose texts live in the game's own extra texts table (data/text/game/en.json)
-# rather than the identifier table: HR's instruction to the developers on day 7 and Lilly's
-# introduction on day 8. Until that table holds them they are skipped, with a note.
-GAME_TABLE_SPOKEN = (
-    _numbered('level7dev', 1, 4, 'hr')
-    + _numbered('level8lilly', 1, 4, 'lilly')
 )
 
 VORBIS_QUALITY = '1'
@@ -100,19 +95,6 @@ def lines_to_speak(texts, path):
         lines.append((identifier, speaker, text))
     if problems:
         sys.exit('make_voices: ' + '\nmake_voices: '.join(problems))
-    return lines
-
-
-def game_table_lines(path):
-    """The spoken lines of the game's own texts table that it already holds."""
-    texts = load_texts(path) if os.path.exists(path) else {}
-    lines = []
-    for identifier, speaker in GAME_TABLE_SPOKEN:
-        text = texts.get(identifier)
-        if isinstance(text, str) and text.strip():
-            lines.append((identifier, speaker, text))
-        else:
-            print(f'{identifier}: not in {path} yet; no clip')
     return lines
 
 
@@ -159,7 +141,9 @@ def main():
     parser.add_argument('--out', default=os.path.join(REPO, 'data', 'audio', 'voice'))
     args = parser.parse_args()
     require_programs()
-    lines = lines_to_speak(load_texts(args.text), args.text) + game_table_lines(args.game_text)
+    # A name is found in the identifier table first, as the game looks it up.
+    texts = {**load_texts(args.game_text), **load_texts(args.text)}
+    lines = lines_to_speak(texts, f'{args.text} or {args.game_text}')
     os.makedirs(args.out, exist_ok=True)
     wanted = {identifier + '.ogg' for identifier, _, _ in lines}
     for stale in sorted(set(os.listdir(args.out)) - wanted):

@@ -1,15 +1,12 @@
-// twentydays: the desktop game, the headless runner and the data tools in one program.
+// twentydays: the desktop game, the headless runner and the data tools in one program; the
+// window itself is loaded only when it is asked for (app/WindowModule.h).
 #include <iostream>
 
+#include "app/WindowModule.h"
 #include "app/runner/Check.h"
 #include "app/runner/Options.h"
 #include "app/runner/Report.h"
 #include "app/runner/Runner.h"
-
-namespace td {
-// The desktop front-end, when it is built in (returns an exit status).
-int runDesktop(Runner& runner) __attribute__((weak));
-}  // namespace td
 
 int main(int argc, char** argv) {
     td::Options options;
@@ -33,14 +30,15 @@ int main(int argc, char** argv) {
         case td::Options::Mode::Headless:
             break;
     }
-    td::Runner runner(options);
-    if (const int status = runner.setUp(); status != 0) return status;
+    td::RunWindow runWindow = nullptr;
     if (options.mode == td::Options::Mode::Desktop) {
-        if (!td::runDesktop) {
-            std::cerr << "twentydays: this build has no window; run it with --headless\n";
+        std::string why;
+        if (!(runWindow = td::loadWindowModule(why))) {
+            std::cerr << "twentydays: " << why << '\n';
             return 2;
         }
-        return td::runDesktop(runner);
     }
-    return runner.runHeadless();
+    td::Runner runner(options);
+    if (const int status = runner.setUp(); status != 0) return status;
+    return runWindow ? runWindow(runner) : runner.runHeadless();
 }

@@ -175,6 +175,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 }
 
 void Engine::attachRoot(std::unique_ptr<GameObject> root) {
+    ++worldRevision_;
     GameObject& ref = *root;
     roots_.push_back(std::move(root));
     std::vector<GameObject*> stack{&ref};
@@ -196,6 +197,7 @@ void Engine::destroy(GameObject& object) {
 // their schedules and routines.
 void Engine::destroyObject(GameObject& object) {
     if (!object.attached_) return;  // gone already (with an ancestor asked for in the same frame)
+    ++worldRevision_;
     for (const auto& child : object.children()) destroyObject(*child);
     for (const auto& c : object.components()) {
         if (c->wasRunning_) {

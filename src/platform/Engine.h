@@ -132,6 +132,9 @@ public:
     GameObject* find(std::string_view pathOrName) const;
     void forEachObject(const std::function<void(GameObject&)>& fn) const;
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Changes whenever an object or a component joins or leaves the running world: a tool may
+    // keep what it looked up (objects by name, buttons) until it changes.
+    std::uint64_t worldRevision() const { return worldRevision_; }
     void destroy(GameObject& object);  // at the end of the frame
 
     // --- global instances -----------------------------------------------------------------
@@ -218,6 +221,7 @@ private:
     std::vector<std::unique_ptr<Material>> materials_;
     std::string sceneName_;
     std::uint64_t sceneGeneration_ = 0;
+    std::uint64_t worldRevision_ = 0;
     std::string pendingScene_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
     std::vector<GameObject*> pendingDestroy_;

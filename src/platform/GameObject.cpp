@@ -21,6 +21,7 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     if (attached_) {
+        ++engine_.worldRevision_;
         ref.attached_ = true;
         ref.updateLive(live_);
     }
@@ -57,6 +58,7 @@ Component& GameObject::addComponent(std::string_view className) {
 
 Component& GameObject::addComponent(const ComponentClass& cls) {
     Component& ref = initComponent(cls);
+    if (attached_) ++engine_.worldRevision_;
     if (live_) {
         ref.awoken_ = true;
         ref.awake();

@@ -88,6 +88,7 @@ Store::~Store() { close(); }
 void Store::close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    rows_.clear();
 }
 
 Store::Opened Store::openFile(const std::string& file, int flags, std::string& error) {
@@ -169,6 +170,36 @@ bool Store::setUp(std::string& error) {
 }
 
 bool Store::open(const std::string& directory) {
+    const bool opened = openStore(directory);
+    readIntoMemory();
+    return opened;
+}
+
+// Every row of whatever the store ended up open on (the file, a copy of it in memory, or an
+// empty store), each value in its row's own type as SQLite converts it.
+void Store::readIntoMemory() {
+    rows_.clear();
+    if (!db_) return;
+    Statement q(db_, "SELECT key, type, value FROM prefs;");
+    while (q && sqlite3_step(q.get()) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 1));
+        if (!key) continue;
+        Row r;
+        const std::string_view kind = type ? type : "";
+        if (kind == "int") {
+            r.type = Row::Type::Int;
+            r.number = sqlite3_column_int64(q.get(), 2);
+        } else if (kind == "text") {
+            r.type = Row::Type::Text;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 2));
+            r.text = text ? text : "";
+        }
+        rows_.emplace(key, std::move(r));  // the first of a key, as a lookup by key finds it
+    }
+}
+
+bool Store::openStore(const std::string& directory) {
     std::error_code ec;
     makePrivateDirectory(directory, ec);
     path_ = (fs::path(directory) / "settings.db").string();
@@ -253,31 +284,24 @@ void Store::note(const std::string& text) {
     std::cerr << recoveryNote_ << '\n';
 }
 
+const Store::Row* Store::row(std::string_view key) const {
+    const auto it = rows_.find(key);
+    return it == rows_.end() ? nullptr : &it->second;
+}
+
 std::optional<int> Store::findInt(const std::string& key) const {
-    if (!db_) return std::nullopt;
-    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND type = 'int';");
-    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
-    const sqlite3_int64 v = sqlite3_column_int64(q.get(), 0);
-    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<int>(v);
+    const Row* r = row(key);
+    if (!r || r->type != Row::Type::Int || r->number < INT32_MIN || r->number > INT32_MAX) return std::nullopt;
+    return static_cast<int>(r->number);
 }
 
 std::optional<std::string> Store::findString(const std::string& key) const {
-    if (!db_) return std::nullopt;
-    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND type = 'text';");
-    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
-    return std::string(text ? text : "");
+    const Row* r = row(key);
+    if (!r || r->type != Row::Type::Text) return std::nullopt;
+    return r->text;
 }
 
-bool Store::has(const std::string& key) const {
-    if (!db_) return false;
-    Statement q(db_, "SELECT 1 FROM prefs WHERE key = ?1;");
-    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    return sqlite3_step(q.get()) == SQLITE_ROW;
-}
+bool Store::has(const std::string& key) const { return row(key) != nullptr; }
 
 bool Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue) {
     if (!db_) return false;
@@ -296,6 +320,11 @@ bool Store::write(const std::string& key, const char* type, const std::string& v
         writeFailed_ = true;
         return false;
     }
+    Row& r = rows_[key];
+    r.type = isInt ? Row::Type::Int : Row::Type::Text;
+    r.number = intValue;
+    r.text = isInt ? std::string() : value;
+    ++revision_;
     if (onWrite) onWrite(key, value);  // only what is committed
     return true;
 }
@@ -304,6 +333,11 @@ bool Store::setInt(const std::string& key, int value) { return write(key, "int",
 
 bool Store::setString(const std::string& key, const std::string& value) { return write(key, "text", value, false, 0); }
 
-bool Store::clear() { return db_ && sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Store::clear() {
+    if (!db_ || sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    rows_.clear();
+    ++revision_;
+    return true;
+}
 
 }  // namespace td

@@ -5,9 +5,16 @@
 // defaults; a sound file that cannot be used now (locked by another process, a read-only
 // mount, a full disk) stays where it is and the run plays on from a copy in memory of what
 // could be read. Either is said once on stderr.
+//
+// Reads come from memory: the rows are read once the store is open, and a write changes the
+// copy in memory only once it is committed, so what the game reads is what a crash would leave
+// behind. The game is the only writer of its store while it runs.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
@@ -39,11 +46,15 @@ public:
     bool setInt(const std::string& key, int value);
     bool setString(const std::string& key, const std::string& value);
     bool clear();  // like a new installation
+    // Counts the committed writes and clears, so a reader may keep what it read until then.
+    std::uint64_t revision() const { return revision_; }
 
     // Told after every write that committed (the trace's `pref` events).
     std::function<void(const std::string& key, const std::string& value)> onWrite;
 
 private:
+    bool openStore(const std::string& directory);
+    void readIntoMemory();
     enum class Opened { Ok, Damaged, Unavailable };
     Opened openFile(const std::string& file, int flags, std::string& error);
     bool readable(std::string& error) const;
@@ -59,7 +70,17 @@ private:
     bool write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue);
     void close();
 
+    // A row as it was read or committed: its type and its value in that type.
+    struct Row {
+        enum class Type { Int, Text, Other } type = Type::Other;
+        std::int64_t number = 0;
+        std::string text;
+    };
+    const Row* row(std::string_view key) const;
+
     sqlite3* db_ = nullptr;
+    std::map<std::string, Row, std::less<>> rows_;
+    std::uint64_t revision_ = 0;
     std::string path_;
     std::string recoveryNote_;
     mutable bool damaged_ = false;  // what the last failed check of openFile showed

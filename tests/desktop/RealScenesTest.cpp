@@ -140,5 +140,42 @@ TEST_F(RealScene, TheWalkingViewFollowsThePlayerFromBehindBelowTheAimCross) {
     EXPECT_FALSE(white(pixel(img, 160, 630))) << "the joystick's disc below the knob";
 }
 
+
+// The interview days' key moment: the candidate seated in front of the boss, the sheet the
+// boss reads at the right of the view with the seated candidate's colours in its header. A
+// person's touches and walks lead there: on day 2 the CV panel and the start of the
+// interview; on day 4 the four forms, the desk, the review and the confirmation (at 20 frames
+// a second, which the software renderer draws in half the time; the moment counts the 3 s
+// of the interstitial the ad break brings at 36 s).
+TEST_F(RealScene, TheBossReadsTheSeatedCandidatesSheet) {
+    struct Case {
+        const char* name;
+        const char* args;
+        double at;
+        const char* script;
+        Vec3 clothes, header;  // the candidate's clothes as lit, the sheet's header bar
+    };
+    const Case cases[] = {
+        {"day2-interview", "--start GamePlay --day 2", 14.2, "9 tap cvTxtBtn\n+0.6 tap startInterviewBtn\n",
+         {71, 118, 71}, {58, 124, 67}},  // Daniel Reed
+        {"day4-interview", "--start GamePlay --day 4 --fps 20", 54.0,
+         "15.6 tap startBtn4\n16 walkto candid1zone\n24 walkto candid3zone\n28 walkto candid2zone\n32 walkto candid4zone\n"
+         "36 walkto hrsitZone\n44 tap objBtn4\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap proceedBtn\n"
+         "+0.6 tap confirmBtn4\n",
+         {168, 111, 58}, {183, 111, 31}},  // Emma Rossi
+    };
+    for (const Case& c : cases) {
+        const RgbaImage img = take(c.name, c.args, c.at, c.script);
+        expectTopBanner(img);
+        const auto paper = [](Vec3 p) { return p.x > 190.0f && p.y > 185.0f && p.z > 175.0f && p.x - p.z < 30.0f; };
+        EXPECT_GT(countPixels(img, 815, 220, 1030, 525, paper), 25000) << c.name << ": the sheet's paper";
+        EXPECT_GT(countPixels(img, 830, 285, 1020, 510, dark), 1000) << c.name << ": its writing";
+        expectNear(img, 920, 257, c.header, "the sheet's header bar", 24.0f);
+        const Vec3 want = c.clothes;
+        const auto clothes = [want](Vec3 p) { return glm::length(p - want) < 30.0f; };
+        EXPECT_GT(countPixels(img, 500, 330, 660, 480, clothes), 500) << c.name << ": the candidate on the visitor's chair";
+    }
+}
+
 }  // namespace
 }  // namespace td::test

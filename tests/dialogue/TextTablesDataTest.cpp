@@ -57,6 +57,11 @@ private:
     fs::path root_;
 };
 
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> textCheckFaults(const std::string& dataDir) {
     std::vector<std::string> faults;
     for (const auto& [name, check] : dataChecks())
@@ -133,6 +138,35 @@ TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed)
     EXPECT_EQ(faults.size(), 5u) << joined(faults);
 }
 
+// A text copied from English instead of translated; the few words two languages share ("OK",
+// Italian and Spanish "No") stay allowed for those languages only.
+TEST(TextCheck, TextsLeftInEnglishAreNamedUnlessTheLanguageSharesTheWord) {
+    DataCopy data;
+    data.edit("fr", "level5convo1", "");
+    data.edit("de", "idno", "");
+    data.edit("ko", "idok", "");
+    data.write("text/fr.json", readWhole(data.path("text/fr.json")).replace(1, 0, "\"level5convo1\": \"Good morning! Jack and Freya start in the design team today.\",\n"));
+    data.write("text/de.json", readWhole(data.path("text/de.json")).replace(1, 0, "\"idno\": \"No\",\n"));
+    data.write("text/ko.json", readWhole(data.path("text/ko.json")).replace(1, 0, "\"idok\": \"OK\",\n"));
+    const auto faults = textCheckFaults(data.dir());
+    EXPECT_TRUE(anyFaultHas(faults, "fr.json: level5convo1", "the same text as in English, untranslated")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "de.json: idno", "untranslated: \"No\"")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "ko.json: idok", "untranslated")) << joined(faults);
+    EXPECT_EQ(faults.size(), 3u) << "Italian and Spanish 'No', and 'OK' where it is the word, are no fault\n" << joined(faults);
+}
+
+// The game's own texts are held to the same rule; their names (the brand, each language's
+// own name) are the same in every language and pass.
+TEST(TextCheck, GameTextsLeftInEnglishAreNamedToo) {
+    DataCopy data;
+    const std::string it = readWhole(data.path("text/game/it.json"));
+    const std::string from = "Ciao, sono Lilly, l'altra nuova sviluppatrice.";
+    data.write("text/game/it.json", std::string(it).replace(it.find(from), from.size(), "Hi, I'm Lilly, the other new developer."));
+    const auto faults = textCheckFaults(data.dir());
+    EXPECT_TRUE(anyFaultHas(faults, "game/it.json: level8lilly1", "untranslated")) << joined(faults);
+    EXPECT_EQ(faults.size(), 1u) << joined(faults);
+}
+
 // Words written into a scene are refused (a placeholder may hold only numbers and signs), and
 // every table of the game's own texts carries exactly their names.
 TEST(TextCheck, WordsWrittenIntoSceneTextsAndGameTextTablesThatDoNotMatchAreListed) {
@@ -146,14 +180,7 @@ TEST(TextCheck, WordsWrittenIntoSceneTextsAndGameTextTablesThatDoNotMatchAreList
                "  object unmarkedNumber { comp Rect { }  comp Text { text \"3\" } }\n"
                "  object wordyPlaceholder { comp Rect { }  comp Text { text \"Day 1\"; placeholder true } }\n"
                "  object japanese { comp Rect { }  comp Text { text \"\xe4\xb8\x80\"; placeholder true } } }\n");
-    TextTable ko;
-    std::vector<std::string> readFaults;
-    ASSERT_TRUE(readTextTable(data.path("text/game/ko.json"), ko, readFaults));
-    ko.erase("skip");
-    ko["skipp"] = "x";
-    std::string text = "{";
-    for (const auto& [k, v] : ko) text += (text.size() > 1 ? "," : "") + nlohmann::json(k).dump() + ":" + nlohmann::json(v).dump();
-    data.write("text/game/ko.json", text + "}");
+    data.edit("game/ko", "skip", "skipp");
     data.write("text/game/xx.json", "{}");
 
     const auto faults = textCheckFaults(data.dir());

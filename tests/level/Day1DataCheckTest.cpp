@@ -58,6 +58,11 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
          "buttons: day 1's step PostAdButton is called by no button"},
         {"the boss's walker without its flags", "day1.scene", "secondLastpos true; functionon true;", "",
          "level1/level1data/boss: FlyingAi: the boss's walker needs secondLastpos and functionon"},
+        {"a tour slot given a line no clock measures", "day1.scene", " Level1End2 ", " Level1End7 ",
+         "LevelControl.level1EndConvo: entry 1 'Level1End7' is typed while the tour moves on, but the timed-lines table "
+         "does not time it for its slot"},
+        {"a line of another day in the tour", "day1.scene", "Level1convo4 ", "level5convo4 ",
+         "LevelControl.level1Conversation: entry 3 'level5convo4' is a line of day 5, among day 1's lines"},
         {"a walker already walking", "day1.scene", "comp FlyingAi { enabled false; WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
          "comp FlyingAi { WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
          "level1/level1data/designer: FlyingAi.enabled: must be false"},
@@ -104,10 +109,12 @@ TEST(Day1DataCheck, ClosingLinesTooLongToTypeBeforeTheTourMovesOnNameTheLanguage
     };
     const Case cases[] = {
         {"de", "Level1End2", repeated("a", 75),
-         "LevelControl.level1EndConvo: entry 1 'Level1End2' in text/de.json is 75 UTF-16 units long; at most 74"},
+         "text/de.json: Level1End2: 75 UTF-16 units long; at most 74 are typed in the 3.7 s before the guides leave the "
+         "stop on day 1"},
         {"fr", "Level1End3", repeated("a", 74), nullptr},
         {"ja", "Level1End6", repeated("\xF0\x9F\x98\x80", 27) + "!",
-         "LevelControl.level1EndConvo: entry 5 'Level1End6' in text/ja.json is 55 UTF-16 units long; at most 54"},
+         "text/ja.json: Level1End6: 55 UTF-16 units long; at most 54 are typed in the 2.7 s before the congratulation "
+         "panel hides it on day 1"},
         {"ko", "Level1End6", repeated("\xEA\xB0\x80", 54), nullptr},
     };
     TempDir dir;
@@ -117,7 +124,7 @@ TEST(Day1DataCheck, ClosingLinesTooLongToTypeBeforeTheTourMovesOnNameTheLanguage
     const ProcessResult r = runBinary({"--check", "--data", (dir.path() / "data").string()});
     EXPECT_EQ(r.status, 2) << r.err;
     for (const Case& c : cases) {
-        const std::string where = std::string("'") + c.identifier + "' in text/" + c.code + ".json";
+        const std::string where = std::string("text/") + c.code + ".json: " + c.identifier + ":";
         if (c.says)
             EXPECT_NE(r.err.find(c.says), std::string::npos) << c.says << "\n" << r.err;
         else
@@ -147,6 +154,25 @@ TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {
                              "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxts: has 2 entries, totalIndex asks for 3",
                              "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxtsClip: has 1 entries, totalIndex asks for 3"})
         EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
+}
+
+// A day reusing day 5's boxes would greet its people with the designers' names and task: a
+// box under a day's root may type that day's lines and the shared ones, nothing else.
+TEST(DialogueDataCheck, ABoxUnderOneDaysRootBoundToAnotherDaysLinesIsNamed) {
+    TempDir dir;
+    const std::string data =
+        dataWith(dir, "day12.scene", "object level12 {\n  active false\n",
+                 "object level12 {\n  active false\n"
+                 "  object convo { comp Canvas { }; comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level5convo1\n"
+                 "    secondtxt true; totalIndex 3; nextTxts [ level12convo1 level5cg1 CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } }\n");
+    ASSERT_FALSE(data.empty()) << "the shipped day12.scene no longer opens its root as the test expects";
+    const ProcessResult r = runBinary({"--check", "--data", data});
+    EXPECT_EQ(r.status, 2) << r.err;
+    for (const char* says : {"level12/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 12",
+                             "level12/convo: TextTyperGeneric.nextTxts entry 1: 'level5cg1' is a line of day 5, in a box of day 12"})
+        EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
+    EXPECT_EQ(r.err.find("'level12convo1'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("'CongratsHire'"), std::string::npos) << "a shared text belongs to every day\n" << r.err;
 }
 
 }  // namespace

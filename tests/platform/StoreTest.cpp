@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -167,6 +168,87 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         EXPECT_NE(err.find(aside[0]), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one clear line: " << err;
     }
+}
+
+// What another connection finds in the file for a key: "type value", or "" for no row.
+std::string rowOnDisk(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = ?1;", -1, &q, nullptr);
+    sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string found;
+    if (sqlite3_step(q) == SQLITE_ROW)
+        found = std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) + " " +
+                reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return found;
+}
+
+// The store answers reads from memory: after each call the game reads what it wrote, and the
+// file, read by another connection while the store is still open, already holds it.
+TEST(Store, ReadsSeeEachWriteAndTheFileHoldsItWhenTheCallReturns) {
+    TempDir dir;
+    Store store;
+    ASSERT_TRUE(store.open(dir.str()));
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::optional<int> number;       // getInt of levelNo
+        std::optional<std::string> text;  // getString of levelNo
+        std::string onDisk;
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}, std::nullopt, std::nullopt, ""},
+        {"an integer", [&] { store.setInt("levelNo", 4); }, 4, std::nullopt, "int 4"},
+        {"written over", [&] { store.setInt("levelNo", -7); }, -7, std::nullopt, "int -7"},
+        {"a text in its place", [&] { store.setString("levelNo", "seven"); }, std::nullopt, "seven", "text seven"},
+        {"an empty text", [&] { store.setString("levelNo", ""); }, std::nullopt, "", "text "},
+        {"an integer again", [&] { store.setInt("levelNo", 2147483647); }, 2147483647, std::nullopt, "int 2147483647"},
+        {"cleared", [&] { store.clear(); }, std::nullopt, std::nullopt, ""},
+    };
+    std::uint64_t revision = store.revision();
+    for (const Step& s : steps) {
+        s.run();
+        EXPECT_EQ(store.findInt("levelNo"), s.number) << s.what;
+        EXPECT_EQ(store.findString("levelNo"), s.text) << s.what;
+        EXPECT_EQ(store.has("levelNo"), !s.onDisk.empty()) << s.what;
+        EXPECT_EQ(rowOnDisk(store.path(), "levelNo"), s.onDisk) << s.what;
+        if (std::string(s.what) != "nothing yet") {
+            EXPECT_GT(store.revision(), revision) << s.what;
+        }
+        revision = store.revision();
+    }
+}
+
+// Rows another program put in the file are read as their type says, as SQLite converts them.
+TEST(Store, RowsInTheFileAreReadInTheirOwnType) {
+    TempDir dir;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+                               " type TEXT NOT NULL CHECK (type IN ('int', 'text')), value NOT NULL);"
+                               "INSERT INTO prefs VALUES ('small', 'int', 12), ('digits', 'int', '35'),"
+                               " ('huge', 'int', 1099511627776), ('number', 'text', 8), ('word', 'text', 'Deutsch');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    Store store;
+    ASSERT_TRUE(store.open(dir.str()));
+    EXPECT_EQ(store.recoveryNote(), "");
+    EXPECT_EQ(store.findInt("small"), 12);
+    EXPECT_EQ(store.findInt("digits"), 35);
+    EXPECT_EQ(store.findInt("huge"), std::nullopt) << "out of an int's range";
+    EXPECT_TRUE(store.has("huge"));
+    EXPECT_EQ(store.findString("number"), "8");
+    EXPECT_EQ(store.findInt("number"), std::nullopt) << "a text is not an integer";
+    EXPECT_EQ(store.findString("word"), "Deutsch");
+    EXPECT_EQ(store.findString("small"), std::nullopt);
+    EXPECT_FALSE(store.has("missing"));
 }
 
 // While it lives, another connection holds the store's file locked, as another copy of the

@@ -1,6 +1,8 @@
 // Finding the way across the floor, steering the stick along it, and the script's walkto.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "app/runner/ScriptedWalk.h"
@@ -54,6 +56,76 @@ TEST(Navigation, TheWayGoesRoundTheWallAndIsAboutAsShortAsTheWayCanBe) {
     EXPECT_GT(lengthOf(from, path), legs - 0.5f);
     EXPECT_LT(lengthOf(from, path), legs * 1.08f);
     EXPECT_LE(path.size(), 4u) << "straightened to its corners";
+}
+
+// The grid's own corner, as the grid is laid out: the boxes' corners less the border.
+Vec2 gridOrigin(const std::vector<GroundBox>& boxes, const NavSettings& s) {
+    Vec2 lo{1e30f};
+    for (const GroundBox& b : boxes)
+        for (float sx : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) lo = glm::min(lo, b.center + b.axisX * (sx * b.half.x) + b.axisZ * (sz * b.half.y));
+    return lo - Vec2{s.border};
+}
+
+// Every cell of the grid against the plain rule: blocked exactly when its centre is within the
+// clearance of some box. Turned boxes, touching and overlapping ones, and a sheared one.
+TEST(Navigation, ACellIsBlockedExactlyWhenItsCentreIsWithinTheClearanceOfABox) {
+    std::vector<GroundBox> boxes = kSplitRooms;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-9.0f, 9.0f), size(0.05f, 2.0f), angle(0.0f, 6.2831853f);
+    for (int i = 0; i < 40; ++i) {
+        const float a = angle(random);
+        boxes.push_back({{place(random), place(random)}, {std::cos(a), std::sin(a)}, {-std::sin(a), std::cos(a)},
+                         {size(random), size(random)}});
+    }
+    boxes.push_back({{3, 3}, {1, 0}, {0.6f, 0.8f}, {1, 1}});  // axes not at right angles
+    const NavSettings settings;
+    Navigation nav;
+    nav.build(boxes, {}, settings);
+    const Vec2 origin = gridOrigin(boxes, settings);
+    int blocked = 0, cells = 0;
+    for (float z = origin.y + settings.cellSize * 0.5f; z < 11.0f; z += settings.cellSize)
+        for (float x = origin.x + settings.cellSize * 0.5f; x < 11.0f; x += settings.cellSize) {
+            const Vec2 p{x, z};
+            bool near = false;
+            for (const GroundBox& b : boxes) near = near || distanceTo(b, p) < settings.clearance;
+            ASSERT_EQ(nav.blocked(p), near) << "cell at " << x << ", " << z;
+            blocked += near;
+            ++cells;
+        }
+    EXPECT_GT(blocked, cells / 10);
+    EXPECT_LT(blocked, cells);
+}
+
+// Building again from the same boxes keeps the grid; a box that moved, one more box or other
+// settings make a new one.
+TEST(Navigation, ARebuildFollowsWhatChanged) {
+    const Vec2 probe{0, 5};  // free in the split rooms
+    struct Case {
+        const char* what;
+        std::vector<GroundBox> boxes;
+        NavSettings settings;
+        bool blocked;
+    };
+    std::vector<GroundBox> moved = kSplitRooms;
+    moved[0].center = {0, 5};
+    std::vector<GroundBox> added = kSplitRooms;
+    added.push_back(box({0, 5.5f}, {1, 0.1f}));
+    NavSettings wide;
+    wide.clearance = 5.1f;
+    const Case cases[] = {
+        {"the same boxes", kSplitRooms, {}, false},
+        {"the wall moved onto the point", moved, {}, true},
+        {"back as they were", kSplitRooms, {}, false},
+        {"a desk next to the point", added, {}, true},
+        {"back again", kSplitRooms, {}, false},
+        {"a wider clearance", kSplitRooms, wide, true},
+    };
+    Navigation nav;
+    for (const Case& c : cases) {
+        nav.build(c.boxes, {}, c.settings);
+        EXPECT_EQ(nav.blocked(probe), c.blocked) << c.what;
+    }
 }
 
 TEST(Navigation, AStraightWayInTheOpenIsOneStep) {

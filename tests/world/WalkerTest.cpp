@@ -165,6 +165,37 @@ TEST(Walkers, ASittingWalkerReachesZeroOneTwoThenSitsExactlyOnTheSeat) {
     EXPECT_EQ(run.w.obj("walker").transform().position(), rest) << "a stopped walker does nothing";
 }
 
+// The walker keeps where the waypoint it heads for is; moving that waypoint, or the whole
+// path, on the way turns it toward where the waypoint is now, as the reference does.
+TEST(Walkers, AWaypointOrItsPathMovedOnTheWayIsHeadedForWhereItIsNow) {
+    struct Case {
+        const char* what;
+        const char* moved;
+        Vec3 by;
+    };
+    const Case cases[] = {
+        {"the waypoint headed for", "path/w1", {4.0f, 0.0f, 0.0f}},
+        {"the whole path", "path", {-2.0f, 0.0f, 1.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GenericRun r;
+        r.points = kFourPoints;
+        r.start();
+        r.runToEnd(20);
+        ASSERT_EQ(r.walker->pointer, 1) << "still on the way to the first waypoint";
+        Transform& t = r.w.obj(c.moved).transform();
+        t.setLocalPosition(t.localPosition() + c.by);
+        const bool wholePath = std::string(c.moved) == "path";
+        for (std::size_t i = wholePath ? 0 : 1; i < (wholePath ? r.points.size() : 2); ++i) {
+            r.points[i].x += c.by.x;
+            r.points[i].z += c.by.z;
+        }
+        r.runToEnd();
+        EXPECT_FALSE(r.walker->enabled()) << "walked to the end";
+    }
+}
+
 TEST(Walkers, WithoutSittingItStopsNearTheSecondToLastAndLeavesItsFlags) {
     GenericRun run;
     run.points = kFourPoints;

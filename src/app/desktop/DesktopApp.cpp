@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AdServiceFeed.h"
 #include "app/desktop/Batch2D.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/FramePacer.h"
 #include "app/desktop/FontAtlas.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/Screenshot.h"
@@ -25,6 +28,17 @@ namespace td {
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than jumps
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The refresh rate of the display the window is on (0 when it does not say).
+double refreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0.0;
+}
 
 int noDisplay(const std::string& why) {
     std::cerr << "twentydays: there is no display to open the game's window on (" << why
@@ -102,6 +116,9 @@ int runDesktop(Runner& runner) {
 
     DesktopInput input;
     input.setTextScale(settings.textScale);
+    // A screenshot run goes as fast as it can on its simulated clock; a run people watch
+    // goes at the display's rate.
+    FramePacer pacer(refreshRate(screen.window.handle()));
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     // The window's own time: it goes on while an ad covers the game and its clocks stand
@@ -141,6 +158,9 @@ int runDesktop(Runner& runner) {
         }
         screen.window.swap();
         if (done) quit = true;
+        if (!capture && !quit)
+            if (const double wait = pacer.waitAfter(steadySeconds()); wait > 0.0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     if (!capture) {
         settings = screen.window.placement();

@@ -15,6 +15,7 @@
     X(PFNGLDEPTHFUNCPROC, glDepthFunc)                                       \
     X(PFNGLDEPTHMASKPROC, glDepthMask)                                       \
     X(PFNGLCULLFACEPROC, glCullFace)                                         \
+    X(PFNGLFRONTFACEPROC, glFrontFace)                                       \
     X(PFNGLGETERRORPROC, glGetError)                                         \
     X(PFNGLGETSTRINGPROC, glGetString)                                       \
     X(PFNGLCREATESHADERPROC, glCreateShader)                                 \

@@ -145,6 +145,8 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    culling_ = Culling::Off;
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     shader_.use();
     glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -162,13 +164,14 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     // Nearest first: the depth test then skips most hidden pixels, which is what a software
     // renderer spends its time on.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
-    for (const DrawItem& item : opaque_) submit(item);
+    for (const DrawItem& item : opaque_) submit(item, true);
+    setCulling(Culling::Off);
     if (!transparent_.empty()) {
         std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const DrawItem& item : transparent_) submit(item);
+        for (const DrawItem& item : transparent_) submit(item, false);
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
@@ -236,9 +239,26 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, floa
     }
 }
 
-void WorldRenderer::submit(const DrawItem& item) {
+void WorldRenderer::setCulling(Culling culling) {
+    if (culling == culling_) return;
+    if (culling == Culling::Off)
+        glDisable(GL_CULL_FACE);
+    else if (culling_ == Culling::Off)
+        glEnable(GL_CULL_FACE);
+    if (culling != Culling::Off) glFrontFace(culling == Culling::BackOfCounterClockwise ? GL_CCW : GL_CW);
+    culling_ = culling;
+}
+
+void WorldRenderer::submit(const DrawItem& item, bool solid) {
     const glm::mat3 linear(item.model);
-    if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // squashed flat to nothing
+    const float determinant = glm::determinant(linear);
+    if (std::abs(determinant) < 1e-12f) return;  // squashed flat to nothing
+    // Every shape but the plane is closed and wound counter-clockwise seen from outside; a
+    // mirroring model matrix turns that round. A plane is seen from both sides.
+    if (solid && item.shape != PrimitiveShape::Plane)
+        setCulling(determinant > 0.0f ? Culling::BackOfCounterClockwise : Culling::BackOfClockwise);
+    else
+        setCulling(Culling::Off);
     const Mat4 normal(glm::inverseTranspose(linear));
     glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix4fv(u_.normal, 1, GL_FALSE, glm::value_ptr(normal));

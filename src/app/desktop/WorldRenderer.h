@@ -46,7 +46,12 @@ private:
     void collect(GameObject& o, const Mat4& view, float dt);
     void addMesh(GameObject& o, const Mat4& model, const Mat4& view);
     void addPerson(GameObject& o, Animator& a, const Mat4& view, float dt);
-    void submit(const DrawItem& item);
+    // `solid`: an opaque pass, where the far side of a closed shape is always hidden behind
+    // its near side and is not drawn at all.
+    void submit(const DrawItem& item, bool solid);
+    enum class Culling { Off, BackOfCounterClockwise, BackOfClockwise };
+    void setCulling(Culling culling);
+    Culling culling_ = Culling::Off;
 
     TextureCache& textures_;
     ShaderProgram shader_;

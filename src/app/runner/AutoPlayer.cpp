@@ -31,8 +31,8 @@ bool zoneTagTheGameKnows(const std::string& tag) {
     return false;
 }
 
-std::string textOf(Engine& engine, const char* name) {
-    if (GameObject* o = engine.find(name))
+std::string textOf(SceneLookup& scene, const char* name) {
+    if (GameObject* o = scene.find(name))
         if (auto* t = o->get<Text>()) return t->text();
     return {};
 }
@@ -41,7 +41,7 @@ std::string textOf(Engine& engine, const char* name) {
 
 AutoPlayer::AutoPlayer(Runner& runner)
     : runner_(runner), engine_(runner.engine()), random_(static_cast<std::uint32_t>(runner.options().seed * 2654435761u + 17u)),
-      walk_(runner.engine()) {}
+      scene_(runner.engine()), walk_(runner.engine()) {}
 
 double AutoPlayer::beat() {
     std::uniform_real_distribution<double> d(kBeat - kJitter, kBeat + kJitter);
@@ -60,7 +60,7 @@ void AutoPlayer::resetSceneState() {
     walkingTo_.clear();
     walkFailures_ = 0;
     completeSeen_ = false;
-    scene_ = engine_.sceneGeneration();
+    sceneGeneration_ = engine_.sceneGeneration();
     sceneStartGameTime_ = engine_.clock().gameTime;
 }
 
@@ -104,8 +104,8 @@ void AutoPlayer::tapWhenReady(const std::vector<Button*>& live) {
     lastActionAt_ = now;
 }
 
-GameObject* AutoPlayer::zoneTheDayWaitsFor() const {
-    GameObject* player = engine_.find("player");
+GameObject* AutoPlayer::zoneTheDayWaitsFor() {
+    GameObject* player = scene_.find("player");
     const Vec3 from = player ? player->transform().position() : Vec3{0.0f};
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
@@ -119,7 +119,7 @@ GameObject* AutoPlayer::zoneTheDayWaitsFor() const {
 }
 
 void AutoPlayer::walkToTheDaysZone() {
-    GameObject* joystick = engine_.find("joystick");
+    GameObject* joystick = scene_.find("joystick");
     const bool controlsShown = joystick && joystick->live();
     if (!controlsShown) {
         if (!walkingTo_.empty()) engine_.input().setExternalStick(Vec2{0.0f});
@@ -129,7 +129,7 @@ void AutoPlayer::walkToTheDaysZone() {
     GameObject* zone = zoneTheDayWaitsFor();
     if (!zone) return;
     const double now = engine_.clock().realTime;
-    const std::string target = zone->path();
+    const std::string& target = pathOf(*zone);
     if (target != walkingTo_ || walk_.state() == ScriptedWalk::State::GaveUp || walk_.state() == ScriptedWalk::State::Arrived) {
         if (now < walkRetryAt_) return;
         if (target == walkingTo_ && ++walkFailures_ > 3) {
@@ -145,19 +145,29 @@ void AutoPlayer::walkToTheDaysZone() {
     if (walk_.state() == ScriptedWalk::State::Walking) lastActionAt_ = now;
 }
 
+// The path of the zone walked to, made again only for another zone or a changed world.
+const std::string& AutoPlayer::pathOf(const GameObject& zone) {
+    if (&zone != pathObject_ || engine_.worldRevision() != pathRevision_) {
+        pathObject_ = &zone;
+        pathRevision_ = engine_.worldRevision();
+        path_ = zone.path();
+    }
+    return path_;
+}
+
 // The day the level-complete panel's button leads to; after the last day that is day 1.
-bool AutoPlayer::nextDayHasContent(int dayNumber) const {
+bool AutoPlayer::nextDayHasContent(int dayNumber) {
     const int next = dayNumber >= kLastDay ? 1 : dayNumber + 1;
-    GameObject* root = engine_.find("level" + std::to_string(next));
+    GameObject* root = scene_.find("level" + std::to_string(next));
     return root && root->childCount() > 0;
 }
 
 void AutoPlayer::noteDayComplete() {
     DayResult r;
-    const std::string day = textOf(engine_, "lvlcompday");
+    const std::string day = textOf(scene_, "lvlcompday");
     r.day = day.empty() ? 0 : std::atoi(day.c_str());
     r.gameSeconds = engine_.clock().gameTime - sceneStartGameTime_;
-    r.interviews = textOf(engine_, "lvlcompinterview");
+    r.interviews = textOf(scene_, "lvlcompinterview");
     days_.push_back(r);
     std::ostringstream line;
     line.setf(std::ios::fixed);
@@ -195,7 +205,7 @@ void AutoPlayer::beforeFrame() {
     // Only what was on screen in a frame that ran: a full-screen ad hides everything.
     if (!frameRan_) return;
     frameRan_ = false;
-    if (engine_.sceneGeneration() != scene_) resetSceneState();
+    if (engine_.sceneGeneration() != sceneGeneration_) resetSceneState();
     const double now = engine_.clock().realTime;
     if (now - lastActionAt_ > kGiveUpAfter) {
         runner_.fail("autoplay: nothing to do for " + std::to_string(static_cast<int>(kGiveUpAfter)) + " s in scene '" +
@@ -214,10 +224,15 @@ void AutoPlayer::beforeFrame() {
 
 // A day chosen in the menu (a saved game further on than this build's days) whose root holds
 // nothing: there is nothing to play, and waiting for it would only end in giving up.
+// What it depends on (the saved day, the scene's objects) rarely changes: it is looked at again
+// only when one of them has.
 bool AutoPlayer::dayIsEmpty() {
     if (engine_.sceneName() != "GamePlay" || !engine_.store()) return false;
+    const std::pair seen{engine_.worldRevision(), engine_.store()->revision()};
+    if (seen == dayLookedAt_) return false;
+    dayLookedAt_ = seen;
     const int day = saved::read(engine_.store(), saved::levelNo) + 1;
-    GameObject* root = engine_.find("level" + std::to_string(day));
+    GameObject* root = scene_.find("level" + std::to_string(day));
     if (!root || root->childCount() > 0) return false;
     std::cout << "bot: day " << day << " has nothing to play in this build; stopping" << std::endl;
     pastTheBuildsDays_ = true;
@@ -231,8 +246,8 @@ void AutoPlayer::afterFrame() {
         lastFrame_ = engine_.clock().frame;
     }
     if (!runner_.botOn) return;
-    if (engine_.sceneGeneration() != scene_) resetSceneState();
-    GameObject* panel = engine_.find("LevelComplete");
+    if (engine_.sceneGeneration() != sceneGeneration_) resetSceneState();
+    GameObject* panel = scene_.find("LevelComplete");
     const bool shown = panel && panel->live();
     if (shown && !completeSeen_) noteDayComplete();
     completeSeen_ = shown;

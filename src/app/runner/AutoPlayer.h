@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/runner/Runner.h"
+#include "app/runner/SceneLookup.h"
 #include "app/runner/ScriptedWalk.h"
 
 namespace td {
@@ -43,9 +45,10 @@ private:
     Button* chooseButton(const std::vector<Button*>& live) const;
     void tapWhenReady(const std::vector<Button*>& live);
     void walkToTheDaysZone();
-    GameObject* zoneTheDayWaitsFor() const;
+    GameObject* zoneTheDayWaitsFor();
+    const std::string& pathOf(const GameObject& zone);
     void noteDayComplete();
-    bool nextDayHasContent(int dayNumber) const;
+    bool nextDayHasContent(int dayNumber);
     bool dayIsEmpty();
     // After the twentieth day: back at day 1, the player leaves for the menu.
     void goHomeAfterTheLastDay();
@@ -55,6 +58,7 @@ private:
     Runner& runner_;
     Engine& engine_;
     std::mt19937 random_;
+    SceneLookup scene_;
     ScriptedWalk walk_;
 
     // The button the player has seen and is about to touch.
@@ -65,8 +69,12 @@ private:
     std::string walkingTo_;
     double walkRetryAt_ = 0.0;
     int walkFailures_ = 0;
+    const GameObject* pathObject_ = nullptr;
+    std::uint64_t pathRevision_ = 0;
+    std::string path_;
+    std::pair<std::uint64_t, std::uint64_t> dayLookedAt_{~std::uint64_t{0}, ~std::uint64_t{0}};
 
-    std::uint64_t scene_ = 0;
+    std::uint64_t sceneGeneration_ = 0;
     double sceneStartGameTime_ = 0.0;
     bool completeSeen_ = false;
     bool pastTheBuildsDays_ = false;  // stopped on a saved day this build has nothing for

@@ -1,14 +1,21 @@
 // `twentydays --check` for the texts: every language table readable and carrying exactly the
 // game's identifiers, every table of the game's own texts carrying exactly their names, no
-// stray table, every label in the scenes bound to a text that exists, and no words written
-// into a scene's Text that the player would read in English whatever the language.
+// stray table, no text left in English where the language has words of its own, every line
+// that a day moves past on a clock short enough to be typed in time in every language, every
+// label in the scenes bound to a text that exists, and no words written into a scene's Text
+// that the player would read in English whatever the language. Empty texts are refused by the
+// table reader itself.
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
 #include "app/runner/GameScenes.h"
+#include "app/runner/TimedLines.h"
 #include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
+#include "game/dialogue/Utf16Steps.h"
+#include "game/level/TourTiming.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/LocalizedText.h"
@@ -22,28 +29,117 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// `compare` checks one readable table against the names it must carry.
+struct LanguageTable {
+    std::string code;
+    std::string path;
+    TextTable table;
+};
+
+// `compare` checks one readable table against the names it must carry; the readable tables
+// are returned for the checks of their texts.
 template <typename Compare>
-void checkTableDir(const std::string& textDir, Compare compare, std::vector<std::string>& faults) {
+std::vector<LanguageTable> checkTableDir(const std::string& textDir, Compare compare, std::vector<std::string>& faults) {
     std::set<std::string> expected;
+    std::vector<LanguageTable> languages;
     for (const auto& code : languageFileCodes()) {
-        const std::string path = textDir + "/" + code + ".json";
+        LanguageTable language{code, textDir + "/" + code + ".json", {}};
         expected.insert(code + ".json");
-        TextTable table;
-        if (readTextTable(path, table, faults)) compare(path, table);
+        if (!readTextTable(language.path, language.table, faults)) continue;
+        compare(language.path, language.table);
+        languages.push_back(std::move(language));
     }
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(textDir, ec))
         if (entry.path().extension() == ".json" && !expected.contains(entry.path().filename().string()))
             faults.push_back(entry.path().string() + ": a text table of no language the game offers");
+    return languages;
+}
+
+constexpr std::string_view kEnglishCode = "en";
+
+// Texts a language rightly writes as English does: the word is the same in both, or it is a
+// name (the brand, each language's own name for itself). No languages listed: every one.
+struct SharedWithEnglish {
+    std::string_view name;
+    std::initializer_list<std::string_view> languages;
+};
+
+const SharedWithEnglish kSharedWithEnglish[] = {
+    {"idok", {"nl", "fr", "de", "it", "pt"}},  // the button reads "OK"
+    {"idno", {"it", "es"}},                          // "No"
+    {"gameTitle", {}},
+    {"languageDutch", {}},
+    {"languageEnglish", {}},
+    {"languageFrench", {}},
+    {"languageGerman", {}},
+    {"languageItalian", {}},
+    {"languageJapanese", {}},
+    {"languageKorean", {}},
+    {"languagePortuguese", {}},
+    {"languageSpanish", {}},
+    {"languageTurkish", {}},
+};
+
+bool sharesWithEnglish(std::string_view name, std::string_view code) {
+    for (const auto& shared : kSharedWithEnglish)
+        if (shared.name == name) {
+            if (shared.languages.size() == 0) return true;
+            for (std::string_view language : shared.languages)
+                if (language == code) return true;
+        }
+    return false;
+}
+
+// A text copied over from English instead of translated reads as a slip to a player of that
+// language.
+void checkTranslated(const LanguageTable& language, const TextTable& english, std::vector<std::string>& faults) {
+    if (language.code == kEnglishCode) return;
+    for (const auto& [name, text] : language.table) {
+        const auto it = english.find(name);
+        if (it != english.end() && it->second == text && !sharesWithEnglish(name, language.code))
+            faults.push_back(language.path + ": " + name + ": the same text as in English, untranslated: \"" + text + "\"");
+    }
+}
+
+std::string seconds(double s) {
+    const long tenths = std::lround(s * 10.0);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+}
+
+void checkTimedLines(const LanguageTable& language, std::vector<std::string>& faults) {
+    for (const TimedLines& row : timedLines()) {
+        const std::size_t most = tour::unitsTypedWithin(row.seconds);
+        for (std::string_view name : row.names) {
+            const auto it = language.table.find(name);
+            if (it == language.table.end()) continue;  // reported as a missing text
+            const std::size_t units = utf16Length(it->second);
+            if (units > most)
+                faults.push_back(language.path + ": " + std::string(name) + ": " + std::to_string(units) +
+                                 " UTF-16 units long; at most " + std::to_string(most) + " are typed in the " +
+                                 seconds(row.seconds) + " " + std::string(row.deadline) + " on day " +
+                                 std::to_string(row.day));
+        }
+    }
+}
+
+void checkTexts(const std::vector<LanguageTable>& languages, std::vector<std::string>& faults) {
+    const LanguageTable* english = nullptr;
+    for (const auto& language : languages)
+        if (language.code == kEnglishCode) english = &language;
+    for (const auto& language : languages) {
+        if (english) checkTranslated(language, english->table, faults);
+        checkTimedLines(language, faults);
+    }
 }
 
 void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
     const std::string textDir = dataDir + "/text";
-    checkTableDir(textDir, [&](const std::string& path, const TextTable& t) { compareWithIdentifiers(path, t, wordIdTable(), faults); },
-                  faults);
-    checkTableDir(textDir + "/game", [&](const std::string& path, const TextTable& t) { compareWithGameTexts(path, t, gameTextNames(), faults); },
-                  faults);
+    checkTexts(checkTableDir(textDir, [&](const std::string& path, const TextTable& t) { compareWithIdentifiers(path, t, wordIdTable(), faults); },
+                             faults),
+               faults);
+    checkTexts(checkTableDir(textDir + "/game", [&](const std::string& path, const TextTable& t) { compareWithGameTexts(path, t, gameTextNames(), faults); },
+                             faults),
+               faults);
     // Identifiers are looked up first: a game text of the same name would never be shown.
     const TextTables identifiers(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
     for (std::string_view name : gameTextNames())

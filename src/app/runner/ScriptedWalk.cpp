@@ -24,13 +24,7 @@ Vec3 goalOf(const GameObject& target) {
 
 }  // namespace
 
-PlayerWalk* ScriptedWalk::control() const {
-    PlayerWalk* found = nullptr;
-    engine_.forEachObject([&](GameObject& o) {
-        if (!found) found = o.get<PlayerWalk>();
-    });
-    return found;
-}
+PlayerWalk* ScriptedWalk::control() { return scene_.walkingControl(); }
 
 bool ScriptedWalk::begin(const std::string& target) {
     if (state_ == State::Walking) engine_.input().setExternalStick(Vec2{0.0f});
@@ -38,7 +32,7 @@ bool ScriptedWalk::begin(const std::string& target) {
     state_ = State::Idle;
     replans_ = 0;
     PlayerWalk* walk = control();
-    GameObject* goal = engine_.find(target);
+    GameObject* goal = scene_.find(target);
     if (!walk || !walk->player || !goal) {
         engine_.log("walkto " + target + ": " + (goal ? "no player's walking control in the scene" : "no such object"));
         return false;
@@ -80,7 +74,7 @@ void ScriptedWalk::end(State state, const std::string& why) {
 void ScriptedWalk::tick() {
     if (state_ != State::Walking) return;
     PlayerWalk* walk = control();
-    GameObject* target = engine_.find(target_);
+    GameObject* target = scene_.find(target_);
     if (!walk || !walk->player || !target) return end(State::GaveUp, "the player or the object is gone");
     GameObject& player = *walk->player;
     if (reached(player, *target)) return end(State::Arrived, "arrived");

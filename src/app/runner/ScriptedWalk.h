@@ -6,6 +6,7 @@
 // doors and furniture change between the days' scenes.
 #include <string>
 
+#include "app/runner/SceneLookup.h"
 #include "game/world/Navigation.h"
 #include "game/world/PathSteering.h"
 #include "platform/Engine.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int kReplans = 3;
     static constexpr float kNextTo = 0.5f;         // "there" for an object without a zone
 
-    explicit ScriptedWalk(Engine& engine) : engine_(engine) {}
+    explicit ScriptedWalk(Engine& engine) : engine_(engine), scene_(engine) {}
 
     // Starts walking; false (and a log line) when the player, the object or a way is missing.
     bool begin(const std::string& target);
@@ -32,12 +33,13 @@ public:
     State state() const { return state_; }
 
 private:
-    PlayerWalk* control() const;
+    PlayerWalk* control();
     bool plan(GameObject& player, GameObject& target);
     bool reached(const GameObject& player, const GameObject& target) const;
     void end(State state, const std::string& why);
 
     Engine& engine_;
+    SceneLookup scene_;
     std::string target_;
     Navigation nav_;
     PathFollower follower_;

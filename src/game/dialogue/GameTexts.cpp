@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 24> kNames{
+constexpr std::array<std::string_view, 29> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -19,13 +19,6 @@ constexpr std::array<std::string_view, 24> kNames{
     "welcomeToTheTeam",
     // the interview days' hire buttons
     "hire",
-    // the days' panels and titles the game's own table has no line for
-    "level7Objective",
-    "level9Objective",
-    "sendData",
-    "dataSent",
-    "level19Objective",
-    "day20Title",
     // the first-run language panel: each language by its own name, in every table
     "languageDutch",
     "languageEnglish",
@@ -37,6 +30,20 @@ constexpr std::array<std::string_view, 24> kNames{
     "languagePortuguese",
     "languageSpanish",
     "languageTurkish",
+    // day 7: the objective panel and HR's instruction to the development team
+    "level7obj",
+    "level7dev1",
+    "level7dev2",
+    "level7dev3",
+    "level7dev4",
+    // the office days' start panel of day 19 and title of day 20
+    "level19Objective",
+    "day20Title",
+    // day 8: Lilly's introduction, the fourth
+    "level8lilly1",
+    "level8lilly2",
+    "level8lilly3",
+    "level8lilly4",
 };
 
 }  // namespace

@@ -1,17 +1,11 @@
 // What day 1 needs of the scene data: its five opening and six closing lines, five stops
-// with their cameras and paths, the boss's seat zone, the guides' walkers, and closing lines
-// short enough in every language to be typed to their end before the tour moves on. Each of
-// these would otherwise show as an empty line, a tour that stops half-way or a sentence cut
-// off.
-#include <cmath>
-
-#include "game/dialogue/Languages.h"
-#include "game/dialogue/Utf16Steps.h"
+// with their cameras and paths, the boss's seat zone and the guides' walkers. Each of these
+// would otherwise show as an empty line or a tour that stops half-way. (That the closing lines
+// are short enough in every language to be typed before the tour moves on is a text check,
+// over the table of lines on a clock, app/runner/TimedLines.h.)
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
-#include "game/level/TourTiming.h"
 #include "game/world/FlyingAi.h"
-#include "platform/Localization.h"
 
 namespace td {
 
@@ -68,37 +62,6 @@ void checkGuides(const DayCheckContext& cx) {
     }
 }
 
-std::string seconds(double s) {
-    const long tenths = std::lround(s * 10.0);
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
-}
-
-// Each closing line as every language shows it, against the time the tour gives it: the
-// department lines until the guides leave their stop, the last line until the congratulation
-// panel hides its box.
-void checkClosingLineLengths(const DayCheckContext& cx) {
-    const LevelControl& lc = cx.director;
-    const auto stops = static_cast<std::size_t>(tour::kStops);
-    const int current = cx.texts.languageIndex();
-    const std::vector<std::string> codes = languageFileCodes();
-    for (std::size_t i = 0; i < lc.level1EndConvo.size() && i <= stops; ++i) {
-        const bool atAStop = i < stops;
-        const double time = atAStop ? tour::kSecondsForALineAtAStop : tour::kSecondsForTheLastLine;
-        const std::size_t most = tour::unitsTypedWithin(time);
-        const std::string& name = lc.level1EndConvo[i];
-        for (std::size_t lang = 0; lang < codes.size(); ++lang) {
-            cx.texts.selectLanguage(static_cast<int>(lang));
-            const std::size_t units = utf16Length(cx.texts.textOf(name));
-            if (units <= most) continue;
-            const char* until = atAStop ? "before the guides leave the stop" : "before the congratulation panel hides it";
-            cx.report(lc.object(), "LevelControl.level1EndConvo",
-                      "entry " + std::to_string(i) + " '" + name + "' in text/" + codes[lang] + ".json is " + std::to_string(units) + " UTF-16 units long; at most " +
-                          std::to_string(most) + " are typed in the " + seconds(time) + " " + until);
-        }
-    }
-    cx.texts.selectLanguage(current);
-}
-
 }  // namespace
 
 TD_DAY_NEEDS(day1, DayNeeds{
@@ -115,7 +78,6 @@ TD_DAY_NEEDS(day1, DayNeeds{
     .extra = [](const DayCheckContext& cx) {
         checkLists(cx);
         checkGuides(cx);
-        checkClosingLineLengths(cx);
     },
 });
 

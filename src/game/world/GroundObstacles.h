@@ -16,6 +16,7 @@ struct GroundBox {
     Vec2 axisX{1.0f, 0.0f};  // unit
     Vec2 axisZ{0.0f, 1.0f};  // unit
     Vec2 half{0.0f};
+    bool operator==(const GroundBox&) const = default;
 };
 
 struct WalkBand {

@@ -33,7 +33,6 @@ void Navigation::build(const Physics& physics, const GameObject& walker, NavSett
 }
 
 void Navigation::build(const std::vector<GroundBox>& obstacles, std::vector<Vec2> extra, NavSettings settings) {
-    settings_ = settings;
     Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
     for (const GroundBox& b : obstacles)
         for (float sx : {-1.0f, 1.0f})
@@ -42,6 +41,9 @@ void Navigation::build(const std::vector<GroundBox>& obstacles, std::vector<Vec2
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
+    if (built() && settings == settings_ && lo == builtLo_ && hi == builtHi_ && obstacles == builtFrom_) return;
+    settings_ = settings;
+    builtFrom_.clear();
     width_ = depth_ = 0;
     blocked_.clear();
     if (extra.empty()) return;
@@ -53,14 +55,31 @@ void Navigation::build(const std::vector<GroundBox>& obstacles, std::vector<Vec2
     width_ = static_cast<int>(w);
     depth_ = static_cast<int>(d);
     blocked_.assign(static_cast<std::size_t>(w * d), 0);
-    for (int z = 0; z < depth_; ++z)
-        for (int x = 0; x < width_; ++x) {
-            const Vec2 p = centerOf({x, z});
-            for (const GroundBox& b : obstacles)
-                if (distanceTo(b, p) < settings_.clearance) {
-                    blocked_[static_cast<std::size_t>(index({x, z}))] = 1;
-                    break;
-                }
+    for (const GroundBox& b : obstacles) block(b);
+    builtFrom_ = obstacles;
+    builtLo_ = lo;
+    builtHi_ = hi;
+}
+
+// Blocks the cells whose centre is within the clearance of the box. Only cells near the box
+// can be: those of its bounding rectangle grown by the clearance and a cell for rounding (a
+// box whose axes are not unit and at right angles, which no collider makes, is tested
+// everywhere).
+void Navigation::block(const GroundBox& b) {
+    Cell from{0, 0}, to{width_ - 1, depth_ - 1};
+    const bool square = std::abs(glm::dot(b.axisX, b.axisZ)) < 1e-3f && std::abs(glm::length(b.axisX) - 1.0f) < 1e-3f &&
+                        std::abs(glm::length(b.axisZ) - 1.0f) < 1e-3f;
+    const Vec2 reach = glm::abs(b.axisX) * b.half.x + glm::abs(b.axisZ) * b.half.y + Vec2{settings_.clearance + settings_.cellSize};
+    const Vec2 low = b.center - reach, high = b.center + reach;
+    if (square && std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) && std::isfinite(high.y)) {
+        const Cell lo = cellAt(low), hi = cellAt(high);
+        from = {std::max(from.x, lo.x), std::max(from.z, lo.z)};
+        to = {std::min(to.x, hi.x), std::min(to.z, hi.z)};
+    }
+    for (int z = from.z; z <= to.z; ++z)
+        for (int x = from.x; x <= to.x; ++x) {
+            auto& cell = blocked_[static_cast<std::size_t>(index({x, z}))];
+            if (!cell && distanceTo(b, centerOf({x, z})) < settings_.clearance) cell = 1;
         }
 }
 

@@ -26,6 +26,7 @@ struct NavSettings {
     float clearance = 0.45f;  // the walker's radius and a little room
     float border = 1.0f;      // grid margin around the colliders
     float goalSearch = 3.0f;  // how far a blocked goal may be moved to a free cell
+    bool operator==(const NavSettings&) const = default;
 };
 
 class Navigation {
@@ -33,7 +34,8 @@ public:
     // From the solid colliders in the way of `walker` (at its feet height); the grid covers
     // every solid collider's footprint, the floor's included.
     void build(const Physics& physics, const GameObject& walker, NavSettings settings = {});
-    // From boxes directly (tools, tests): the grid covers them and the `extra` points.
+    // From boxes directly (tools, tests): the grid covers them and the `extra` points. The
+    // same boxes over the same extent as the last build keep the grid as it is.
     void build(const std::vector<GroundBox>& obstacles, std::vector<Vec2> extra, NavSettings settings = {});
 
     // The corners of the shortest way from `from` to `to`, the last one being `to` (or the
@@ -57,12 +59,15 @@ private:
     bool nearestFree(Cell from, float within, Cell& out) const;
     bool search(Cell start, Cell goal, std::vector<Cell>& cells) const;
     bool clearLine(Vec2 a, Vec2 b) const;
+    void block(const GroundBox& box);
     std::vector<Vec2> straighten(const std::vector<Cell>& cells, Vec2 goal) const;
 
     NavSettings settings_;
     Vec2 origin_{0.0f};
     int width_ = 0, depth_ = 0;
     std::vector<std::uint8_t> blocked_;
+    std::vector<GroundBox> builtFrom_;
+    Vec2 builtLo_{0.0f}, builtHi_{0.0f};
 };
 
 }  // namespace td

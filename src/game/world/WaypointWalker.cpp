@@ -34,24 +34,29 @@ Vec3 WaypointWalker::worldPosition(const GameObject& wp) const {
     return t.localPosition() + t.localRotation() * (t.localScale() * wp.transform().localPosition());
 }
 
+const Vec3* WaypointWalker::headingFor(int index) {
+    const std::uint64_t revision = engine().worldRevision();
+    if (index == heading_.index && WayPoints.get() == heading_.path && revision == heading_.worldRevision &&
+        heading_.waypoint->transform().worldVersion() == heading_.placedVersion)
+        return &heading_.at;
+    heading_.index = -1;
+    GameObject* wp = waypoint(index);
+    if (!wp) return nullptr;
+    heading_ = {index, WayPoints.get(), wp, revision, wp->transform().worldVersion(), worldPosition(*wp)};
+    return &heading_.at;
+}
+
 bool WaypointWalker::measureDistance() {
-    GameObject* wp = waypoint(pointer);
-    if (!wp) return false;
-    measuredIndex_ = pointer;
-    measuredAt_ = worldPosition(*wp);
-    WPdistance = glm::distance(measuredAt_, object().transform().position());
+    const Vec3* at = headingFor(pointer);
+    if (!at) return false;
+    WPdistance = glm::distance(*at, object().transform().position());
     return true;
 }
 
 void WaypointWalker::steerToward(int index) {
-    const bool measured = index == measuredIndex_;
-    measuredIndex_ = -1;
-    Vec3 waypointAt = measuredAt_;
-    if (!measured) {
-        GameObject* wp = waypoint(index);
-        if (!wp) return;
-        waypointAt = worldPosition(*wp);
-    }
+    const Vec3* at = headingFor(index);
+    if (!at) return;
+    const Vec3 waypointAt = *at;
     Transform& self = object().transform();
     const Vec3 position = self.position();
     TargetPoint = waypointAt - position;

@@ -6,6 +6,8 @@
 // radius is what lets it reach a waypoint while still turning.
 //
 // All of it is single-precision maths, as the scenes were tuned with.
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -54,10 +56,20 @@ private:
     // Where waypoint `wp` is in the world. Paths are usually root objects: their world
     // transform is then their own position, rotation and scale, without building matrices.
     Vec3 worldPosition(const GameObject& wp) const;
+    // Where waypoint `index` is, or null (with the warning of `waypoint`). Kept while the
+    // walker heads for it: read again for another waypoint or path, when the scene's objects
+    // change, or when the waypoint or its path moves.
+    const Vec3* headingFor(int index);
 
-    // The waypoint measured this frame, so steering toward the same one reads it only once.
-    int measuredIndex_ = -1;
-    Vec3 measuredAt_{0.0f};
+    struct Heading {
+        int index = -1;
+        const GameObject* path = nullptr;
+        const GameObject* waypoint = nullptr;
+        std::uint64_t worldRevision = 0;
+        std::uint64_t placedVersion = 0;  // the waypoint's world version when it was read
+        Vec3 at{0.0f};
+    };
+    Heading heading_;
 
     float WPdistance = 0.0f;
     Vec3 TargetPoint{0.0f};

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Whole-process runs of the headless game, start-up counted: the autoplay player from the
+boot screen through every day the build has content for, each such day on its own from the
+gameplay scene, the same run traced, and the same run in a scene with 20,000 more objects.
+Every kind of run is repeated, the kinds interleaved (A B C A B C ...), and the medians are
+printed with their ratios against baselines of the same session: a run that starts the game
+and stops after its first frame (start-up alone), and the untraced run for the traced one.
+
+    bench/whole_runs.py BINARY [--runs N] [--cpu N] [--clutter N]
+"""
+import argparse
+import os
+import re
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SUMMARY = re.compile(r"ran (\d+) frames, ([0-9.]+) s real")
+
+
+def run_once(cmd):
+    """Wall seconds, CPU seconds and simulated seconds of one run, started straight from here
+    (this process is pinned already: the game inherits it)."""
+    start = time.perf_counter()
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    out = proc.stdout.read().decode(errors="replace")
+    _, status, usage = os.wait4(proc.pid, 0)
+    wall = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"whole_runs: {' '.join(cmd)} ended with status {os.waitstatus_to_exitcode(status)}:\n{out}")
+    match = SUMMARY.search(out)
+    return wall, usage.ru_utime + usage.ru_stime, float(match.group(2)) if match else 0.0
+
+
+def peak_memory(cmd, scratch):
+    """Peak resident MiB of one run, from /usr/bin/time: it starts the game from its own small
+    process, where a child of Python would count Python's pages in its peak."""
+    peak_file = os.path.join(scratch, "peak")
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
+    with open(peak_file) as f:
+        return int(f.read().split()[-1]) / 1024.0
+
+
+def days_with_content(binary, data, save):
+    """The days the autoplay player finds something to play in, from the gameplay scene."""
+    days = []
+    for day in range(1, 21):
+        out = subprocess.run([binary, "--headless", "--data", data, "--save", save, "--fresh", "--bot", "--start",
+                              "GamePlay", "--day", str(day), "--seconds", "0.1"],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False).stdout.decode()
+        if "has nothing to play" not in out:
+            days.append(day)
+    return days
+
+
+def cluttered_data(data, into, objects):
+    """A copy of the game's data whose gameplay scene holds `objects` more plain objects."""
+    shutil.copytree(data, into)
+    groups = max(1, objects // 100)
+    with open(os.path.join(into, "scenes", "clutter.scene"), "w") as f:
+        for g in range(groups):
+            f.write(f"object clutter{g} {{\n  pos {g % 50} 0 {g // 50}\n")
+            for i in range(objects // groups):
+                f.write(f"  object clutter{g}_{i} {{ pos 0 {i * 0.01:.2f} 0 }}\n")
+            f.write("}\n")
+    with open(os.path.join(into, "scenes", "GamePlay.scene"), "a") as f:
+        f.write('include "clutter"\n')
+    return into
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("binary")
+    ap.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "data"))
+    ap.add_argument("--runs", type=int, default=10)
+    ap.add_argument("--cpu", type=int, default=None, help="pin every run to this processor")
+    ap.add_argument("--clutter", type=int, default=20000)
+    ap.add_argument("--seed", type=int, default=7)
+    args = ap.parse_args()
+
+    # Saves and traces on a memory file system where there is one: each write of a saved key
+    # is still synced, but what is timed is the game's work, not the disk's.
+    scratch = tempfile.mkdtemp(prefix="td-bench-", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    try:
+        data = os.path.abspath(args.data)
+        save = os.path.join(scratch, "save")
+        trace = os.path.join(scratch, "trace.jsonl")
+        common = [args.binary, "--headless", "--data", data, "--save", save, "--fresh", "--seed", str(args.seed)]
+        days = days_with_content(args.binary, data, save)
+        kinds = [("start-up alone: boot, one frame", common + ["--seconds", "0.001"]),
+                 ("campaign from boot", common + ["--bot"]),
+                 ("campaign from boot, traced", common + ["--bot", "--trace", trace])]
+        for day in days:
+            kinds.append((f"day {day} from the gameplay scene",
+                          common + ["--bot", "--start", "GamePlay", "--day", str(day), "--until", "step:LevelCompleteFunction"]))
+        if args.clutter and days:
+            cluttered = cluttered_data(data, os.path.join(scratch, "cluttered"), args.clutter)
+            gameplay = common + ["--start", "GamePlay", "--day", str(days[0])]
+            play = ["--bot", "--until", "step:LevelCompleteFunction"]
+            more = [a if a != data else cluttered for a in gameplay]
+            kinds.append((f"day {days[0]} with {args.clutter:,} more objects", more + play))
+            kinds.append(("  its start-up alone: one frame", more + ["--seconds", "0.001"]))
+            kinds.append((f"  day {days[0]}'s start-up alone: one frame", gameplay + ["--seconds", "0.001"]))
+        kinds.append(("a process that does nothing (memory floor)", ["true"]))
+
+        if args.cpu is not None:
+            os.sched_setaffinity(0, {args.cpu})
+        results = {name: [] for name, _ in kinds}
+        for _ in range(args.runs + 1):  # the first round warms the caches and is not counted
+            for name, cmd in kinds:
+                results[name].append(run_once(cmd))
+        for name in results:
+            results[name] = results[name][1:]
+        peaks = {name: peak_memory(cmd, scratch) for name, cmd in kinds}
+
+        def median(name, i):
+            return statistics.median(r[i] for r in results[name])
+
+        startup = median(kinds[0][0], 0)
+        print(f"{args.runs} runs of each, interleaved, {'on cpu ' + str(args.cpu) if args.cpu is not None else 'unpinned'}; "
+              f"days with content: {', '.join(map(str, days)) or 'none'}")
+        # On a machine shared with other work the wall time waits for the processor too: the
+        # speed by CPU time says what the game itself costs.
+        print(f"{'run':44} {'simulated':>10} {'wall':>9} {'cpu':>9} {'x real, wall':>13} {'x real, cpu':>12} "
+              f"{'/ start-up':>11} {'peak RSS':>9}")
+        for name, _ in kinds:
+            wall, cpu, sim = (median(name, i) for i in range(3))
+            rss = peaks[name]
+            speed = f"{sim / wall:,.0f}x" if sim > 1 else "-"
+            by_cpu = f"{sim / cpu:,.0f}x" if sim > 1 else "-"
+            print(f"{name:44} {sim:9.1f}s {wall * 1000:7.1f}ms {cpu * 1000:7.1f}ms {speed:>13} {by_cpu:>12} "
+                  f"{wall / startup:10.2f}x {rss:7.1f}MB")
+        traced = [t[0] / u[0] for t, u in zip(results[kinds[2][0]], results[kinds[1][0]])]
+        print(f"traced / untraced campaign, run by run: median {statistics.median(traced):.3f}x "
+              f"(min {min(traced):.3f}, max {max(traced):.3f})")
+        if args.clutter and days:
+            base, more, more_start, base_start = (results[kinds[i][0]] for i in (3, -4, -3, -2))
+            ratio = [m[0] / b[0] for m, b in zip(more, base)]
+            frames = [(m[0] - ms[0]) / (b[0] - bs[0]) for m, ms, b, bs in zip(more, more_start, base, base_start)]
+            print(f"day {days[0]} with {args.clutter:,} more objects / without, run by run: median {statistics.median(ratio):.2f}x; "
+                  f"its frames alone (less each start-up): median {statistics.median(frames):.2f}x")
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
