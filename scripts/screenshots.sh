@@ -4,7 +4,7 @@
 # conversation in English, Japanese and Turkish, the tour, the pause menu with its medium
 # rectangle in English, Japanese and Turkish, the walking view, an interview of a boss day
 # (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's first
-# introduction and day 10's applause.
+# introduction and day 10's applause, day 15's speech and day 20's conference.
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +42,8 @@ shots=(
   "day4-interview|54|--start GamePlay --day 4 --fps 20 --script $work/day4.txt"
   "day8-introduction|55|--start GamePlay --day 8 --script $work/day8.txt"
   "day10-applause|30|--start GamePlay --day 10 --script $work/day10.txt"
+  "day15-speech|12|--start GamePlay --day 15 --bot --seed 7"
+  "day20-conference|26.5|--start GamePlay --day 20 --bot --seed 7"
 )
 for shot in "${shots[@]}"; do
   IFS='|' read -r name at args <<<"$shot"

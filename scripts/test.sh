@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds with warnings as errors, validates the data, runs every test, and lets the
-# autoplay player play day 1 from the boot screen: it must reach the level-complete panel.
-# Each stage starts with a header and the last line sums up. Everything is built, benchmarks
+# autoplay player play from the boot screen: first each day on its own (a day this build has
+# no content for yet is skipped), then the whole run of days on a fresh store, which must go
+# through the days in order, after day 20 back to day 1 and home to the menu; the analytics
+# report of that run closes. Each stage starts with a header and the last line sums up. Everything is built, benchmarks
 # included, so that code no test runs still compiles without warnings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,16 +29,47 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci
 
 begin "data check"
-./build/ci/twentydays --check --data data
+game=./build/ci/twentydays
+$game --check --data data
 
 begin "tests"
 ctest --preset ci -j "$(nproc)" | tee "$work/ctest.txt"
 tests="$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$work/ctest.txt")"
 
-begin "day 1 by the autoplay player"
-out="$(./build/ci/twentydays --headless --bot --fresh --save "$work/save" --data data --until step:LevelCompleteFunction)"
+fail() { echo "test.sh: $*" >&2; exit 1; }
+
+begin "each day from the boot screen by the autoplay player"
+playable=()
+for day in $(seq 1 20); do
+  out="$($game --headless --bot --fresh --save "$work/day$day" --data data --pref levelNo=$((day - 1)) \
+         --pref UnlockedLevel=$((day - 1)) --until step:LevelCompleteFunction)"
+  if grep -q "^bot: day $day has nothing to play in this build" <<<"$out"; then
+    echo "day $day: no content in this build yet"
+    continue
+  fi
+  grep -q "^bot: day $day complete in " <<<"$out" || { echo "$out"; fail "the autoplay player did not finish day $day from the boot screen"; }
+  echo "day $day: ${out%%$'\n'*}"
+  playable+=("$day")
+done
+
+begin "the run of days from a fresh store"
+out="$($game --headless --bot --fresh --save "$work/run" --data data)"
 echo "$out"
-grep -q '^bot: day 1 complete in ' <<<"$out" || { echo "test.sh: the autoplay player did not reach day 1's level-complete panel" >&2; exit 1; }
+# The days the run must get through: day 1 and every playable day after it without a gap.
+expected=0
+for day in "${playable[@]}"; do
+  [[ $day -eq $((expected + 1)) ]] || break
+  expected=$day
+done
+[[ $expected -ge 1 ]] || fail "day 1 is not playable"
+for day in $(seq 1 "$expected"); do
+  grep -q "^bot: day $day complete in " <<<"$out" || fail "the run from the boot screen did not finish day $day"
+done
+if [[ $expected -eq 20 ]]; then
+  grep -q '^bot: after day 20 the game goes on at day 1$' <<<"$out" || fail "after day 20 the game did not go on at day 1"
+  grep -q '^bot: home in the menu after day 20, days 1-20 open$' <<<"$out" || fail "the menu did not open all twenty days"
+fi
+$game --report --save "$work/run"
 
 web="not installed, skipped"
 if command -v emcmake >/dev/null && command -v node >/dev/null; then
@@ -46,4 +79,5 @@ if command -v emcmake >/dev/null && command -v node >/dev/null; then
 fi
 
 stage=""
-printf '\ntest.sh: all stages passed (build, data check, %s tests, day 1 by the autoplay player; browser build %s) in %d s\n' "${tests:-?}" "$web" $((SECONDS - started))
+printf '\ntest.sh: all stages passed (build, data check, %s tests, %d days alone and days 1-%d in a row by the autoplay player; browser build %s) in %d s\n' \
+  "${tests:-?}" "${#playable[@]}" "$expected" "$web" $((SECONDS - started))

@@ -156,22 +156,22 @@ TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {
         EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
 }
 
-// Day 7 reusing day 5's boxes would greet the developers with the designers' names and task:
-// a box under a day's root may type that day's lines and the shared ones, nothing else.
+// A day reusing day 5's boxes would greet its people with the designers' names and task: a
+// box under a day's root may type that day's lines and the shared ones, nothing else.
 TEST(DialogueDataCheck, ABoxUnderOneDaysRootBoundToAnotherDaysLinesIsNamed) {
     TempDir dir;
     const std::string data =
-        dataWith(dir, "day19.scene", "object level19 { active false }",
-                 "object level19 { active false\n"
+        dataWith(dir, "day12.scene", "object level12 {\n  active false\n",
+                 "object level12 {\n  active false\n"
                  "  object convo { comp Canvas { }; comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level5convo1\n"
-                 "    secondtxt true; totalIndex 3; nextTxts [ level19convo1 level5cg1 CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } } }");
-    ASSERT_FALSE(data.empty()) << "the shipped day19.scene no longer has an empty level19";
+                 "    secondtxt true; totalIndex 3; nextTxts [ level12convo1 level5cg1 CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } }\n");
+    ASSERT_FALSE(data.empty()) << "the shipped day12.scene no longer opens its root as the test expects";
     const ProcessResult r = runBinary({"--check", "--data", data});
     EXPECT_EQ(r.status, 2) << r.err;
-    for (const char* says : {"level19/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 19",
-                             "level19/convo: TextTyperGeneric.nextTxts entry 1: 'level5cg1' is a line of day 5, in a box of day 19"})
+    for (const char* says : {"level12/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 12",
+                             "level12/convo: TextTyperGeneric.nextTxts entry 1: 'level5cg1' is a line of day 5, in a box of day 12"})
         EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
-    EXPECT_EQ(r.err.find("'level19convo1'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("'level12convo1'"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("'CongratsHire'"), std::string::npos) << "a shared text belongs to every day\n" << r.err;
 }
 

@@ -64,6 +64,8 @@ TEST(Day3, TheCompletionShowsTheCardOfTheDayThatPosted) {
         DayWorld w(c.levelNo);
         w.startDay();
         w.frames(2);
+        // A day that opens with a title of its own takes it down first.
+        for (int frame = 0; frame < 600 && w.live("bgTxt"); ++frame) w.frames(1);
         ASSERT_NE(LevelControl::instance, nullptr);
         LevelControl::instance->call(&day3::Day3Completed);
         const double done = first(w.stepTimes("Day3Completed"));

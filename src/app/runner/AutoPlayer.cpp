@@ -49,6 +49,13 @@ double AutoPlayer::beat() {
 }
 
 void AutoPlayer::resetSceneState() {
+    // The day after the last one has begun: the run of days is over.
+    if (lastDayDone_ && !goingHome_ && engine_.sceneName() == "GamePlay") {
+        const int day = engine_.store() ? engine_.store()->getInt("levelNo", 0) + 1 : 0;
+        std::cout << "bot: after day " << kLastDay << " the game goes on at day " << day << std::endl;
+        goingHome_ = true;
+        tapAt_ = engine_.clock().realTime + beat();
+    }
     aimed_ = nullptr;
     walkingTo_.clear();
     walkFailures_ = 0;
@@ -148,9 +155,10 @@ const std::string& AutoPlayer::pathOf(const GameObject& zone) {
     return path_;
 }
 
+// The day the level-complete panel's button leads to; after the last day that is day 1.
 bool AutoPlayer::nextDayHasContent(int dayNumber) {
-    if (dayNumber >= 20) return false;
-    GameObject* root = scene_.find("level" + std::to_string(dayNumber + 1));
+    const int next = dayNumber >= kLastDay ? 1 : dayNumber + 1;
+    GameObject* root = scene_.find("level" + std::to_string(next));
     return root && root->childCount() > 0;
 }
 
@@ -167,7 +175,29 @@ void AutoPlayer::noteDayComplete() {
     line << "bot: day " << r.day << " complete in " << r.gameSeconds << " s game time, "
          << (r.interviews.empty() ? "0" : r.interviews) << " interviews";
     std::cout << line.str() << std::endl;
+    if (r.day == kLastDay) lastDayDone_ = true;
     if (!nextDayHasContent(r.day)) runner_.stop();
+}
+
+void AutoPlayer::goHomeAfterTheLastDay() {
+    const double now = engine_.clock().realTime;
+    if (engine_.sceneName() == "MainMenu") {
+        // The menu's start puts the unlock record back where it keeps it; give it its frame.
+        const int unlocked = engine_.store() ? engine_.store()->getInt("UnlockedLevel", 0) : 0;
+        if (unlocked >= kLastDay && now < tapAt_ + kMenuSettles) return;
+        std::cout << "bot: home in the menu after day " << kLastDay << ", days 1-" << unlocked + 1 << " open" << std::endl;
+        runner_.stop();
+        return;
+    }
+    if (now + 1e-9 < tapAt_) return;
+    // The pause menu first, then its way home.
+    Button* home = engine_.ui().findButton("HomeBtn");
+    Button* pause = engine_.ui().findButton("PauseBtn");
+    if (Button* b = home ? home : pause) {
+        engine_.ui().tap(*b);
+        lastActionAt_ = now;
+        tapAt_ = home ? now : now + beat();  // after home: the menu's time to start counts from here
+    }
 }
 
 void AutoPlayer::beforeFrame() {
@@ -180,6 +210,10 @@ void AutoPlayer::beforeFrame() {
     if (now - lastActionAt_ > kGiveUpAfter) {
         runner_.fail("autoplay: nothing to do for " + std::to_string(static_cast<int>(kGiveUpAfter)) + " s in scene '" +
                      engine_.sceneName() + "'");
+        return;
+    }
+    if (goingHome_) {
+        goHomeAfterTheLastDay();
         return;
     }
     if (dayIsEmpty()) return;
@@ -223,8 +257,10 @@ void AutoPlayer::finish() {
     if (days_.empty()) {
         std::cout << "bot: no day completed\n";
         // Playing was what the run was for: unless the saved game is past this build's days,
-        // a run that ends before any day is done has failed (a fault said before stays first).
-        if (!pastTheBuildsDays_) runner_.fail("autoplay: the run ended before any day was completed");
+        // or the run was there for a picture at a moment of the day, a run that ends before any
+        // day is done has failed (a fault said before stays first).
+        const bool forAPicture = !runner_.options().screenshot.empty();
+        if (!pastTheBuildsDays_ && !forAPicture) runner_.fail("autoplay: the run ended before any day was completed");
         return;
     }
     double total = 0.0;

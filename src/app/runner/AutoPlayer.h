@@ -2,8 +2,10 @@
 // The autoplay player (`--bot`): plays like an attentive person who only sees the screen. A
 // moment after a button it may use appears it taps it; while the walking controls are shown
 // it walks, around walls, to the zone the day waits for; on the level-complete panel it goes
-// on to the next day. It stops after the last day the game has content for, and it gives up,
-// failing the run, when nothing it can see moves on for too long.
+// on to the next day. It stops after the last day the game has content for; after the
+// twentieth day it goes on to day 1 as the game leads it, and from there home to the menu,
+// which opens all twenty days for good. It gives up, failing the run, when nothing it can see
+// moves on for too long.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -23,6 +25,8 @@ public:
     static constexpr double kBeat = 0.5;          // real seconds a person takes to react ...
     static constexpr double kJitter = 0.2;        // ... give or take this much
     static constexpr double kGiveUpAfter = 300.0; // real seconds with nothing to do
+    static constexpr int kLastDay = 20;
+    static constexpr double kMenuSettles = 2.0;   // real seconds the menu gets to start
 
     explicit AutoPlayer(Runner& runner);
 
@@ -46,6 +50,8 @@ private:
     void noteDayComplete();
     bool nextDayHasContent(int dayNumber);
     bool dayIsEmpty();
+    // After the twentieth day: back at day 1, the player leaves for the menu.
+    void goHomeAfterTheLastDay();
     void resetSceneState();
     double beat();
 
@@ -76,6 +82,8 @@ private:
     bool frameRan_ = false;
     double lastActionAt_ = 0.0;
     std::vector<DayResult> days_;
+    bool lastDayDone_ = false;     // day 20's panel was seen
+    bool goingHome_ = false;       // back at day 1 after it, on the way to the menu
 };
 
 }  // namespace td

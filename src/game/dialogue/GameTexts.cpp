@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 27> kNames{
+constexpr std::array<std::string_view, 29> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -36,6 +36,9 @@ constexpr std::array<std::string_view, 27> kNames{
     "level7dev2",
     "level7dev3",
     "level7dev4",
+    // the office days' start panel of day 19 and title of day 20
+    "level19Objective",
+    "day20Title",
     // day 8: Lilly's introduction, the fourth
     "level8lilly1",
     "level8lilly2",

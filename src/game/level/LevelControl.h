@@ -21,6 +21,7 @@
 #include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
 #include "game/level/DepartmentInterviewBindings.h"
+#include "game/level/OfficeDaysBindings.h"
 #include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -33,7 +34,8 @@
 namespace td {
 
 class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
-                     public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings {
+                     public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
+                     public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
