@@ -3,6 +3,7 @@
 #include "game/level/LevelControl.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/NamedStep.h"
 #include "platform/Registry.h"
 
 namespace td {
@@ -22,6 +23,10 @@ struct EndFlagField {
         return def;
     }
 };
+
+namespace {
+const NamedStep kClappingStart{"LevelControl", "ClappingStart"};  // the applause after day 10's speech
+}  // namespace
 
 TD_COMPONENT(TextTyperGeneric) {
     cls.field("messagetoShow", &TextTyperGeneric::messagetoShow)
@@ -44,6 +49,7 @@ TD_COMPONENT(TextTyperGeneric) {
         cls.custom(EndFlagField::of(rows[i].flagName, i));
         const auto* r = &rows[i];
         cls.familyStep(r->step, [r](TextTyperGeneric& box) { box.runEndStep(*r); });
+        Registry::get().requireStep("LevelControl", r->directorStep, std::string("the dialogue end table (") + r->flagName + ")");
     }
 }
 
@@ -102,7 +108,7 @@ void TextTyperGeneric::queueFollowUp() {
     schedule(&TextTyperGeneric::AfterOneSec, kFollowUpDelay);
     ++txtIndex;
     if (savedLevelNo() == kClappingLevel && txtIndex == kClappingFollowUp) {
-        if (LevelControl* lc = director()) lc->invoke("ClappingStart");
+        if (LevelControl* lc = director()) kClappingStart.callOn(lc->engine());
     }
 }
 

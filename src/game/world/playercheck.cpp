@@ -53,6 +53,16 @@ constexpr FormDay kFormDays[] = {
 };
 constexpr int kFormsPerDay = 4;
 
+// Every step the two tables name must be one of the director's: a misspelt row is found when
+// the program starts (`twentydays --check`), not when a player walks into the zone.
+[[maybe_unused]] const bool kTableStepsRequired = [] {
+    for (const playercheck::ZoneRow& row : playercheck::kZoneTable)
+        Registry::get().requireStep("LevelControl", std::string(row.step), "the zone table (tag " + std::string(row.tag) + ")");
+    for (const FormDay& day : kFormDays)
+        Registry::get().requireStep("LevelControl", day.completionStep, "the form days' table");
+    return true;
+}();
+
 }  // namespace
 
 void playercheck::onTriggerEnter(GameObject& zone) {
