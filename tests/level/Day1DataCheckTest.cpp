@@ -8,30 +8,13 @@
 #include <sstream>
 
 #include "support/Process.h"
+#include "support/ShippedDataWith.h"
 #include "support/TempDir.h"
 
 namespace td::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-    std::stringstream s;
-    s << std::ifstream(p).rdbuf();
-    return s.str();
-}
-
-// The shipped data with one text replaced in one scene file.
-std::string dataWith(const TempDir& dir, const std::string& scene, const std::string& from, const std::string& to) {
-    fs::copy(TD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
-    const fs::path file = dir.path() / "data" / "scenes" / scene;
-    std::string text = readFile(file);
-    const auto at = text.find(from);
-    if (at == std::string::npos) return {};
-    text.replace(at, from.size(), to);
-    std::ofstream(file) << text;
-    return (dir.path() / "data").string();
-}
 
 TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
     struct Case {
