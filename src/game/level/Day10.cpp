@@ -1,42 +1,18 @@
-// Day 10: the boss's speech to the staff in the conference room. When the speech reaches
-// Freya she stands up, and the others applaud her.
+// Day 10: the boss's speech to the staff in the conference room, a row of the speech days'
+// script (Speeches.cpp). What is day 10's own: when the speech reaches Freya she stands up,
+// and the others applaud her.
 #include <string>
 
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
-#include "platform/Routine.h"
 
 namespace td {
 
 namespace {
 
-constexpr double kTitleSeconds = 2.0;
-constexpr double kControlAfterTitle = 2.0;
 constexpr double kApplauseAfterStanding = 2.0;
-constexpr double kClosingFadeAfter = 3.0;
-
-void Level10ConrolActive(LevelControl& lc) {
-    lc.activate(lc.startPanellvl10, true);
-    lc.activate(lc.camAnimlvl10, false);
-    lc.activate(lc.camActual10, true);  // the walking controls are not used on this day
-}
-
-Routine opening(LevelControl& lc) {
-    co_await waitGame(0.0);
-    lc.showCaption(lc.day10start);
-    co_await waitGame(kTitleSeconds);
-    lc.hideCaption(lc.day10start);
-    lc.schedule(&Level10ConrolActive, kControlAfterTitle);
-}
-
-void Day10Start(LevelControl& lc) { lc.startRoutine(opening(lc)); }
-
-void Level10Start(LevelControl& lc) {
-    lc.activate(lc.startPanellvl10, false);
-    lc.activate(lc.bossSpeak, true);
-}
 
 void AfterfewsecondStand(LevelControl& lc) {
     lc.animBool(lc.jacklvl10, "clapping", true);
@@ -47,11 +23,6 @@ void AfterfewsecondStand(LevelControl& lc) {
 void ClappingStart(LevelControl& lc) {
     lc.animBool(lc.freyalvl10, "stand", true);
     lc.schedule(&AfterfewsecondStand, kApplauseAfterStanding);
-}
-
-void ConvoEndLvl10(LevelControl& lc) {
-    lc.activate(lc.bossSpeak, false);
-    lc.schedule(&LevelControl::FadeFunctionCG, kClosingFadeAfter);
 }
 
 }  // namespace
@@ -67,12 +38,7 @@ TD_COMPONENT_PART(LevelControl, day10) {
         .field("jacklvl10", &L::jacklvl10)
         .field("lillylvl10", &L::lillylvl10)
         .field("harrylvl10", &L::harrylvl10);
-    cls.step("Day10Start", &Day10Start)
-        .step("Level10ConrolActive", &Level10ConrolActive)
-        .step("Level10Start", &Level10Start)
-        .step("ClappingStart", &ClappingStart)
-        .step("AfterfewsecondStand", &AfterfewsecondStand)
-        .step("ConvoEndLvl10", &ConvoEndLvl10);
+    cls.step("ClappingStart", &ClappingStart).step("AfterfewsecondStand", &AfterfewsecondStand);
 }
 
 // The applause comes when the speech queues its sixth follow-up line: a shorter speech has none.

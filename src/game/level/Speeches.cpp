@@ -1,7 +1,8 @@
 // The speech days: the day's title, a start panel over the meeting camera, and one speech
-// typed in its box; no one walks. The HR manager speaks to the team on days 15 and 19. Any
-// day of the same shape is one more row: its title, panel, cameras, the speaker's box and
-// how long the closing view is held.
+// typed in its box; no one walks. The boss speaks to the staff on day 10 (whose applause is
+// its own, Day10.cpp); the HR manager speaks to the team on days 15 and 19. Any day of the
+// same shape is one more row: its title, panel, cameras, the speaker's box and how long the
+// closing view is held.
 #include "game/level/LevelControl.h"
 #include "game/level/OfficeDaySteps.h"
 #include "platform/Registry.h"
@@ -30,6 +31,8 @@ struct SpeechDay {
 };
 
 const SpeechDay kDays[] = {
+    {"Day10Start", "Level10ConrolActive", "Level10Start", "ConvoEndLvl10", &Lc::day10start, &Lc::startPanellvl10,
+     &Lc::camAnimlvl10, &Lc::camActual10, &Lc::bossSpeak, nullptr, 3.0},
     {"Day15Start", "Level15ConrolActive", "Level15Start", "ConvoEndLvl15", &Lc::day15start, &Lc::startPanellvl15,
      nullptr, &Lc::camActual15, &Lc::hrSpeak, &Lc::lvl15Gamecam, 5.0},
     {"Day19Start", "Level19ConrolActive", "Level19Start", "ConvoEndLvl19", &Lc::day19start, &Lc::startPanellvl19,
