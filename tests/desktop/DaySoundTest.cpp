@@ -1,0 +1,123 @@
+// Day 1's whole sound, mixed offline: the autoplay player plays the day, every call that
+// reaches the sound card is played at its moment of the run into two mixers, a plain sum
+// (every clip at its source's volume, as sound cards add them) and the game's mix (group
+// gains, music lowered under voices, the output limiter), from the shipped clips decoded as
+// the desktop decodes them. The plain sum clips; the game's mix never reaches full scale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/desktop/SdlAudioDevice.h"
+#include "flow/GameRun.h"
+
+namespace td::test {
+namespace {
+
+constexpr int kRate = SdlAudioDevice::kMixRate;
+
+// What came out of one mixer over the run.
+struct MixFigures {
+    std::size_t samples = 0;
+    std::size_t clipped = 0;  // beyond full scale
+    float peak = 0.0f;
+    double sumOfSquares = 0.0;
+
+    void add(const std::vector<float>& block) {
+        for (float x : block) {
+            const float a = std::fabs(x);
+            clipped += a > 1.0f;
+            peak = std::max(peak, a);
+            sumOfSquares += static_cast<double>(x) * x;
+        }
+        samples += block.size();
+    }
+    double minutes() const { return static_cast<double>(samples) / kRate / 60.0; }
+    double clippedPerMinute() const { return static_cast<double>(clipped) / minutes(); }
+    double rms() const { return std::sqrt(sumOfSquares / static_cast<double>(std::max<std::size_t>(1, samples))); }
+};
+
+// A sound card that plays what the game asks of it into both mixers, each brought up to the
+// run's real time first. It answers the game from the game's mix.
+class OfflineCard final : public AudioDevice {
+public:
+    OfflineCard(Engine& engine, SoundClips& clips) : engine_(engine), clips_(clips) {}
+
+    void play(const void* source, const std::string& clip, bool loop, float volume) override {
+        catchUp();
+        Mixer::Samples s = clips_.get(clip);
+        for (Mixer* m : {&plain, &mix})
+            if (s)
+                m->play(source, s, mixBusOfClip(clip), loop, volume);
+            else
+                m->stop(source);
+        if (s && mixBusOfClip(clip) == MixBus::Voice) ++voiceLines;
+    }
+    void stop(const void* source) override {
+        catchUp();
+        plain.stop(source), mix.stop(source);
+    }
+    void playOneShot(const void*, const std::string& clip, float volume) override {
+        catchUp();
+        if (Mixer::Samples s = clips_.get(clip)) plain.playOneShot(s, mixBusOfClip(clip), volume), mix.playOneShot(s, mixBusOfClip(clip), volume);
+    }
+    bool isPlaying(const void* source) const override { return mix.isPlaying(source); }
+
+    // Renders both mixers up to the run's real time now.
+    void catchUp() {
+        const auto until = static_cast<std::size_t>(std::llround(engine_.clock().realTime * kRate));
+        while (rendered_ < until) {
+            const std::size_t n = std::min<std::size_t>(512, until - rendered_);
+            block_.resize(n);
+            plain.render(block_.data(), n), plainFigures.add(block_);
+            mix.render(block_.data(), n), mixFigures.add(block_);
+            rendered_ += n;
+        }
+    }
+
+    Mixer plain{kRate, 1, MixSettings::plainSum()};
+    Mixer mix{kRate, 1};
+    MixFigures plainFigures, mixFigures;
+    int voiceLines = 0;
+
+private:
+    Engine& engine_;
+    SoundClips& clips_;
+    std::size_t rendered_ = 0;
+    std::vector<float> block_;
+};
+
+TEST(DaySound, DayOnesMixNeverClipsWhereThePlainSumDoes) {
+    // The clips are decoded by SDL2_mixer as in the window; no sound card is needed for that.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioDevice decoder(TD_SOURCE_DATA_DIR);
+    std::string error;
+    ASSERT_TRUE(decoder.open(error)) << error;
+
+    GameRun run({"--start", "GamePlay", "--day", "1", "--bot", "--seed", "7", "--until", "step:LevelCompleteFunction"});
+    ASSERT_TRUE(run.ok());
+    OfflineCard card(run.engine(), decoder.clips());
+    run.runner().setAudioDevice(&card);
+    while (!run.runner().finished() && run.engine().clock().realTime < 300.0) run.runner().frame(1.0 / 60.0), card.catchUp();
+    run.runner().setAudioDevice(nullptr);
+    ASSERT_TRUE(run.runner().finished()) << "day 1 was played to its end";
+
+    const MixFigures& before = card.plainFigures;
+    const MixFigures& after = card.mixFigures;
+    std::printf("day 1, %.1f s of sound, %d voice lines: plain sum %.0f clipped samples a minute (peak %.2f, rms %.4f); "
+                "the game's mix %.0f (peak %.2f, rms %.4f; rms %.2f of the plain sum's)\n",
+                before.minutes() * 60.0, card.voiceLines, before.clippedPerMinute(), before.peak, before.rms(),
+                after.clippedPerMinute(), after.peak, after.rms(), after.rms() / before.rms());
+    EXPECT_GT(card.voiceLines, 10);
+    EXPECT_GT(before.clipped, 0u) << "the day's sounds do meet beyond full scale when simply added";
+    EXPECT_EQ(after.clipped, 0u);
+    EXPECT_LE(after.peak, card.mix.limiter().settings().ceiling);
+    EXPECT_EQ(card.mix.limiter().hardClamps(), 0u);
+    EXPECT_GT(after.rms(), 0.4 * before.rms()) << "the mix is brought under full scale, not made faint";
+}
+
+}  // namespace
+}  // namespace td::test
