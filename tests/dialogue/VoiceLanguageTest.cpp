@@ -14,6 +14,7 @@
 #include "app/runner/LanguageVoices.h"
 #include "flow/GameRun.h"
 #include "game/dialogue/WordIDs.h"
+#include "platform/SceneBuilder.h"
 
 namespace td::test {
 namespace {
@@ -72,6 +73,28 @@ TEST(VoiceLanguage, EveryVoicedLineIsSpokenInEveryVoicedLanguage) {
     for (const std::string& code : kVoiced)
         for (const std::string& name : named)
             EXPECT_TRUE(fs::exists(data / "audio" / "voice" / code / (name + ".ogg"))) << code << "/" << name;
+}
+
+// The scene data names a voice clip once; loading finds it in a language's folder and
+// names a clip that no language has.
+TEST(VoiceLanguage, ASceneNamesVoiceClipsThatSomeLanguageSpeaks) {
+    EngineConfig config;
+    config.dataDir = TD_SOURCE_DATA_DIR;
+    struct Case {
+        const char* clip;
+        bool loads;
+    };
+    for (const Case& c : {Case{"voice/Level1convo1", true}, Case{"voice/NoSuchLine", false},
+                          Case{"voice/en/Level1convo1", false}, Case{"door", true}}) {
+        Engine engine(config);
+        std::vector<SceneError> errors;
+        const bool ok = engine.loadSceneText("Test", std::string("object s { comp AudioSource { clip ") + c.clip + " } }", &errors);
+        EXPECT_EQ(ok, c.loads) << c.clip;
+        if (!c.loads) {
+            ASSERT_FALSE(errors.empty()) << c.clip;
+            EXPECT_NE(errors[0].message.find(std::string("'") + c.clip + "'"), std::string::npos) << errors[0].message;
+        }
+    }
 }
 
 // Day 1 in each of the ten languages, from the saved language as a player who chose it.

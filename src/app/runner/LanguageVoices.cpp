@@ -11,7 +11,7 @@ namespace td {
 
 std::optional<std::string> clipInLanguage(std::string_view clip, std::string_view code, const VoicedLanguages& voiced) {
     if (!isVoiceClip(clip)) return std::string(clip);
-    if (!voiced.contains(code)) return std::nullopt;
+    if (voiced.find(code) == voiced.end()) return std::nullopt;
     return voiceClipIn(clip, code);
 }
 
