@@ -75,6 +75,9 @@ public:
             plain.render(block_.data(), n), plainFigures.add(block_);
             mix.render(block_.data(), n), mixFigures.add(block_);
             rendered_ += n;
+            const float gain = mix.limiter().gain();
+            lowestLimiterGain = std::min(lowestLimiterGain, gain);
+            if (gain < 0.99f) limitedFrames += n;
         }
     }
 
@@ -82,6 +85,8 @@ public:
     Mixer mix{kRate, 1};
     MixFigures plainFigures, mixFigures;
     int voiceLines = 0;
+    float lowestLimiterGain = 1.0f;
+    std::size_t limitedFrames = 0;  // at the ends of blocks where the limiter held the gain 1 % down or more
 
 private:
     Engine& engine_;
@@ -108,9 +113,12 @@ TEST(DaySound, DayOnesMixNeverClipsWhereThePlainSumDoes) {
     const MixFigures& before = card.plainFigures;
     const MixFigures& after = card.mixFigures;
     std::printf("day 1, %.1f s of sound, %d voice lines: plain sum %.0f clipped samples a minute (peak %.2f, rms %.4f); "
-                "the game's mix %.0f (peak %.2f, rms %.4f; rms %.2f of the plain sum's)\n",
+                "the game's mix %.0f (peak %.2f, rms %.4f; rms %.2f of the plain sum's); the limiter down 1 %% or more "
+                "for %.1f %% of the day, at least gain %.2f\n",
                 before.minutes() * 60.0, card.voiceLines, before.clippedPerMinute(), before.peak, before.rms(),
-                after.clippedPerMinute(), after.peak, after.rms(), after.rms() / before.rms());
+                after.clippedPerMinute(), after.peak, after.rms(), after.rms() / before.rms(),
+                100.0 * static_cast<double>(card.limitedFrames) / static_cast<double>(after.samples),
+                card.lowestLimiterGain);
     EXPECT_GT(card.voiceLines, 10);
     EXPECT_GT(before.clipped, 0u) << "the day's sounds do meet beyond full scale when simply added";
     EXPECT_EQ(after.clipped, 0u);
