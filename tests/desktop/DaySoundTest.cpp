@@ -1,4 +1,4 @@
-// Day 1's whole sound, mixed offline: the autoplay player plays the day, every call that
+// The voiced days' whole sound, mixed offline: the autoplay player plays each day, every call that
 // reaches the sound card is played at its moment of the run into two mixers, a plain sum
 // (every clip at its source's volume, as sound cards add them) and the game's mix (group
 // gains, music lowered under voices, the output limiter), from the shipped clips decoded as
@@ -95,36 +95,47 @@ private:
     std::vector<float> block_;
 };
 
-TEST(DaySound, DayOnesMixNeverClipsWhereThePlainSumDoes) {
+// Plays `day` by the autoplay player to its level-complete panel into `card`.
+void playDay(int day, OfflineCard& card, GameRun& run) {
+    run.runner().setAudioDevice(&card);
+    while (!run.runner().finished() && run.engine().clock().realTime < 600.0) run.runner().frame(1.0 / 60.0), card.catchUp();
+    run.runner().setAudioDevice(nullptr);
+    EXPECT_TRUE(run.runner().finished()) << "day " << day << " was played to its end";
+}
+
+// The voiced days, each from its start; day 1 is where the plain sum was heard to clip.
+TEST(DaySound, TheMixOfTheVoicedDaysNeverClipsWhereThePlainSumDoes) {
     // The clips are decoded by SDL2_mixer as in the window; no sound card is needed for that.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioDevice decoder(TD_SOURCE_DATA_DIR);
     std::string error;
     ASSERT_TRUE(decoder.open(error)) << error;
 
-    GameRun run({"--start", "GamePlay", "--day", "1", "--bot", "--seed", "7", "--until", "step:LevelCompleteFunction"});
-    ASSERT_TRUE(run.ok());
-    OfflineCard card(run.engine(), decoder.clips());
-    run.runner().setAudioDevice(&card);
-    while (!run.runner().finished() && run.engine().clock().realTime < 300.0) run.runner().frame(1.0 / 60.0), card.catchUp();
-    run.runner().setAudioDevice(nullptr);
-    ASSERT_TRUE(run.runner().finished()) << "day 1 was played to its end";
+    for (int day = 1; day <= 10; ++day) {
+        GameRun run({"--start", "GamePlay", "--day", std::to_string(day), "--bot", "--seed", "7", "--until",
+                     "step:LevelCompleteFunction"});
+        ASSERT_TRUE(run.ok());
+        OfflineCard card(run.engine(), decoder.clips());
+        playDay(day, card, run);
 
-    const MixFigures& before = card.plainFigures;
-    const MixFigures& after = card.mixFigures;
-    std::printf("day 1, %.1f s of sound, %d voice lines: plain sum %.0f clipped samples a minute (peak %.2f, rms %.4f); "
-                "the game's mix %.0f (peak %.2f, rms %.4f; rms %.2f of the plain sum's); the limiter down 1 %% or more "
-                "for %.1f %% of the day, at least gain %.2f\n",
-                before.minutes() * 60.0, card.voiceLines, before.clippedPerMinute(), before.peak, before.rms(),
-                after.clippedPerMinute(), after.peak, after.rms(), after.rms() / before.rms(),
-                100.0 * static_cast<double>(card.limitedFrames) / static_cast<double>(after.samples),
-                card.lowestLimiterGain);
-    EXPECT_GT(card.voiceLines, 10);
-    EXPECT_GT(before.clipped, 0u) << "the day's sounds do meet beyond full scale when simply added";
-    EXPECT_EQ(after.clipped, 0u);
-    EXPECT_LE(after.peak, card.mix.limiter().settings().ceiling);
-    EXPECT_EQ(card.mix.limiter().hardClamps(), 0u);
-    EXPECT_GT(after.rms(), 0.4 * before.rms()) << "the mix is brought under full scale, not made faint";
+        const MixFigures& before = card.plainFigures;
+        const MixFigures& after = card.mixFigures;
+        std::printf("day %d, %.1f s of sound, %d voice lines: plain sum %.0f clipped samples a minute (peak %.2f, rms "
+                    "%.4f); the game's mix %.0f (peak %.2f, rms %.4f; rms %.2f of the plain sum's); the limiter down "
+                    "1 %% or more for %.1f %% of the day, at least gain %.2f\n",
+                    day, before.minutes() * 60.0, card.voiceLines, before.clippedPerMinute(), before.peak, before.rms(),
+                    after.clippedPerMinute(), after.peak, after.rms(), after.rms() / before.rms(),
+                    100.0 * static_cast<double>(card.limitedFrames) / static_cast<double>(after.samples),
+                    card.lowestLimiterGain);
+        if (day == 1) {
+            EXPECT_GT(card.voiceLines, 10);
+            EXPECT_GT(before.clipped, 0u) << "the day's sounds do meet beyond full scale when simply added";
+        }
+        EXPECT_EQ(after.clipped, 0u) << "day " << day;
+        EXPECT_LE(after.peak, card.mix.limiter().settings().ceiling) << "day " << day;
+        EXPECT_EQ(card.mix.limiter().hardClamps(), 0u) << "day " << day;
+        EXPECT_GT(after.rms(), 0.4 * before.rms()) << "day " << day << ": brought under full scale, not made faint";
+    }
 }
 
 }  // namespace
