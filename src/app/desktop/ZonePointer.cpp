@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kAboveZone = 2.2f;    // metres over the zone's centre
 constexpr float kEdgeMargin = 70.0f;  // reference pixels from the screen's edge
+constexpr float kEdgeRing = 0.34f;    // an out-of-view zone's arrow: this far from the middle, per axis
 constexpr float kSize = 22.0f;        // the arrow's half length, reference pixels
 constexpr Vec4 kFill{0.98f, 0.75f, 0.25f, 0.92f};
 constexpr Vec4 kOutline{0.05f, 0.07f, 0.12f, 0.55f};
@@ -69,11 +70,10 @@ ZonePointerLook ZonePointer::look(Engine& engine, Vec2 screen) {
     if (clip.w < 0.0f) towards = -towards;
     if (glm::length(towards) < 1e-4f) towards = {0.0f, 1.0f};
     look.direction = glm::normalize(towards);
+    // On an ellipse round the middle rather than in the corners, where the HUD's buttons and
+    // the stick are.
     const Vec2 centre = screen * 0.5f;
-    const Vec2 half = centre - Vec2{kEdgeMargin * unit};
-    const float reach = std::min(std::abs(look.direction.x) > 1e-4f ? half.x / std::abs(look.direction.x) : 1e9f,
-                                 std::abs(look.direction.y) > 1e-4f ? half.y / std::abs(look.direction.y) : 1e9f);
-    look.tip = centre + look.direction * reach;
+    look.tip = centre + look.direction * (screen * kEdgeRing);
     return look;
 }
 

@@ -33,13 +33,17 @@ void ObjectiveBoard::start() {
 }
 
 void ObjectiveBoard::lateUpdate() {
+    panelUp_ = false;
     for (GameObject* o : sources_)
         if (o->live()) {
+            panelUp_ = true;
             const std::string& text = o->get<Text>()->text();
             if (!text.empty()) objective_ = text;
         }
 }
 
-bool ObjectiveBoard::showing() const { return !objective_.empty() && walkingControls_ && walkingControls_->live(); }
+bool ObjectiveBoard::showing() const {
+    return !objective_.empty() && !panelUp_ && walkingControls_ && walkingControls_->live();
+}
 
 }  // namespace td

@@ -17,7 +17,8 @@ class ObjectiveBoard : public Component {
 public:
     // The objective as the player last read it (in the player's language), or empty.
     const std::string& objective() const { return objective_; }
-    // Whether the line is to be shown now: an objective is known and the player walks.
+    // Whether the line is to be shown now: an objective is known, the panel that states it is
+    // closed, and the player walks.
     bool showing() const;
 
     void start() override;
@@ -27,6 +28,7 @@ private:
     std::vector<GameObject*> sources_;
     GameObject* walkingControls_ = nullptr;
     std::string objective_;
+    bool panelUp_ = false;
 };
 
 }  // namespace td
