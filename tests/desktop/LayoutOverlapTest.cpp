@@ -1,6 +1,6 @@
 // No text or control covers another on the screens a player meets, in every language, on a
-// 16:9 screen, a phone's 20:9 and a narrow 4:3 window. The rectangles are what the renderer
-// would draw (images as laid out, texts as their lines fall with the system's fonts), taken
+// 16:9 screen, a phone's 20:9, a narrow 4:3 window and a square one. The rectangles are what
+// the renderer would draw (images as laid out, texts as their lines fall with the system's fonts), taken
 // from the real scenes played headless, with the ad overlay's banner and medium rectangle where
 // the network put them.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace td::test {
 namespace {
 
 constexpr int kLanguages = 10;
-constexpr Vec2 kScreens[] = {{1280.0f, 720.0f}, {1600.0f, 720.0f}, {960.0f, 720.0f}};
+constexpr Vec2 kScreens[] = {{1280.0f, 720.0f}, {1600.0f, 720.0f}, {960.0f, 720.0f}, {720.0f, 720.0f}};
 
 // Runs frames until the object is live (false when it never became live in `seconds`).
 bool runUntilLive(GameRun& run, const std::string& name, double seconds) {
