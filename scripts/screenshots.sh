@@ -16,7 +16,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # The times are the window's, which count the seconds a full-screen ad stands on screen (3 s)
 # while the game's clock stands still: day 1's interstitial at 37 s game time hides the game
-# until 40 s, so the tour's first view (41 s game time) is there at 44 s.
+# until 40 s, so the tour's second view, the design team (51 s game time), is there at 54 s.
 # From the boot screen: the tap to continue, the app-open ad (3 s on screen, which the script's
 # times do not count and the picture's moment does), English, then the menu.
 printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n' >"$work/booted.txt"
@@ -39,7 +39,7 @@ shots=(
   "day1-conversation|7|--start GamePlay --day 1"
   "day1-japanese|6|--start GamePlay --day 1 --pref languageset=5"
   "day1-turkish|8|--start GamePlay --day 1 --pref languageset=9"
-  "day1-tour|46|--start GamePlay --day 1"
+  "day1-tour|57|--start GamePlay --day 1"
   "pause-mrec|7|--start GamePlay --day 1 --script $work/pause.txt"
   "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
   "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
