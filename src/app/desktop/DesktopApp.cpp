@@ -19,6 +19,7 @@
 #include "app/desktop/SdlAudioDevice.h"
 #include "app/desktop/TextRenderer.h"
 #include "app/desktop/UiRenderer.h"
+#include "app/desktop/ZonePointer.h"
 #include "app/desktop/WorldRenderer.h"
 #include "app/runner/Runner.h"
 #include "platform/Ui.h"
@@ -54,6 +55,7 @@ struct Screen {
     TextRenderer text{fonts};
     WorldRenderer world{textures};
     UiRenderer ui{batch, text, textures};
+    ZonePointer pointer;
     explicit Screen(const std::string& dataDir) : textures(dataDir) {}
 };
 
@@ -67,6 +69,7 @@ void drawFrame(Screen& s, Runner& runner, AdOverlay& ads, const DesktopInput& in
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     s.batch.begin(size);
+    s.pointer.draw(engine, size, s.batch, engine.clock().realTime);
     s.ui.draw(engine, size, input.pressed(engine));
     if (const Button* focused = input.focused(engine)) s.ui.drawFocus(engine, size, *focused);
     drawAdOverlay(ads, size, engine.clock().realTime, s.batch, s.text);
