@@ -17,6 +17,8 @@ trap 'rm -rf "$work"' EXIT
 # The times are the window's, which count the seconds a full-screen ad stands on screen (3 s)
 # while the game's clock stands still: day 1's interstitial at 37 s game time hides the game
 # until 40 s, so the tour's second view, the design team (51 s game time), is there at 54 s.
+# The autoplay player's day 1 sits through three interstitials (37, 67 and 97 s): its
+# level-complete card (108.5 s to 109 s, when the player taps Next) is there at 117.8 s.
 # From the boot screen: the tap to continue, the app-open ad (3 s on screen, which the script's
 # times do not count and the picture's moment does), English, then the menu.
 printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n' >"$work/booted.txt"
@@ -44,7 +46,7 @@ shots=(
   "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
   "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
   "day1-walking|8.5|--start GamePlay --day 1 --pref languageset=3 --script $work/walk.txt"
-  "day1-complete|125|--start GamePlay --day 1 --bot --seed 7"
+  "day1-complete|117.8|--start GamePlay --day 1 --bot --seed 7"
   "day2-interview|14.2|--start GamePlay --day 2 --script $work/day2.txt"
   "day4-interview|54|--start GamePlay --day 4 --fps 20 --script $work/day4.txt"
   "day8-introduction|55|--start GamePlay --day 8 --script $work/day8.txt"
