@@ -29,6 +29,7 @@ TD_COMPONENT(Image) {
         .field("color", &Image::color)
         .field("fillAmount", &Image::fillAmount)
         .field("raycastTarget", &Image::raycastTarget)
+        .field("backdrop", &Image::backdrop)
         .field("shape", &Image::shape);
 }
 TD_COMPONENT(Button) { cls.field("interactable", &Button::initialInteractable).field("onClick", &Button::onClick); }
@@ -132,8 +133,12 @@ std::vector<GameObject*> UiSystem::childrenInDrawOrder(const GameObject& widget)
     std::vector<GameObject*> out;
     for (const auto& c : widget.children())
         if (c->live()) out.push_back(c.get());
-    // Children live since the same activation keep the order of the scene.
-    std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->liveSince() < b->liveSince(); });
+    // Backdrops first; otherwise children live since the same activation keep the order of the scene.
+    const auto key = [](GameObject* o) {
+        const Image* img = o->get<Image>();
+        return std::pair{!(img && img->backdrop), o->liveSince()};
+    };
+    std::stable_sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) { return key(a) < key(b); });
     return out;
 }
 

@@ -93,6 +93,9 @@ public:
     Vec4 color{1.0f};
     float fillAmount = 1.0f;
     bool raycastTarget = true;  // blocks touches to the world
+    // A backdrop (a band behind a caption) draws beneath its live siblings however late it is
+    // shown: the steps show a caption and then its band, and the band must not cover it.
+    bool backdrop = false;
     std::string shape = "rounded";  // rounded, rect, circle: how the front-end draws a flat image
 
     Sprite initialSprite;

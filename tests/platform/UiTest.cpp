@@ -164,6 +164,26 @@ TEST(Ui, AWidgetShownLaterIsDrawnAndTouchedAboveItsSiblings) {
     EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 2", "Add 3"}));
 }
 
+TEST(Ui, ABackdropShownAfterItsCaptionStaysBeneathIt) {
+    World w;
+    w.load(R"(
+object Canvas {
+  comp Canvas { referenceResolution 1280 720 }
+  object caption { active false; comp Rect { }; comp Text { } }
+  object band { active false; comp Rect { }; comp Image { raycastTarget false; backdrop true } }
+  object cover { active false; comp Rect { }; comp Image { } }
+}
+)");
+    w.frames(1);
+    for (const char* name : {"Canvas/caption", "Canvas/band", "Canvas/cover"}) {
+        w.obj(name).setActive(true);  // in this order, each in a frame of its own
+        w.frames(1);
+    }
+    std::vector<std::string> names;
+    for (GameObject* o : w.engine.ui().childrenInDrawOrder(w.obj("Canvas"))) names.push_back(o->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"band", "caption", "cover"})) << "an image that is no backdrop still covers";
+}
+
 TEST(Ui, AFingerThatSlidesOffTheButtonBeforeLiftingDoesNotClick) {
     World w;
     w.load(kScene);
