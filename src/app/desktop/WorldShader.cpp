@@ -56,15 +56,24 @@ out vec4 fragColor;
 
 // How much of the room's light reaches a point: corners and the floor along the walls get
 // less, as they would from the light that bounces round a real room.
+bool inRoom(vec3 p) {
+    return uHasRoom == 1 && all(greaterThan(p, uRoomMin - 0.05)) && all(lessThan(p, uRoomMax + 0.05));
+}
+
+// 1 at a corner, falling to 0 at `reach` metres from it: a cheap stand-in for the light lost
+// there (an exponential costs a software renderer more per pixel).
+float near(float distance, float reach) {
+    float t = max(1.0 - distance / reach, 0.0);
+    return t * t;
+}
+
 float roomLight(vec3 n, vec3 p) {
-    if (uHasRoom == 0) return 1.0;
-    if (any(lessThan(p, uRoomMin - 0.05)) || any(greaterThan(p, uRoomMax + 0.05))) return 1.0;
     float aboveFloor = max(p.y - uRoomMin.y, 0.0);
     float belowCeiling = max(uRoomMax.y - p.y, 0.0);
     float fromWall = max(min(min(p.x - uRoomMin.x, uRoomMax.x - p.x), min(p.z - uRoomMin.z, uRoomMax.z - p.z)), 0.0);
-    if (abs(n.y) < 0.5) return 1.0 - 0.3 * exp(-aboveFloor * 2.5) - 0.2 * exp(-belowCeiling * 2.5);
-    if (n.y > 0.0) return 1.0 - 0.32 * exp(-fromWall * 1.6) * exp(-aboveFloor * 2.0);
-    return 1.0 - 0.28 * exp(-fromWall * 1.2);
+    if (abs(n.y) < 0.5) return 1.0 - 0.3 * near(aboveFloor, 0.9) - 0.2 * near(belowCeiling, 0.9);
+    if (n.y > 0.0) return 1.0 - 0.32 * near(fromWall, 1.4) * near(aboveFloor, 1.2);
+    return 1.0 - 0.28 * near(fromWall, 1.8);
 }
 
 void main() {
@@ -74,7 +83,11 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     float sun = max(dot(n, uLightDir), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 lit = base.rgb * (ambient + uLightColor * sun) * roomLight(n, vWorld);
+    vec3 light = ambient + uLightColor * sun;
+    // Inside a room the ceiling's lights fill in what the sun does not reach, and its corners
+    // get less of it.
+    if (inRoom(vWorld)) light = (light + vec3(0.17, 0.17, 0.16)) * roomLight(n, vWorld);
+    vec3 lit = base.rgb * light;
     vec3 shown = mix(lit, base.rgb, uEmission);
     fragColor = vec4(mix(shown, uFog.rgb, vFog * (1.0 - uEmission)), base.a);
 }
