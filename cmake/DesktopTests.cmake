@@ -1,7 +1,7 @@
 # The desktop front-end's tests: its window-free pieces (text layout, PNG files, meshes, icon
 # names, where the ads sit and what they say, the menu keys, the game-controller mapping, the
-# window's remembered settings, rooms seen from outside, coworkers' idle rhythm) are compiled into td_tests; the rest is tested through the
-# `twentydays` binary under Xvfb.
+# window's remembered settings, rooms seen from outside, coworkers' idle rhythm) are compiled
+# into td_tests; the rest is tested through the `twentydays` binary under Xvfb.
 target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/TextLayout.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/Png.cpp
