@@ -21,6 +21,7 @@
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/WorldRenderer.h"
 #include "app/runner/Runner.h"
+#include "app/runner/ShownLanguage.h"
 #include "platform/Ui.h"
 
 namespace td {
@@ -62,6 +63,7 @@ void drawFrame(Screen& s, Runner& runner, AdOverlay& ads, const DesktopInput& in
     using namespace gl;
     Engine& engine = runner.engine();
     const Vec2 size = s.window.drawableSize();
+    s.textures.setLanguage(shownLanguage(engine));  // the menu may have changed it since the last frame
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     s.world.draw(engine, size, dt);
     glEnable(GL_BLEND);

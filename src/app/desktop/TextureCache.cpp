@@ -10,14 +10,32 @@ namespace td {
 
 using namespace gl;
 
+TextureCache::TextureCache(std::string dataDir)
+    : dataDir_(std::move(dataDir)), languageCopies_(languageTextureFiles(dataDir_)) {}
+
 TextureCache::~TextureCache() {
     for (auto& [path, t] : loaded_)
         if (t.id) glDeleteTextures(1, &t.id);
 }
 
+void TextureCache::setLanguage(std::string code) {
+    if (code == language_) return;
+    // The last language's copies are not drawn again until it is chosen again: their memory goes.
+    const std::string copies = dataDir_ + "/textures/" + language_ + "/";
+    for (auto it = loaded_.begin(); it != loaded_.end();) {
+        if (!it->first.starts_with(copies)) {
+            ++it;
+            continue;
+        }
+        if (it->second.id) glDeleteTextures(1, &it->second.id);
+        it = loaded_.erase(it);
+    }
+    language_ = std::move(code);
+}
+
 const Texture* TextureCache::material(const std::string& file) {
     if (file.empty()) return nullptr;
-    return load(dataDir_ + "/textures/" + file, true);
+    return load(dataDir_ + "/textures/" + textureInLanguage(file, language_, languageCopies_), true);
 }
 
 const Texture* TextureCache::sprite(const std::string& name) {
