@@ -180,12 +180,19 @@ TEST_F(RealScene, TheBossReadsTheSeatedCandidatesSheet) {
 
 // Day 2's first CV as the boss reads it, before the interview starts, in three languages: the
 // same sheet (paper, header, portrait, skill bars and stars in the same pixels) with its
-// words in the language the player chose.
+// words in the language the player chose. Chosen in the menu of a run that began in English,
+// Japanese reaches the sheet as well as chosen before the run.
 TEST_F(RealScene, DayTwosCvIsWrittenInThePlayersLanguage) {
     const std::string script = "9 tap cvTxtBtn\n";
     const RgbaImage english = take("cv-english", "--start GamePlay --day 2", 11.0, script);
     const RgbaImage german = take("cv-german", "--start GamePlay --day 2 --pref languageset=3", 11.0, script);
     const RgbaImage japanese = take("cv-japanese", "--start GamePlay --day 2 --pref languageset=5", 11.0, script);
+    // From the boot screen: Japanese on the first-run panel, the day list, day 2, its loading
+    // screen's tap, the CV (the moment counts the 3 s of the app-open ad and the interstitial
+    // the day's start brings, and the seconds the loading screen waits).
+    const RgbaImage fromMenu = take("cv-japanese-menu", "--pref UnlockedLevel=2", 40.0,
+                                    "10.5 tap tapToContinueBtn\n12 tap languageBtn[5]\n13 tap playBtn\n14 tap day2\n"
+                                    "18.5 tap tapToContinueBtn\n27.6 tap cvTxtBtn\n");
     const auto paper = [](Vec3 p) { return p.x > 190.0f && p.y > 185.0f && p.z > 175.0f && p.x - p.z < 30.0f; };
     for (const RgbaImage* img : {&english, &german, &japanese}) {
         EXPECT_GT(countPixels(*img, 815, 220, 1030, 525, paper), 25000) << "the sheet's paper";
@@ -205,6 +212,8 @@ TEST_F(RealScene, DayTwosCvIsWrittenInThePlayersLanguage) {
     }
     EXPECT_GT(differing(english, japanese, 822, 364, 920, 434), 500) << "the skills' names in Japanese";
     EXPECT_GT(differing(german, japanese, 822, 249, 1018, 490), 1000) << "German and Japanese sheets differ too";
+    EXPECT_GT(differing(english, fromMenu, 822, 249, 1018, 490), 1000) << "Japanese chosen in the menu: not the English sheet";
+    EXPECT_LT(differing(japanese, fromMenu, 822, 249, 1018, 490), 100) << "but the Japanese one";
 }
 
 }  // namespace
