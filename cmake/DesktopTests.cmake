@@ -1,7 +1,7 @@
 # The desktop front-end's tests: its window-free pieces (text layout, PNG files, meshes, icon
 # names, where the ads sit and what they say, the menu keys, the game-controller mapping, the
-# window's remembered settings, where the widgets and texts are drawn with the system's fonts)
-# are compiled into td_tests; the rest is tested through the `twentydays` binary under Xvfb.
+# window's remembered settings, where the widgets and texts are drawn with the system's fonts,
+# rooms seen from outside, coworkers' idle rhythm) are compiled into td_tests; the rest is tested through the `twentydays` binary under Xvfb.
 # The text renderer brings the 2D batch, its shader and the GL function table, never called
 # without a window.
 target_sources(td_tests PRIVATE
@@ -24,6 +24,8 @@ target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/TextRenderer.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/Batch2D.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/Shader.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/desktop/Gl.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/Gl.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/RoomCutaway.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/IdlePose.cpp)
 target_link_libraries(td_tests PRIVATE PkgConfig::TD_PNG PkgConfig::TD_SDL2_MIXER PkgConfig::TD_SDL2_TTF PkgConfig::TD_FONTCONFIG ${TD_SDL2_TARGET})
 target_compile_definitions(td_tests PRIVATE TD_DESKTOP_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/desktop/data")

@@ -5,6 +5,8 @@ v = 0 at the bottom row of the PNG). Writes one contact sheet, for checking tool
 by eye.
 
     python3 tools/preview_sheets.py [--atlas FILE] [--out FILE]
+
+(--atlas data/textures/CODE/sheets.png shows a language's own atlas.)
 """
 import argparse
 import math
@@ -40,20 +42,22 @@ VIEW_W, VIEW_H = 288, 400
 
 
 def read_png(path):
-    """Decodes an 8-bit RGB or RGBA PNG into (width, height, rows of RGB bytes)."""
+    """Decodes an 8-bit RGB, RGBA or palette PNG into (width, height, rows of RGB bytes)."""
     with open(path, 'rb') as f:
         data = f.read()
     if data[:8] != b'\x89PNG\r\n\x1a\n':
         raise ValueError(f'{path}: not a PNG file')
-    pos, idat, width = 8, b'', None
+    pos, idat, width, palette = 8, b'', None, None
     while pos < len(data):
         length, kind = struct.unpack('>I4s', data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b'IHDR':
             width, height, depth, colour = struct.unpack('>IIBB', body[:10])
-            if depth != 8 or colour not in (2, 6):
-                raise ValueError(f'{path}: only 8-bit RGB or RGBA is read here')
-            channels = 3 if colour == 2 else 4
+            if depth != 8 or colour not in (2, 3, 6):
+                raise ValueError(f'{path}: only 8-bit RGB, RGBA or palette colour is read here')
+            channels = {2: 3, 3: 1, 6: 4}[colour]
+        elif kind == b'PLTE':
+            palette = [body[i:i + 3] for i in range(0, len(body), 3)]
         elif kind == b'IDAT':
             idat += body
         pos += 12 + length
@@ -79,7 +83,10 @@ def read_png(path):
                 pred = left if pa <= pb and pa <= pc else (up if pb <= pc else corner)
                 line[i] = (line[i] + pred) & 255
         previous = line
-        rows.append(bytes(b for i, b in enumerate(line) if channels == 3 or i % 4 != 3))
+        if palette is not None:
+            rows.append(b''.join(palette[i] for i in line))
+        else:
+            rows.append(bytes(b for i, b in enumerate(line) if channels == 3 or i % 4 != 3))
     return width, height, rows
 
 

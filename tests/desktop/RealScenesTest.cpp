@@ -1,6 +1,7 @@
 // The game's own scenes in the window, as a person sees them at 1280 x 720: the main menu,
 // day 1's opening conversation in English, Japanese and Turkish, the pause menu with the
-// medium rectangle it shows at the left, the walking view, and the banner over all of them.
+// medium rectangle it shows at the left, the walking view, the sheets the boss reads (day 2's
+// CV in English, German and Japanese), and the banner over all of them.
 #include "desktop/ScreenshotRun.h"
 
 #include <fstream>
@@ -153,16 +154,16 @@ TEST_F(RealScene, TheBossReadsTheSeatedCandidatesSheet) {
         const char* args;
         double at;
         const char* script;
-        Vec3 clothes, header;  // the candidate's clothes as lit, the sheet's header bar
+        Vec3 clothes, header;  // the candidate's clothes and the sheet's header bar, as the office's lights show them
     };
     const Case cases[] = {
         {"day2-interview", "--start GamePlay --day 2", 14.2, "9 tap cvTxtBtn\n+0.6 tap startInterviewBtn\n",
-         {71, 118, 71}, {58, 124, 67}},  // Daniel Reed
+         {86, 142, 85}, {62, 143, 71}},  // Daniel Reed
         {"day4-interview", "--start GamePlay --day 4 --fps 20", 54.0,
          "15.6 tap startBtn4\n16 walkto candid1zone\n24 walkto candid3zone\n28 walkto candid2zone\n32 walkto candid4zone\n"
          "36 walkto hrsitZone\n44 tap objBtn4\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap proceedBtn\n"
          "+0.6 tap confirmBtn4\n",
-         {168, 111, 58}, {183, 111, 31}},  // Emma Rossi
+         {205, 136, 71}, {219, 133, 36}},  // Emma Rossi
     };
     for (const Case& c : cases) {
         const RgbaImage img = take(c.name, c.args, c.at, c.script);
@@ -175,6 +176,44 @@ TEST_F(RealScene, TheBossReadsTheSeatedCandidatesSheet) {
         const auto clothes = [want](Vec3 p) { return glm::length(p - want) < 30.0f; };
         EXPECT_GT(countPixels(img, 500, 330, 660, 480, clothes), 500) << c.name << ": the candidate on the visitor's chair";
     }
+}
+
+// Day 2's first CV as the boss reads it, before the interview starts, in three languages: the
+// same sheet (paper, header, portrait, skill bars and stars in the same pixels) with its
+// words in the language the player chose. Chosen in the menu of a run that began in English,
+// Japanese reaches the sheet as well as chosen before the run.
+TEST_F(RealScene, DayTwosCvIsWrittenInThePlayersLanguage) {
+    const std::string script = "9 tap cvTxtBtn\n";
+    const RgbaImage english = take("cv-english", "--start GamePlay --day 2", 11.0, script);
+    const RgbaImage german = take("cv-german", "--start GamePlay --day 2 --pref languageset=3", 11.0, script);
+    const RgbaImage japanese = take("cv-japanese", "--start GamePlay --day 2 --pref languageset=5", 11.0, script);
+    // From the boot screen: Japanese on the first-run panel, the day list, day 2, its loading
+    // screen's tap, the CV (the moment counts the 3 s of the app-open ad and the interstitial
+    // the day's start brings, and the seconds the loading screen waits).
+    const RgbaImage fromMenu = take("cv-japanese-menu", "--pref UnlockedLevel=2", 40.0,
+                                    "10.5 tap tapToContinueBtn\n12 tap languageBtn[5]\n13 tap playBtn\n14 tap day2\n"
+                                    "18.5 tap tapToContinueBtn\n27.6 tap cvTxtBtn\n");
+    const auto paper = [](Vec3 p) { return p.x > 190.0f && p.y > 185.0f && p.z > 175.0f && p.x - p.z < 30.0f; };
+    for (const RgbaImage* img : {&english, &german, &japanese}) {
+        EXPECT_GT(countPixels(*img, 815, 220, 1030, 525, paper), 25000) << "the sheet's paper";
+        expectNear(*img, 1010, 257, {62, 143, 71}, "Daniel's green header bar", 24.0f);
+    }
+    const auto differing = [](const RgbaImage& a, const RgbaImage& b, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += glm::length(pixel(a, x, y) - pixel(b, x, y)) > 100.0f;
+        return n;
+    };
+    for (const auto& [other, language] : {std::pair{&german, "German"}, {&japanese, "Japanese"}}) {
+        EXPECT_LT(differing(english, *other, 825, 276, 888, 350), 20) << language << ": the same portrait";
+        EXPECT_LT(differing(english, *other, 898, 366, 1016, 436), 20) << language << ": the same skill bars and stars";
+        EXPECT_GT(differing(english, *other, 822, 249, 1018, 267), 300) << language << ": the title in its words";
+        EXPECT_GT(differing(english, *other, 822, 458, 1020, 490), 300) << language << ": the experience in its words";
+    }
+    EXPECT_GT(differing(english, japanese, 822, 364, 920, 434), 500) << "the skills' names in Japanese";
+    EXPECT_GT(differing(german, japanese, 822, 249, 1018, 490), 1000) << "German and Japanese sheets differ too";
+    EXPECT_GT(differing(english, fromMenu, 822, 249, 1018, 490), 1000) << "Japanese chosen in the menu: not the English sheet";
+    EXPECT_LT(differing(japanese, fromMenu, 822, 249, 1018, 490), 100) << "but the Japanese one";
 }
 
 }  // namespace

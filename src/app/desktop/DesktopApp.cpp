@@ -22,6 +22,7 @@
 #include "app/desktop/ZonePointer.h"
 #include "app/desktop/WorldRenderer.h"
 #include "app/runner/Runner.h"
+#include "app/runner/ShownLanguage.h"
 #include "platform/Ui.h"
 
 namespace td {
@@ -64,6 +65,7 @@ void drawFrame(Screen& s, Runner& runner, AdOverlay& ads, const DesktopInput& in
     using namespace gl;
     Engine& engine = runner.engine();
     const Vec2 size = s.window.drawableSize();
+    s.textures.setLanguage(shownLanguage(engine));  // the menu may have changed it since the last frame
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     s.world.draw(engine, size, dt);
     glEnable(GL_BLEND);
@@ -106,6 +108,7 @@ int runDesktop(Runner& runner) {
         return 1;
     }
     if (!screen.fonts.init(error)) std::cerr << "twentydays: " << error << '\n';
+    screen.world.setFonts(&screen.fonts);
 
     SdlAudioDevice audio(engine.dataDir());
     if (audio.open(error))

@@ -10,14 +10,32 @@ namespace td {
 
 using namespace gl;
 
+TextureCache::TextureCache(std::string dataDir)
+    : dataDir_(std::move(dataDir)), languageCopies_(languageTextureFiles(dataDir_)) {}
+
 TextureCache::~TextureCache() {
     for (auto& [path, t] : loaded_)
         if (t.id) glDeleteTextures(1, &t.id);
 }
 
+void TextureCache::setLanguage(std::string code) {
+    if (code == language_) return;
+    // The last language's copies are not drawn again until it is chosen again: their memory goes.
+    const std::string copies = dataDir_ + "/textures/" + language_ + "/";
+    for (auto it = loaded_.begin(); it != loaded_.end();) {
+        if (!it->first.starts_with(copies)) {
+            ++it;
+            continue;
+        }
+        if (it->second.id) glDeleteTextures(1, &it->second.id);
+        it = loaded_.erase(it);
+    }
+    language_ = std::move(code);
+}
+
 const Texture* TextureCache::material(const std::string& file) {
     if (file.empty()) return nullptr;
-    return load(dataDir_ + "/textures/" + file, true);
+    return load(dataDir_ + "/textures/" + textureInLanguage(file, language_, languageCopies_), true);
 }
 
 const Texture* TextureCache::sprite(const std::string& name) {
@@ -47,7 +65,9 @@ const Texture* TextureCache::load(const std::string& path, bool reportMissing) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // The nearest mipmap level, not a blend of two: half the texture reads for a software
+    // renderer, and at the sizes the office's surfaces are seen the difference does not show.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "game/dialogue/Languages.h"
+#include "app/runner/ShownLanguage.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "platform/audio/VoiceClips.h"
 
 namespace td {
@@ -26,13 +25,7 @@ VoicedLanguages voicedLanguages(const std::string& dataDir) {
 LanguageVoices::LanguageVoices(AudioDevice& card, Engine& engine)
     : card_(card), engine_(engine), voiced_(voicedLanguages(engine.dataDir())) {}
 
-std::string LanguageVoices::currentLanguage() const {
-    static const std::vector<std::string> codes = languageFileCodes();
-    const auto* texts = engine_.services().get<Localization>();
-    const int index = texts ? texts->languageIndex() : kEnglishIndex;
-    return index >= 0 && index < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(index)]
-                                                                  : codes[kEnglishIndex];
-}
+std::string LanguageVoices::currentLanguage() const { return shownLanguage(engine_); }
 
 void LanguageVoices::play(const void* source, const std::string& clip, bool loop, float volume) {
     if (auto inLanguage = clipInLanguage(clip, currentLanguage(), voiced_))
