@@ -2,11 +2,10 @@
 # Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
 # Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it and its
 # day tiles, day 1's conversation in English, Japanese and Turkish, the tour, the office in
-# Japanese, the pause menu with
-# its medium rectangle in English, Japanese and Turkish, the walking view with its objective
-# line in German, day 1's level-complete panel, an interview of a boss day
-# (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's first
-# introduction and day 10's applause, day 15's speech and day 20's conference.
+# Japanese, the pause menu with its medium rectangle in English, Japanese and Turkish, the
+# walking view with its objective line in German, day 1's level-complete panel, an interview of
+# a boss day (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's
+# first introduction and day 10's applause, day 15's speech and day 20's conference.
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
