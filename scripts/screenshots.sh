@@ -16,9 +16,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # The times are the window's, which count the seconds a full-screen ad stands on screen (3 s)
 # while the game's clock stands still: day 1's interstitial at 37 s game time hides the game
-# until 40 s, so the tour's first department, the design team (its view 41 to 51 s game time,
-# its line typed by 50.3 s), is there at 53.6 s; marketing's view (72.3 to 83 s, after the
-# interstitial at 67 s) at 88.5 s.
+# until 40 s, so the tour's first department, the design team (its view 41 s game time until
+# the fade at 49.9 s), is there at 52.6 s. Japanese has no voices, so its tour goes faster:
+# marketing's view (61.1 s until the fade at 70.25 s, its line typed by 68.35 s, the second
+# interstitial at 67.2 s) is there at 75.5 s.
 # The autoplay player's day 1 sits through three interstitials (37, 67 and 97 s): its
 # level-complete card (108.5 s to 109 s, when the player taps Next) is there at 117.8 s.
 # From the boot screen: the tap to continue, the app-open ad (3 s on screen, which the script's
@@ -43,8 +44,8 @@ shots=(
   "day1-conversation|7|--start GamePlay --day 1"
   "day1-japanese|6|--start GamePlay --day 1 --pref languageset=5"
   "day1-turkish|8|--start GamePlay --day 1 --pref languageset=9"
-  "day1-tour|53.6|--start GamePlay --day 1"
-  "office-department|88.5|--start GamePlay --day 1 --pref languageset=5"
+  "day1-tour|52.6|--start GamePlay --day 1"
+  "office-department|75.5|--start GamePlay --day 1 --pref languageset=5"
   "pause-mrec|7|--start GamePlay --day 1 --script $work/pause.txt"
   "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
   "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
