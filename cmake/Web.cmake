@@ -3,7 +3,7 @@
 # compiler; the page's link options.
 set(TD_WEB_INCLUDE "${CMAKE_BINARY_DIR}/web-include")
 file(MAKE_DIRECTORY "${TD_WEB_INCLUDE}")
-foreach(lib nlohmann glm)
+foreach(lib nlohmann glm stb)
   file(CREATE_LINK "/usr/include/${lib}" "${TD_WEB_INCLUDE}/${lib}" SYMBOLIC)
 endforeach()
 add_library(td_web_headers INTERFACE)
@@ -14,13 +14,27 @@ set(TD_STORE_LIBS "")
 set(TD_BUILD_DESKTOP OFF)
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 
-# The game's data goes into the page's package (fetched with a loading bar) under /data.
+# The page: the desktop's renderers, drawing with WebGL 2 on the page's canvas, and the
+# front-end of src/app/web/ in place of the SDL window's; the game's data goes into the page's
+# package (fetched with a loading bar) under /data.
+set(TD_SDL_ONLY_SOURCES DesktopApp.cpp DesktopInput.cpp DesktopWindow.cpp GamePads.cpp Gl.cpp SdlAudioDevice.cpp
+    WindowEntry.cpp)
 function(td_web_page target)
+  file(GLOB_RECURSE page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/desktop/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+  td_pick_sources(page)
+  foreach(file IN LISTS TD_SDL_ONLY_SOURCES)
+    list(REMOVE_ITEM page ${CMAKE_SOURCE_DIR}/src/app/desktop/${file})
+  endforeach()
+  target_sources(${target} PRIVATE ${page})
   target_link_options(${target} PRIVATE
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
     "SHELL:-s ENVIRONMENT=web,node"
-    "SHELL:-s EXIT_RUNTIME=1")
+    "SHELL:-s EXIT_RUNTIME=1"
+    "SHELL:-s MIN_WEBGL_VERSION=2"
+    "SHELL:-s MAX_WEBGL_VERSION=2"
+    # The page's test reads the run's trace (?trace) from the program's file system.
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=FS")
 endfunction()
 
 # The game catches exceptions where outside input is read (a damaged scene or text file must be

@@ -1,0 +1,224 @@
+// The drawn page (index.html) in Debian's headless Chromium, played as a person with a phone
+// would: a 960 x 540 screen at a pixel ratio of 4/3 (so the canvas draws 1280 x 720), fingers
+// only. It taps through the boot screen, the first-run language panel and the menu into day 1,
+// skips the conversation, walks with the on-screen stick by touch, reloads and finds the
+// progress kept. Each stage is checked in the run's trace (?trace) and in a screenshot
+// (written to OUT_DIR, for a person to look at too) by its key regions.
+//   node tests/web/page.mjs URL OUT_DIR PROFILE_DIR
+// Prints one line per check, the time to the first frame and the frame times; exits 1 on the
+// first failure.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+
+const [base, outDir, profile] = process.argv.slice(2);
+if (!base || !outDir || !profile) {
+  console.error('usage: node tests/web/page.mjs URL OUT_DIR PROFILE_DIR');
+  process.exit(2);
+}
+mkdirSync(outDir, { recursive: true });
+
+const say = (text) => console.log('test-web: ' + text);
+class Failure extends Error {}
+const fail = (text) => { throw new Failure(text); };
+
+// The game lays out for 1280 x 720 pixels; the page's points are three quarters of them.
+const kScale = 960 / 1280;
+const at = (x, y) => ({ x: x * kScale, y: y * kScale });
+
+const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
+const asRoot = process.getuid && process.getuid() === 0;
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
+  headless: true,
+  chromiumSandbox: !asRoot,  // --no-sandbox only as root
+  args: flags,
+  viewport: { width: 960, height: 540 },
+  deviceScaleFactor: 4 / 3,
+  hasTouch: true,
+  isMobile: true,
+});
+const page = context.pages()[0] || await context.newPage();
+const cdp = await context.newCDPSession(page);
+const log = [];
+page.on('console', (m) => log.push(m.text()));
+page.on('pageerror', (e) => log.push('page error: ' + e.message));
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// The run's trace as events, read from the program's file system.
+const trace = () => page.evaluate(() => {
+  try {
+    return Module.FS.readFile('/trace.jsonl', { encoding: 'utf8' }).split('\n').filter(Boolean).map((l) => JSON.parse(l));
+  } catch (e) {
+    return [];
+  }
+});
+const touched = (events, obj) => events.some((e) => e.ev === 'touch' && e.obj === obj);
+const sceneActive = (events, name) => events.some((e) => e.ev === 'scene' && e.op === 'active' && e.name === name);
+
+async function waitFor(what, test, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    if (await test()) return;
+    if (Date.now() > until) fail(`${what}: not within ${seconds} s\n` + log.slice(-15).join('\n'));
+    await sleep(250);
+  }
+}
+
+async function touch(type, points) {
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, i) => ({ ...p, id: i })) });
+}
+async function tap(x, y) {
+  await touch('touchStart', [at(x, y)]);
+  await sleep(60);
+  await touch('touchEnd', []);
+}
+// Taps a button until the trace says a finger reached it.
+async function tapButton(name, x, y, seconds) {
+  await waitFor(`a tap on ${name} at ${x},${y}`, async () => {
+    if (touched(await trace(), name)) return true;
+    await tap(x, y);
+    await sleep(400);
+    return touched(await trace(), name);
+  }, seconds);
+}
+
+// A screenshot's pixels, decoded by the page's own image decoder: rows of RGBA in drawable
+// pixels (the screenshot is taken at the pixel ratio, so at 1280 x 720).
+async function shoot(name) {
+  const path = `${outDir}/${name}.png`;
+  const png = await page.screenshot({ path });
+  const picture = await page.evaluate(async (b64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + b64;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext('2d');
+    g.drawImage(image, 0, 0);
+    return { width: c.width, height: c.height, data: Array.from(g.getImageData(0, 0, c.width, c.height).data) };
+  }, png.toString('base64'));
+  picture.path = path;
+  return picture;
+}
+const pixel = (p, x, y) => p.data.slice((y * p.width + x) * 4, (y * p.width + x) * 4 + 3);
+// The share of a region's pixels that pass a test of [r, g, b].
+function share(p, [x0, y0, x1, y1], test) {
+  let n = 0, hit = 0;
+  for (let y = y0; y < y1; y += 2)
+    for (let x = x0; x < x1; x += 2, ++n)
+      if (test(pixel(p, x, y))) ++hit;
+  return hit / n;
+}
+const white = ([r, g, b]) => r > 225 && g > 225 && b > 225;
+const dark = ([r, g, b]) => r < 80 && g < 80 && b < 90;
+const green = ([r, g, b]) => g > 130 && g > r + 50 && g > b + 30;
+const blue = ([r, g, b]) => b > 150 && b > r + 60;
+const navy = ([r, g, b]) => b > 80 && b > r + 30 && r < 80;
+function expectShare(p, what, region, test, low, high = 1) {
+  const s = share(p, region, test);
+  if (s < low || s > high) fail(`${p.path}: ${what}: ${(100 * s).toFixed(1)} % of ${region} (wanted ${100 * low} to ${100 * high} %)`);
+}
+// How much of a region changed between two pictures.
+function changed(a, b, [x0, y0, x1, y1]) {
+  let n = 0, diff = 0;
+  for (let y = y0; y < y1; y += 2)
+    for (let x = x0; x < x1; x += 2, ++n) {
+      const p = pixel(a, x, y), q = pixel(b, x, y);
+      if (Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) > 60) ++diff;
+    }
+  return diff / n;
+}
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+try {
+  // --- a new player opens the page --------------------------------------------------------
+  const opened = Date.now();
+  await page.goto(base + '/index.html?fresh&trace');
+  await waitFor('the first frame', () => page.evaluate(() => window.twentydays.frames > 0), 120);
+  const firstFrame = await page.evaluate(() => window.twentydays.firstFrameMs);
+  say(`first frame ${Math.round(firstFrame)} ms after the page started loading (${Date.now() - opened} ms with the browser's start)`);
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, innerWidth, innerHeight, devicePixelRatio]);
+  if (size[0] !== 1280 || size[1] !== 720) fail(`the canvas draws ${size[0]} x ${size[1]} for a ${size[2]} x ${size[3]} page at ratio ${size[4]}`);
+  say(`the canvas fills the ${size[2]} x ${size[3]} page at its pixel ratio: ${size[0]} x ${size[1]} pixels`);
+
+  await waitFor('the boot screen', async () => (await trace()).some((e) => e.ev === 'scene' && e.name === 'Boot'), 30);
+  await sleep(1500);
+  const boot = await shoot('web-boot');
+  expectShare(boot, 'the title in white', [380, 205, 900, 270], white, 0.15, 0.8);
+  expectShare(boot, 'the dark blue ground around it', [0, 0, 1280, 150], navy, 0.95);
+  say(`boot screen drawn with its title (${boot.path})`);
+
+  // --- through the boot screen, the language panel and the menu, by taps ------------------
+  await tapButton('tapToContinueBtn', 640, 500, 60);
+  say('the boot screen went on with a tap');
+  await waitFor('the main menu', async () => sceneActive(await trace(), 'MainMenu'), 30);
+  await sleep(4000);  // the app-open ad, then the first run's language panel
+  const languages = await shoot('web-languages');
+  expectShare(languages, 'the language buttons', [330, 190, 650, 250], blue, 0.6);
+  expectShare(languages, 'their names in white', [420, 205, 560, 240], white, 0.1, 0.7);
+  await tapButton('languageBtn', 850, 220, 30);
+  say(`the language panel took a tap on English (${languages.path})`);
+  await sleep(1000);
+  const menu = await shoot('web-menu');
+  expectShare(menu, 'the green play button', [420, 440, 860, 520], green, 0.6);
+  expectShare(menu, 'its label in white', [500, 465, 780, 500], white, 0.1, 0.7);
+  await tapButton('playBtn', 640, 480, 30);
+  await waitFor('day 1', async () => sceneActive(await trace(), 'GamePlay'), 60);
+  say(`the menu's play button started day 1 (${menu.path})`);
+
+  // --- day 1: the conversation, skipped; the stick, by a finger --------------------------
+  await waitFor('the first line of day 1', async () => (await trace()).some((e) => e.ev === 'text' && /welcome aboard/i.test(e.text || '')), 60);
+  await sleep(2500);
+  const talk = await shoot('web-day1-conversation');
+  expectShare(talk, 'the dialogue box', [140, 515, 1140, 540], white, 0.95);
+  expectShare(talk, 'its typed line', [160, 560, 1120, 640], dark, 0.03, 0.5);
+  expectShare(talk, "the day's number", [60, 30, 160, 65], white, 0.1, 0.7);
+  say(`day 1's conversation drawn with its line typed (${talk.path})`);
+  await tapButton('skipBtn', 1160, 252, 30);
+  await sleep(1200);
+  await shoot('web-day1-objective');
+  await tapButton('congratsBtn', 640, 598, 30);
+  await waitFor('the walking controls', async () => (await trace()).some((e) => e.ev === 'active' && e.obj === 'joystick' && e.on), 30);
+  await sleep(1000);
+  const before = await shoot('web-day1-before-walk');
+  expectShare(before, 'the stick\'s knob', [130, 530, 190, 590], white, 0.6);
+  const frameTimes = [];
+  await touch('touchStart', [at(160, 560)]);
+  for (let i = 1; i <= 10; ++i) {
+    await touch('touchMove', [at(160, 560 - 10 * i)]);
+    await sleep(30);
+  }
+  await page.evaluate(() => { window.twentydays.frameTimes.length = 0; });
+  await sleep(2500);
+  frameTimes.push(...await page.evaluate(() => window.twentydays.frameTimes));
+  const walking = await shoot('web-day1-walking');
+  await touch('touchEnd', []);
+  const moved = changed(before, walking, [300, 150, 1280, 480]);
+  if (moved < 0.1) fail(`the view did not move while the stick was held forward (${(100 * moved).toFixed(1)} % changed)`);
+  expectShare(walking, 'the knob pushed up', [130, 430, 190, 490], white, 0.5);
+  say(`a finger on the stick walked the player: ${(100 * moved).toFixed(0)} % of the view changed (${walking.path})`);
+  say(`frame while walking: median ${median(frameTimes).toFixed(2)} ms of game and drawing over ${frameTimes.length} frames`);
+  const prefs = Object.fromEntries((await trace()).filter((e) => e.ev === 'pref').map((e) => [e.key, e.value]));
+
+  // --- a reload goes on from what this browser kept ---------------------------------------
+  await page.goto(base + '/index.html?trace');
+  await waitFor('the first frame after the reload', () => page.evaluate(() => window.twentydays.frames > 0), 120);
+  const stored = await page.evaluate(() => localStorage.getItem('twentydays:/save/settings'));
+  const kept = JSON.parse(stored || '{}').prefs || {};
+  for (const [key, value] of Object.entries(prefs))
+    if (String(kept[key]) !== String(value)) fail(`after the reload the saved ${key} is ${kept[key]}, not ${value}`);
+  await tapButton('tapToContinueBtn', 640, 500, 60);
+  await waitFor('the main menu after the reload', async () => sceneActive(await trace(), 'MainMenu'), 30);
+  await sleep(4000);
+  const again = await shoot('web-menu-reloaded');
+  expectShare(again, 'the green play button, no language panel over it', [420, 440, 860, 520], green, 0.6);
+  say(`after a reload the ${Object.keys(prefs).length} saved keys are kept and the menu opens without the first run's panel (${again.path})`);
+  await context.close();
+} catch (e) {
+  console.error('test-web: ' + (e instanceof Failure ? e.message : e.stack));
+  await context.close().catch(() => {});
+  process.exit(1);
+}
