@@ -1,7 +1,8 @@
 // Frame figures of the drawn page in headless Chromium (software WebGL, as the test runs it):
 // the time to the first frame, and at day 1's busiest view (the tour over the whole office,
-// 39 s into the day) the page's frames per second and the median time of one frame's game
-// update and draw calls (the GL work they hand to the browser's GPU process is not in it).
+// 39 s into the day, `--ads none`: no ad is loaded or shown over it) the page's frames per
+// second and the median time of one frame's game update and draw calls (the GL work they hand
+// to the browser's GPU process is not in it).
 //   node tests/web/tour-frames.mjs URL PROFILE_DIR
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
@@ -17,7 +18,7 @@ const context = await chromium.launchPersistentContext(profile, {
   deviceScaleFactor: 1,
 });
 const page = context.pages()[0] || await context.newPage();
-await page.goto(base + '/index.html?fresh&trace&arg=--start&arg=GamePlay&arg=--day&arg=1');
+await page.goto(base + '/index.html?fresh&trace&arg=--start&arg=GamePlay&arg=--day&arg=1&arg=--ads&arg=none');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const gameTime = () => page.evaluate(() => {
   try {
