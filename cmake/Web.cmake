@@ -17,7 +17,7 @@ set(CMAKE_EXECUTABLE_SUFFIX ".js")
 # The page: the desktop's renderers, drawing with WebGL 2 on the page's canvas, and the
 # front-end of src/app/web/ in place of the SDL window's; the game's data goes into the page's
 # package (fetched with a loading bar) under /data.
-set(TD_SDL_ONLY_SOURCES DesktopApp.cpp DesktopInput.cpp DesktopWindow.cpp GamePads.cpp Gl.cpp SdlAudioDevice.cpp
+set(TD_SDL_ONLY_SOURCES DesktopApp.cpp DesktopInput.cpp DesktopWindow.cpp GamePads.cpp Gl.cpp SdlAudioDevice.cpp SoundClips.cpp
     WindowEntry.cpp)
 function(td_web_page target)
   file(GLOB_RECURSE page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/desktop/*.cpp ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
-# Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it, day 1's
-# conversation in English, Japanese and Turkish, the tour, the pause menu with its medium
-# rectangle in English, Japanese and Turkish, the walking view, an interview of a boss day
+# Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it and its
+# day tiles, day 1's conversation in English, Japanese and Turkish, the tour, the pause menu with
+# its medium rectangle in English, Japanese and Turkish, the walking view with its objective
+# line in German, day 1's level-complete panel, an interview of a boss day
 # (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's first
 # introduction and day 10's applause, day 15's speech and day 20's conference.
 #     scripts/screenshots.sh [PRESET]     (default: release)
@@ -13,9 +14,13 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target twentydays >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The times are the window's, which count the seconds a full-screen ad stands on screen (3 s)
+# while the game's clock stands still: day 1's interstitial at 37 s game time hides the game
+# until 40 s, so the tour's second view, the design team (51 s game time), is there at 54 s.
 # From the boot screen: the tap to continue, the app-open ad (3 s on screen, which the script's
 # times do not count and the picture's moment does), English, then the menu.
 printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n' >"$work/booted.txt"
+printf '10.5 tap tapToContinueBtn\n12 tap languageBtn[1]\n+1 tap playBtn\n' >"$work/days.txt"
 printf '1.5 tap pauseBtn\n' >"$work/pause.txt"
 printf '8.5 tap startPanellvl8Btn\n+0.5 walkto bossZonelvl8\n' >"$work/day8.txt"
 printf '4.5 tap startPanellvl10Btn\n' >"$work/day10.txt"
@@ -30,14 +35,16 @@ shots=(
   "boot|1|"
   "menu-languages|3|--start MainMenu"
   "menu|16|--script $work/booted.txt"
+  "menu-days|18|--script $work/days.txt"
   "day1-conversation|7|--start GamePlay --day 1"
   "day1-japanese|6|--start GamePlay --day 1 --pref languageset=5"
   "day1-turkish|8|--start GamePlay --day 1 --pref languageset=9"
-  "day1-tour|39|--start GamePlay --day 1"
+  "day1-tour|57|--start GamePlay --day 1"
   "pause-mrec|7|--start GamePlay --day 1 --script $work/pause.txt"
   "pause-japanese|7|--start GamePlay --day 1 --pref languageset=5 --script $work/pause.txt"
   "pause-turkish|7|--start GamePlay --day 1 --pref languageset=9 --script $work/pause.txt"
-  "day1-walking|8.5|--start GamePlay --day 1 --script $work/walk.txt"
+  "day1-walking|8.5|--start GamePlay --day 1 --pref languageset=3 --script $work/walk.txt"
+  "day1-complete|125|--start GamePlay --day 1 --bot --seed 7"
   "day2-interview|14.2|--start GamePlay --day 2 --script $work/day2.txt"
   "day4-interview|54|--start GamePlay --day 4 --fps 20 --script $work/day4.txt"
   "day8-introduction|55|--start GamePlay --day 8 --script $work/day8.txt"

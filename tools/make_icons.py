@@ -1,17 +1,19 @@
 """The game's application icon at the sizes desktops look for: a calendar page with "20" on
 a rounded tile. Each size is drawn on its own pixel grid (not scaled down from a large one),
-so the digits stay crisp at 16 and 24 pixels. Writes dist/icons/NN.png; the same code gives
-the same bytes."""
+so the digits stay crisp at 16 and 24 pixels. Writes dist/icons/NN.png, and the interface's
+sprites (ui_sprites.py) as data/textures/sprites/NAME.png; the same code gives the same bytes."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import font5x7  # noqa: E402
+import ui_sprites  # noqa: E402
 from raster import Canvas, write_png  # noqa: E402
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 OUT = os.path.join('dist', 'icons')
+SPRITES_OUT = os.path.join('data', 'textures', 'sprites')
 
 TILE = (38, 110, 140)
 PAGE = (250, 248, 240)
@@ -48,6 +50,12 @@ def main():
     for size in SIZES:
         colour, alpha = draw(size)
         path = os.path.join(OUT, f'{size}.png')
+        write_png(path, colour, alpha)
+        print(path)
+    os.makedirs(SPRITES_OUT, exist_ok=True)
+    for name, draw_sprite in ui_sprites.SPRITES:
+        colour, alpha = draw_sprite()
+        path = os.path.join(SPRITES_OUT, f'{name}.png')
         write_png(path, colour, alpha)
         print(path)
 

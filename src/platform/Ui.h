@@ -15,6 +15,7 @@
 // is an interactable button or lies inside one, so a panel covers what is beneath it, and
 // touches on the UI do not reach the world. Scripted taps and the autoplay player touch a
 // button's centre through the same test.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,12 +29,19 @@ namespace td {
 class Engine;
 class GameObject;
 
+// Scale from reference pixels to screen pixels: the height's, as phone games match it, so a
+// wider screen (a phone's 20:9) spreads the corners apart; a screen narrower than the
+// reference takes the width's instead, so the layout shrinks rather than running into itself.
+inline float referenceScale(Vec2 screen, Vec2 reference) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
+    return std::min(screen.y / reference.y, screen.x / reference.x);
+}
+
 class Canvas final : public Component {
 public:
     Vec2 referenceResolution{1280.0f, 720.0f};
     int sortOrder = 0;
-    // Scale from reference pixels to screen pixels (match the height, as phone games do).
-    float scaleFor(Vec2 screen) const { return referenceResolution.y > 0.0f ? screen.y / referenceResolution.y : 1.0f; }
+    float scaleFor(Vec2 screen) const { return referenceScale(screen, referenceResolution); }
 };
 
 class Rect final : public Component {

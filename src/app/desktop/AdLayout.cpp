@@ -5,8 +5,9 @@
 namespace td {
 
 AdLayout adLayout(const AdOverlay& ads, Vec2 screen) {
-    const float u = screen.y / 720.0f;
+    const float u = referenceScale(screen, {1280.0f, 720.0f});
     AdLayout l{};
+    l.unit = u;
     // A 728x90 banner scaled to the screen (60 % of its height), centred.
     const Vec2 banner{std::min(screen.x, 728.0f * u), 90.0f * u * 0.6f};
     const float top = ads.bannerPosition == AdOverlay::BannerPosition::Top ? 0.0f : screen.y - banner.y;

@@ -6,6 +6,7 @@
 // against it without a window.
 #include "app/desktop/AdOverlay.h"
 #include "platform/Math.h"
+#include "platform/Ui.h"
 
 namespace td {
 
@@ -14,6 +15,7 @@ struct AdLayout {
     Vec2 mrecMin, mrecMax;
     Vec2 closeCentre;
     float closeRadius;
+    float unit;  // screen pixels per reference pixel, as the game's canvases scale
 };
 AdLayout adLayout(const AdOverlay& ads, Vec2 screen);
 

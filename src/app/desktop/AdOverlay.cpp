@@ -65,7 +65,7 @@ void drawCorner(const AdOverlay& ads, const AdLayout& l, float u, Batch2D& b, Te
 void drawFullscreen(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& b, TextRenderer& text) {
     const AdCreative* look = creativeFor(ads.fullscreen);
     if (!look) return;
-    const float u = screen.y / 720.0f;
+    const float u = adLayout(ads, screen).unit;
     // A vertical gradient in bands, a big friendly "product" and the call to action.
     constexpr int kBands = 24;
     for (int i = 0; i < kBands; ++i) {
@@ -96,8 +96,8 @@ bool adCloseHit(const AdOverlay& ads, Vec2 screen, Vec2 point) {
 }
 
 void drawAdOverlay(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& b, TextRenderer& text) {
-    const float u = screen.y / 720.0f;
     const AdLayout l = adLayout(ads, screen);
+    const float u = l.unit;
     if (ads.covering()) {
         drawFullscreen(ads, screen, realTime, b, text);
     } else {

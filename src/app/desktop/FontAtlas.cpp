@@ -17,8 +17,7 @@ FontAtlas::~FontAtlas() {
 }
 
 bool FontAtlas::init(std::string& report) {
-    if (!faces_.init(report)) return false;
-    hasFaces_ = true;
+    if (!findFaces(report)) return false;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     std::vector<unsigned char> zero(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
@@ -28,6 +27,12 @@ bool FontAtlas::init(std::string& report) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+bool FontAtlas::findFaces(std::string& report) {
+    if (!faces_.init(report)) return false;
+    hasFaces_ = true;
     return true;
 }
 

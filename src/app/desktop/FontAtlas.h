@@ -29,6 +29,9 @@ public:
 
     // Finds the faces on this system; false when not even one is there (text is then not drawn).
     bool init(std::string& report);
+    // Only the faces, without the texture: enough for advances and layouts, and needs no GL
+    // context (layout tests measure texts this way).
+    bool findFaces(std::string& report);
     const std::vector<std::string>& facePaths() const { return faces_.facePaths(); }
 
     float advance(char32_t c, int pixelSize, bool bold);

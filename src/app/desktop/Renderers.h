@@ -1,7 +1,8 @@
 #pragma once
 // Everything that draws a frame of the game, and the order it is drawn in: the world, the
-// interface over it (its pressed and focused buttons shown), then an ad over it all. Both
-// front-ends draw through it, whatever window system made the GL context.
+// pointer to where the day waits, the interface over them (its pressed and focused buttons
+// shown), then an ad over it all. Both front-ends draw through it, whatever window system
+// made the GL context.
 #include <string>
 
 #include "app/desktop/Batch2D.h"
@@ -10,6 +11,7 @@
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/WorldRenderer.h"
+#include "app/desktop/ZonePointer.h"
 
 namespace td {
 
@@ -24,6 +26,7 @@ struct Renderers {
     TextRenderer text{fonts};
     WorldRenderer world{textures};
     UiRenderer ui{batch, text, textures};
+    ZonePointer pointer;
     explicit Renderers(const std::string& dataDir) : textures(dataDir) {}
 
     // One frame of everything into a drawable of `size` pixels.

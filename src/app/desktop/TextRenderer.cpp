@@ -33,15 +33,39 @@ const TextRenderer::Layout& TextRenderer::layout(const std::string& text, Vec2 b
     return cache_.emplace(std::move(key), std::move(out)).first->second;
 }
 
+float TextRenderer::firstLineTop(const Layout& l, const PixelRect& box, const TextStyle& style) const {
+    const float total = static_cast<float>(l.lines.size()) * atlas_.lineHeight(l.pixelSize);
+    if (style.align.vertical == VerticalAlign::Middle) return box.min.y + (box.size().y - total) * 0.5f;
+    if (style.align.vertical == VerticalAlign::Bottom) return box.max.y - total;
+    return box.min.y;
+}
+
+const TextRenderer::Layout& TextRenderer::layoutFor(const std::string& text, const PixelRect& box, const TextStyle& style) {
+    const int requested = std::clamp(static_cast<int>(std::lround(style.pixelSize)), kMinPixelSize, kMaxPixelSize);
+    return layout(text, box.size(), requested, style.bold);
+}
+
+PixelRect TextRenderer::inkRect(const std::string& text, const PixelRect& box, const TextStyle& style) {
+    if (text.empty()) return {box.min, box.min};
+    const Layout& l = layoutFor(text, box, style);
+    const float lineHeight = atlas_.lineHeight(l.pixelSize);
+    const float top = firstLineTop(l, box, style);
+    PixelRect ink{{box.max.x, top}, {box.min.x, top + static_cast<float>(l.lines.size()) * lineHeight}};
+    for (const TextLine& line : l.lines) {
+        if (line.width <= 0.0f) continue;
+        const float start = box.min.x + lineStart(style.align.horizontal, line.width, box.size().x);
+        ink.min.x = std::min(ink.min.x, start);
+        ink.max.x = std::max(ink.max.x, start + line.width);
+    }
+    if (ink.max.x < ink.min.x) return {box.min, box.min};  // only spaces
+    return ink;
+}
+
 void TextRenderer::draw(Batch2D& batch, const std::string& text, const PixelRect& box, const TextStyle& style) {
     if (text.empty() || style.color.w <= 0.0f) return;
-    const int requested = std::clamp(static_cast<int>(std::lround(style.pixelSize)), kMinPixelSize, kMaxPixelSize);
-    const Layout& l = layout(text, box.size(), requested, style.bold);
+    const Layout& l = layoutFor(text, box, style);
     const float lineHeight = atlas_.lineHeight(l.pixelSize);
-    const float total = static_cast<float>(l.lines.size()) * lineHeight;
-    float top = box.min.y;
-    if (style.align.vertical == VerticalAlign::Middle) top += (box.size().y - total) * 0.5f;
-    if (style.align.vertical == VerticalAlign::Bottom) top = box.max.y - total;
+    const float top = firstLineTop(l, box, style);
     // The ascent sits a little below the line's top so accents (İ, Ş) keep clear of the line above.
     const float baselineDrop = (lineHeight - static_cast<float>(l.pixelSize)) * 0.5f + atlas_.ascent(l.pixelSize) * 0.92f;
     for (std::size_t n = 0; n < l.lines.size(); ++n) {

@@ -22,6 +22,9 @@ class TextRenderer {
 public:
     explicit TextRenderer(FontAtlas& atlas) : atlas_(atlas) {}
     void draw(Batch2D& batch, const std::string& text, const PixelRect& box, const TextStyle& style);
+    // Where the lines `draw` would lay out sit in `box` (line boxes, without the glyphs' own
+    // overhang): what the player sees of the text, for layout checks.
+    PixelRect inkRect(const std::string& text, const PixelRect& box, const TextStyle& style);
 
 private:
     struct Layout {
@@ -30,6 +33,8 @@ private:
         int pixelSize = 0;
     };
     const Layout& layout(const std::string& text, Vec2 box, int pixelSize, bool bold);
+    const Layout& layoutFor(const std::string& text, const PixelRect& box, const TextStyle& style);
+    float firstLineTop(const Layout& l, const PixelRect& box, const TextStyle& style) const;
 
     FontAtlas& atlas_;
     std::unordered_map<std::string, Layout> cache_;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "app/desktop/NamePlate.h"
+#include "app/desktop/ObjectiveLine.h"
 #include "app/desktop/SpriteIcons.h"
+#include "app/desktop/WidgetText.h"
+#include "game/world/ObjectiveBoard.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
@@ -13,15 +17,13 @@ namespace {
 
 constexpr float kCornerRadius = 14.0f;  // reference pixels: friendly, not bubbly
 constexpr float kShadowMinArea = 160.0f * 90.0f;
-// A text written on its own backdrop (a dialogue box that is its own text widget) keeps off
-// the backdrop's edges, as a label inside a box does.
-constexpr Vec2 kTextOnBackdropPadding{24.0f, 12.0f};
 
 Vec4 tinted(Vec4 c, float light, float alpha) { return {c.x * light, c.y * light, c.z * light, c.w * alpha}; }
 
 PixelRect toPixels(const ScreenRect& r) { return {r.min, r.max}; }
 
 }  // namespace
+
 
 void UiRenderer::draw(Engine& engine, Vec2 screen, const Button* pressed) {
     for (Canvas* canvas : engine.ui().canvases()) {
@@ -33,7 +35,7 @@ void UiRenderer::draw(Engine& engine, Vec2 screen, const Button* pressed) {
 
 void UiRenderer::drawFocus(Engine& engine, Vec2 screen, const Button& focused) {
     const PixelRect r = toPixels(engine.ui().screenRect(focused.object(), screen));
-    const float unit = std::max(1.0f, screen.y / 720.0f);
+    const float unit = std::max(1.0f, referenceScale(screen, {1280.0f, 720.0f}));
     const Vec2 out{5.0f * unit};
     const PixelRect ring{r.min - out, r.max + out};
     const float radius = std::min(kCornerRadius * unit + out.x, std::min(ring.size().x, ring.size().y) * 0.5f);
@@ -56,20 +58,24 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
         drawJoystick(engine, r);
         return;
     }
+    if (auto* board = o.get<ObjectiveBoard>(); board && board->running()) {
+        if (board->showing())
+            drawObjectiveLine(batch_, text_, objectiveLine(r, scale, textScale_, text_, board->objective()), board->objective(),
+                              tint.alpha);
+        return;
+    }
     bool onBackdrop = false;
     if (auto* image = o.get<Image>(); image && image->running()) {
         drawImage(o, r, scale, tint);
         onBackdrop = image->color.w > 0.0f;
     }
     if (auto* text = o.get<Text>(); text && text->running()) {
-        TextStyle style;
-        style.pixelSize = text->fontSize * scale * textScale_;
-        style.bold = text->bold;
-        style.color = tinted(text->color, tint.light, tint.alpha);
-        style.align = parseAlignment(text->alignment);
-        const Vec2 pad = onBackdrop ? kTextOnBackdropPadding * scale : Vec2{0.0f};
-        text_.draw(batch_, text->text(), {r.min + pad, r.max - pad}, style);
+        TextStyle style = widgetTextStyle(*text, scale, textScale_);
+        style.color = tinted(style.color, tint.light, tint.alpha);
+        text_.draw(batch_, text->text(), widgetTextBox(r, onBackdrop, scale), style);
     }
+    if (const std::string speaker = speakerOf(o); !speaker.empty())
+        drawNamePlate(batch_, text_, namePlate(r, scale, textScale_, text_, speaker), speaker, tint.alpha);
     for (GameObject* child : engine.ui().childrenInDrawOrder(o)) drawObject(engine, *child, scale, screen, tint, pressed);
 }
 

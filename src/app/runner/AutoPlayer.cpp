@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/runner/BotPolicy.h"
-#include "game/world/playercheck.h"
+#include "game/world/ZoneTheDayWaitsFor.h"
 #include "platform/Physics.h"
 #include "platform/Store.h"
 #include "platform/Ui.h"
@@ -22,13 +22,6 @@ std::string labelOf(const GameObject& obj) {
     for (const auto& child : obj.children())
         if (std::string s = labelOf(*child); !s.empty()) return s;
     return {};
-}
-
-bool zoneTagTheGameKnows(const std::string& tag) {
-    if (tag == "formgive") return true;
-    for (const auto& row : playercheck::kZoneTable)
-        if (row.tag == tag) return true;
-    return false;
 }
 
 std::string textOf(SceneLookup& scene, const char* name) {
@@ -106,16 +99,7 @@ void AutoPlayer::tapWhenReady(const std::vector<Button*>& live) {
 
 GameObject* AutoPlayer::zoneTheDayWaitsFor() {
     GameObject* player = scene_.find("player");
-    const Vec3 from = player ? player->transform().position() : Vec3{0.0f};
-    GameObject* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (Collider* c : engine_.physics().colliders()) {
-        GameObject& zone = c->object();
-        if (!c->isTrigger || !zone.live() || !zoneTagTheGameKnows(zone.tag())) continue;
-        const float d = glm::length(zone.transform().position() - from);
-        if (d < bestDistance) best = &zone, bestDistance = d;
-    }
-    return best;
+    return td::zoneTheDayWaitsFor(engine_, player ? player->transform().position() : Vec3{0.0f});
 }
 
 void AutoPlayer::walkToTheDaysZone() {

@@ -78,6 +78,11 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"languagePortuguese", {}},
     {"languageSpanish", {}},
     {"languageTurkish", {}},
+    // the newcomers' names, written alike in every Latin script
+    {"speakerJack", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerFreya", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerHarry", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerLilly", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
 };
 
 bool sharesWithEnglish(std::string_view name, std::string_view code) {

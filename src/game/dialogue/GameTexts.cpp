@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 29> kNames{
+constexpr std::array<std::string_view, 36> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -39,6 +39,14 @@ constexpr std::array<std::string_view, 29> kNames{
     // the office days' start panel of day 19 and title of day 20
     "level19Objective",
     "day20Title",
+    // the name plates of the dialogue boxes: who speaks
+    "speakerBoss",
+    "speakerDesigner",
+    "speakerHrManager",
+    "speakerJack",
+    "speakerFreya",
+    "speakerHarry",
+    "speakerLilly",
     // day 8: Lilly's introduction, the fourth
     "level8lilly1",
     "level8lilly2",

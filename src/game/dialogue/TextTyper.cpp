@@ -48,9 +48,21 @@ void TextTyper::AfterOneSec() {
     playOwnVoice();
 }
 
+namespace {
+bool designerSays(int line) { return line == 0 || line == 2 || line == 4; }
+bool bossSays(int line) { return line == 1 || line == 3 || line == 5; }
+}  // namespace
+
+std::string TextTyper::speakerId() const {
+    if (designerSays(speakingLine_)) return "speakerDesigner";
+    if (bossSays(speakingLine_)) return "speakerBoss";
+    return {};
+}
+
 void TextTyper::turnToSpeaker(LevelControl& lc, int line) {
-    const bool designerSpeaks = line == 0 || line == 2 || line == 4;
-    const bool bossSpeaks = line == 1 || line == 3 || line == 5;
+    speakingLine_ = line;
+    const bool designerSpeaks = designerSays(line);
+    const bool bossSpeaks = bossSays(line);
     if (!designerSpeaks && !bossSpeaks) return;
     const Ref<GameObject>& boxAt = designerSpeaks ? lc.designRef : lc.bossRef;
     const Ref<GameObject>& camAt = designerSpeaks ? lc.desinerPos : lc.bossPosition;

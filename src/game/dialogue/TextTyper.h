@@ -18,7 +18,10 @@ public:
 
 private:
     void lineTyped() override;
+    std::string speakerId() const override;
     void turnToSpeaker(LevelControl& lc, int line);
+
+    int speakingLine_ = -1;
 };
 
 }  // namespace td

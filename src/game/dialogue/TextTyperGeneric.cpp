@@ -40,6 +40,7 @@ TD_COMPONENT(TextTyperGeneric) {
         .field("secondtxt", &TextTyperGeneric::secondtxt)
         .field("languageCheck", &TextTyperGeneric::languageCheck)
         .field("scndTimeinfun", &TextTyperGeneric::scndTimeinfun)
+        .field("speaker", &TextTyperGeneric::speaker)
         .step("AfterOneSec", &TextTyperGeneric::AfterOneSec)
         .step("InvokeStop", &TextTyperGeneric::InvokeStop)
         .step("MessageChange", &TextTyperGeneric::MessageChange)

@@ -26,6 +26,8 @@ public:
     bool secondtxt = false;
     bool languageCheck = false;
     bool scndTimeinfun = false;
+    // The text identifier of the name of whoever says this box's lines (scene data), or empty.
+    std::string speaker;
 
     void onEnable() override;
     void AfterOneSec();
@@ -53,6 +55,7 @@ private:
     std::vector<bool> endFlags_ = std::vector<bool>(endDispatch().size(), false);
 
     void lineTyped() override;
+    std::string speakerId() const override { return speaker; }
     void queueFollowUp();
     void dispatchEnd();
 };

@@ -63,4 +63,9 @@ std::string Typewriter::lookUp(const std::string& identifierName) const {
     return textOfIdentifierName(engine(), identifierName);
 }
 
+std::string Typewriter::speakerName() const {
+    const std::string id = speakerId();
+    return id.empty() ? std::string() : lookUp(id);
+}
+
 }  // namespace td

@@ -18,12 +18,18 @@ class Typewriter : public Component {
 public:
     static constexpr double kPace = 0.05;  // game seconds per UTF-16 code unit, for every box
 
+    // Who says the box's line, in the player's language (the name plate the window draws on
+    // the box), or empty where the box does not know.
+    std::string speakerName() const;
+
 protected:
     // The typing routine: reveals `message` step by step, then calls lineTyped(). An empty
     // line is typed at once, inside the step that started it. The routine ends without
     // lineTyped() if the box's object stops being live.
     Routine ObjectiveTextCharbyChar(bool playConversationSource);
     virtual void lineTyped() = 0;
+    // The text identifier of the speaker's name for the current line, or empty.
+    virtual std::string speakerId() const { return {}; }
 
     // A line due on a box that has been hidden meanwhile (the day skipped past it) starts
     // nothing: no typing, no line counted, no camera move to a speaker; showing the box again

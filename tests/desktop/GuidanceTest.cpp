@@ -1,0 +1,85 @@
+// What the window shows to guide the player, read from a real day played headless: the name of
+// whoever speaks on the dialogue box, in the player's language and turn by turn; the objective
+// line, which holds the day's objective while the player walks and stays away while the panel
+// stating it is up; and the zone the pointer points at, the one the day waits for.
+#include <gtest/gtest.h>
+
+#include "app/desktop/NamePlate.h"
+#include "flow/GameRun.h"
+#include "game/world/ObjectiveBoard.h"
+#include "game/world/ZoneTheDayWaitsFor.h"
+#include "platform/GameObject.h"
+
+namespace td::test {
+namespace {
+
+bool runUntil(GameRun& run, const std::function<bool()>& done, double seconds) {
+    for (double waited = 0.0; waited < seconds && !done(); waited += 0.05) run.run(0.05);
+    return done();
+}
+
+bool live(GameRun& run, const char* name) {
+    GameObject* o = run.engine().find(name);
+    return o && o->live();
+}
+
+TEST(Guidance, TheDialogueBoxNamesWhoeverSpeaksInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* designer;
+        const char* boss;
+    };
+    for (const Case& c : {Case{"1", "Designer", "Boss"}, Case{"9", "Tasarımcı", "Patron"}, Case{"5", "デザイナー", "社長"}}) {
+        GameRun run({"--start", "GamePlay", "--day", "1", "--pref", std::string("languageset=") + c.language});
+        ASSERT_TRUE(run.ok());
+        ASSERT_TRUE(runUntil(run, [&] { return live(run, "talkDialog"); }, 10.0));
+        GameObject& box = *run.engine().find("talkDialog");
+        ASSERT_TRUE(runUntil(run, [&] { return !speakerOf(box).empty(); }, 5.0)) << c.language;
+        EXPECT_EQ(speakerOf(box), c.designer) << "the first line is the designer's";
+        ASSERT_TRUE(runUntil(run, [&] { return speakerOf(box) != c.designer; }, 20.0)) << c.language;
+        EXPECT_EQ(speakerOf(box), c.boss) << "the second, the boss's";
+    }
+}
+
+TEST(Guidance, ABoxWhoseSpeakerIsUnknownHasNoName) {
+    GameRun run({"--start", "GamePlay", "--day", "1"});
+    ASSERT_TRUE(run.ok());
+    run.run(1.0);
+    EXPECT_EQ(speakerOf(*run.engine().find("skipBtn")), "") << "not a dialogue box";
+}
+
+TEST(Guidance, TheObjectiveLineHoldsTheObjectiveWhileThePlayerWalks) {
+    GameRun run({"--start", "GamePlay", "--day", "1"});
+    ASSERT_TRUE(run.ok());
+    GameObject* boardObject = run.engine().find("objectiveBoard");
+    ASSERT_NE(boardObject, nullptr);
+    const ObjectiveBoard* board = boardObject->get<ObjectiveBoard>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(runUntil(run, [&] { return live(run, "skipBtn"); }, 10.0));
+    EXPECT_FALSE(board->showing()) << "nothing to say during the conversation";
+    ASSERT_TRUE(run.tap("skipBtn"));
+    ASSERT_TRUE(runUntil(run, [&] { return live(run, "congratsBtn"); }, 5.0));
+    run.run(0.2);
+    GameObject* statement = run.engine().find("level1/day1Canvas/congratulation/objective");
+    ASSERT_NE(statement, nullptr);
+    const std::string stated = statement->get<Text>()->text();
+    EXPECT_FALSE(stated.empty());
+    EXPECT_EQ(board->objective(), stated);
+    EXPECT_FALSE(board->showing()) << "the panel itself states it";
+    ASSERT_TRUE(run.tap("congratsBtn"));
+    ASSERT_TRUE(runUntil(run, [&] { return live(run, "joystick"); }, 5.0));
+    run.run(0.2);
+    EXPECT_TRUE(board->showing()) << "walking, the panel closed";
+    EXPECT_EQ(board->objective(), stated);
+
+    // Where the pointer points: a live zone the player's character acts on.
+    GameObject* player = run.engine().find("player");
+    ASSERT_NE(player, nullptr);
+    const GameObject* zone = zoneTheDayWaitsFor(run.engine(), player->transform().position());
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->live());
+    EXPECT_TRUE(zoneTagTheGameKnows(zone->tag())) << zone->tag();
+}
+
+}  // namespace
+}  // namespace td::test
