@@ -15,7 +15,8 @@ set(TD_BUILD_DESKTOP OFF)
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 
 # The page: the desktop's renderers, drawing with WebGL 2 on the page's canvas, and the
-# front-end of src/app/web/ in place of the SDL window's; the game's data goes into the page's
+# front-end of src/app/web/ in place of the SDL window's (its sound through the game's mixer,
+# from clips the browser decodes); the game's data goes into the page's
 # package (fetched with a loading bar) under /data.
 set(TD_SDL_ONLY_SOURCES DesktopApp.cpp DesktopInput.cpp DesktopWindow.cpp GamePads.cpp Gl.cpp SdlAudioDevice.cpp SoundClips.cpp
     WindowEntry.cpp)
@@ -33,8 +34,11 @@ function(td_web_page target)
     "SHELL:-s EXIT_RUNTIME=1"
     "SHELL:-s MIN_WEBGL_VERSION=2"
     "SHELL:-s MAX_WEBGL_VERSION=2"
+    # The page's sound (Web Audio), the side of src/app/web/PageSound.cpp the browser runs.
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/app/web/PageSound.js"
     # The page's test reads the run's trace (?trace) from the program's file system.
     "SHELL:-s EXPORTED_RUNTIME_METHODS=FS")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/PageSound.js)
 endfunction()
 
 # The game catches exceptions where outside input is read (a damaged scene or text file must be

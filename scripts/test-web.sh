@@ -11,7 +11,9 @@
 # same profile (the tab closed and opened again) goes on with day 2. Last, the drawn page
 # (index.html) is played by touch in headless Chromium (tests/web/page.mjs): through the boot
 # screen, the ads, the language panel and the menu into day 1, a walk with the on-screen stick,
-# screenshots checked by their key regions, and a reload that finds what day 1 saved.
+# screenshots checked by their key regions, the sound at the page's output (silent until the
+# first tap, then day 1's music and English voice; none while the tab is hidden), and a
+# reload that finds what day 1 saved.
 # Usage: scripts/test-web.sh DESKTOP_BINARY
 set -euo pipefail
 cd "$(dirname "$0")/.."

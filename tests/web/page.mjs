@@ -2,8 +2,11 @@
 // would: a 960 x 540 screen at a pixel ratio of 4/3 (so the canvas draws 1280 x 720), fingers
 // only. It taps through the boot screen, the first-run language panel and the menu into day 1,
 // closing the ad breaks by their crosses, skips the conversation, walks with the on-screen
-// stick by touch, reloads and finds what the day saved kept. Each stage is checked in the run's trace (?trace) and in a screenshot
-// (written to OUT_DIR, for a person to look at too) by its key regions.
+// stick by touch, reloads and finds what the day saved kept. Each stage is checked in the run's
+// trace (?trace) and in a screenshot (written to OUT_DIR, for a person to look at too) by its key
+// regions. The sound is checked at the page's output: silent until the first tap, then day 1's
+// music and voice heard (an analyser's level and a count of samples above silence), in the
+// language chosen, and stopped while the tab is hidden.
 //   node tests/web/page.mjs URL OUT_DIR PROFILE_DIR
 // Prints one line per check, the time to the first frame and the frame times; exits 1 on the
 // first failure.
@@ -156,10 +159,20 @@ try {
   expectShare(boot, 'the title in white', [380, 205, 900, 270], white, 0.15, 0.8);
   expectShare(boot, 'the dark blue ground around it', [0, 0, 1280, 150], navy, 0.95);
   say(`boot screen drawn with its title (${boot.path})`);
+  const sound = () => page.evaluate(() => {
+    const s = window.twentydays.sound;
+    return s && { state: s.state, samples: s.samples, audible: s.audible, level: s.level(), decoded: s.decoded, missing: s.missing };
+  });
+  const unheard = await sound();
+  if (!unheard) fail('the page opened no sound');
+  if (unheard.samples !== 0 || /running/.test(unheard.state)) fail(`sound before the first tap: ${JSON.stringify(unheard)}`);
+  say(`no sound before the first tap (${unheard.state}), ${unheard.decoded.length} clips of music and effects decoded already`);
 
   // --- through the boot screen, the language panel and the menu, by taps ------------------
   await tapButton('tapToContinueBtn', 640, 500, 60);
   say('the boot screen went on with a tap');
+  await waitFor('the sound started by the tap', async () => (await sound()).state === 'running', 10);
+  say('the tap started the page\'s sound');
   await waitFor('the main menu', async () => sceneActive(await trace(), 'MainMenu'), 30);
   // The app-open ad covers the game until its close button is tapped.
   let ad = null;
@@ -209,6 +222,18 @@ try {
   expectShare(talk, 'its typed line', [160, 560, 1120, 640], dark, 0.03, 0.5);
   expectShare(talk, "the day's number", [60, 30, 160, 65], white, 0.1, 0.7);
   say(`day 1's conversation drawn with its line typed (${talk.path})`);
+  // Day 1's music and the first line's voice, at the page's output.
+  let heard = null;
+  const audibleBefore = (await sound()).audible;
+  await waitFor("day 1's sound at the page's output", async () => {
+    heard = await sound();
+    return heard.audible > audibleBefore + 4000 && heard.level > 0.003 && heard.decoded.some((c) => c.startsWith('voice/'));
+  }, 20);
+  const voices = heard.decoded.filter((c) => c.startsWith('voice/'));
+  if (!voices.every((c) => c.startsWith('voice/en/'))) fail(`voices of another language than English decoded: ${voices.join(', ')}`);
+  if (heard.missing.length) fail(`clips the page could not play: ${heard.missing.join(', ')}`);
+  say(`day 1 sounds: level ${heard.level.toFixed(3)} RMS at the output, ${heard.audible} of ${heard.samples} samples above silence, ` +
+    `voices in English only (${voices.join(', ')})`);
   await tapButton('skipBtn', 1160, 252, 30);
   await sleep(1200);
   await shoot('web-day1-objective');
@@ -233,6 +258,28 @@ try {
   expectShare(walking, 'the knob pushed up', [130, 430, 190, 490], white, 0.5);
   say(`a finger on the stick walked the player: ${(100 * moved).toFixed(0)} % of the view changed (${walking.path})`);
   say(`frame while walking: median ${median(frameTimes).toFixed(2)} ms of game and drawing over ${frameTimes.length} frames`);
+
+  // A hidden tab is still and silent. Headless Chromium hides no tab, so the page is told the
+  // way a browser tells it: document.hidden, then a visibilitychange event.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const still = () => page.evaluate(() => [window.twentydays.frames, window.twentydays.sound.samples]);
+  await setHidden(true);
+  await waitFor('the sound suspended in a hidden tab', async () => (await sound()).state === 'suspended', 10);
+  const [framesHidden, samplesHidden] = await still();
+  await sleep(1000);
+  const [framesLater, samplesLater] = await still();
+  if (framesLater !== framesHidden || samplesLater !== samplesHidden)
+    fail(`a hidden tab went on: ${framesLater - framesHidden} frames, ${samplesLater - samplesHidden} samples in 1 s`);
+  await setHidden(false);
+  await waitFor('the sound back when the tab shows again', async () => {
+    const [frames, samples] = await still();
+    return (await sound()).state === 'running' && frames > framesLater && samples > samplesLater;
+  }, 10);
+  say('a hidden tab runs no frames and pulls no sound; shown again, both go on');
   const prefs = Object.fromEntries((await trace()).filter((e) => e.ev === 'pref').map((e) => [e.key, e.value]));
 
   // --- a reload goes on from what this browser kept ---------------------------------------

@@ -2,7 +2,8 @@
 // renderers, one frame per animation frame of the page. Fingers (every one its own touch,
 // so the stick and a button can be held at once), the mouse and the keys are the game's input
 // as on the desktop (GameInput.h). The canvas fills its box at the device's pixel ratio; a
-// hidden tab runs no frames and its time does not count. There is no sound yet.
+// hidden tab runs no frames and its time does not count. The sound is the game's own mix,
+// played by the page once a tap or a key lets it (PageSound.h).
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,6 +17,7 @@
 #include "app/desktop/Renderers.h"
 #include "app/runner/Runner.h"
 #include "app/web/PageKeys.h"
+#include "app/web/PageSound.h"
 
 namespace td {
 
@@ -38,13 +40,14 @@ struct Page {
     AdServiceFeed adFeed;
     GameInput input;
     PageKeys keys;
+    PageSound sound;
     Vec2 drawable{1.0f};
     Vec2 cssSize{1.0f};
     double lastMs = 0.0;
     bool hidden = false;
     int frames = 0;
 
-    explicit Page(Runner& r) : runner(r), draw(r.engine().dataDir()), adFeed(r) {}
+    explicit Page(Runner& r) : runner(r), draw(r.engine().dataDir()), adFeed(r), sound(r.engine().dataDir()) {}
     Engine& engine() { return runner.engine(); }
     Vec2 toPixels(double x, double y) const {
         return Vec2{static_cast<float>(x), static_cast<float>(y)} * (drawable / cssSize);
@@ -68,12 +71,14 @@ void finish(Page& page) {
     emscripten_cancel_main_loop();
     Engine& engine = page.engine();
     engine.services().provide<AdOverlay>(nullptr);
+    page.runner.setAudioDevice(nullptr);
     const int status = page.runner.finish();
     emscripten_force_exit(status);
 }
 
 void frame(void* data) {
     Page& page = *static_cast<Page*>(data);
+    if (page.hidden) return;  // browsers call few frames of a hidden tab, if any: none counts
     Engine& engine = page.engine();
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - page.lastMs) / 1000.0, 0.0, kLongestFrame);
@@ -82,6 +87,7 @@ void frame(void* data) {
     page.input.setStick(page.keys.stick(), engine);
     page.adFeed.update(page.ads);
     page.runner.frame(dt);
+    page.sound.frame(dt);
     const double updated = emscripten_get_now();
     page.draw.ui.setTextScale(page.input.textScale());
     page.draw.drawFrame(engine, page.ads, page.input.pressed(engine), page.input.focused(engine), page.drawable,
@@ -134,16 +140,13 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     return key != GameKey::None;  // the page's own use of the game's keys (scrolling, Tab) is kept off
 }
 
-// A hidden tab runs no frames; when it shows again the time it was away does not count.
+// A hidden tab runs no frames; when it shows again the time it was away does not count. The
+// main loop is not paused for it: with the runtime set to exit when nothing keeps it alive,
+// the paused loop's last call lets go of the program and the page would end.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
     Page& page = *static_cast<Page*>(data);
     page.hidden = e->hidden;
-    if (e->hidden) {
-        emscripten_pause_main_loop();
-    } else {
-        page.lastMs = emscripten_get_now();
-        emscripten_resume_main_loop();
-    }
+    if (!e->hidden) page.lastMs = emscripten_get_now();
     return EM_FALSE;
 }
 
@@ -203,6 +206,7 @@ int runPage(Runner& runner) {
     Engine& engine = runner.engine();
     engine.linkOpener = [](const std::string& url) { tdPageOpen(url.c_str()); };
     engine.services().provide<AdOverlay>(&page->ads);
+    runner.setAudioDevice(&page->sound.device());
     fitCanvas(*page);
     listen(*page);
     page->lastMs = emscripten_get_now();
