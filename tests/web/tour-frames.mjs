@@ -18,23 +18,16 @@ const context = await chromium.launchPersistentContext(profile, {
   deviceScaleFactor: 1,
 });
 const page = context.pages()[0] || await context.newPage();
-await page.goto(base + '/index.html?fresh&trace&arg=--start&arg=GamePlay&arg=--day&arg=1&arg=--ads&arg=none');
+await page.goto(base + '/index.html?fresh&arg=--start&arg=GamePlay&arg=--day&arg=1&arg=--ads&arg=none');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const gameTime = () => page.evaluate(() => {
-  try {
-    const lines = Module.FS.readFile('/trace.jsonl', { encoding: 'utf8' }).trim().split('\n');
-    return JSON.parse(lines[lines.length - 1]).t;
-  } catch (e) {
-    return 0;
-  }
-});
 for (let i = 0; i < 600 && !(await page.evaluate(() => window.twentydays.frames > 0)); ++i) await sleep(100);
 const first = await page.evaluate(() => window.twentydays.firstFrameMs);
-for (let i = 0; i < 1200 && (await gameTime()) < 39; ++i) await sleep(100);
+// The run's time as the window's --at counts it (the page tells it each frame).
+for (let i = 0; i < 6000 && (await page.evaluate(() => window.twentydays.seconds)) < 39; ++i) await sleep(20);
+await page.screenshot({ path: `${profile}/tour.png` });
 const [frames0, at0] = await page.evaluate(() => { window.twentydays.frameTimes.length = 0; return [window.twentydays.frames, performance.now()]; });
 await sleep(3000);
 const [frames1, at1, times] = await page.evaluate(() => [window.twentydays.frames, performance.now(), window.twentydays.frameTimes]);
-await page.screenshot({ path: `${profile}/tour.png` });
 const sorted = [...times].sort((a, b) => a - b);
 console.log(`first frame: ${first.toFixed(0)} ms after the page started loading`);
 console.log(`day-1 tour: ${((frames1 - frames0) * 1000 / (at1 - at0)).toFixed(1)} frames per second, ` +

@@ -26,10 +26,10 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than jumps
 
-// The page hears of each frame (its loading screen goes, a test reads the frame times) and may
-// open a link the game shows.
-EM_JS(void, tdPageFrame, (int frame, double updateMs, double drawMs), {
-    if (Module.onGameFrame) Module.onGameFrame(frame, updateMs, drawMs);
+// The page hears of each frame (its loading screen goes, a test reads the frame times and the
+// run's time, which --at counts in the window) and may open a link the game shows.
+EM_JS(void, tdPageFrame, (int frame, double updateMs, double drawMs, double seconds), {
+    if (Module.onGameFrame) Module.onGameFrame(frame, updateMs, drawMs, seconds);
 });
 EM_JS(void, tdPageOpen, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
@@ -92,7 +92,7 @@ void frame(void* data) {
     page.draw.ui.setTextScale(page.input.textScale());
     page.draw.drawFrame(engine, page.ads, page.input.pressed(engine), page.input.focused(engine), page.drawable,
                         static_cast<float>(dt));
-    tdPageFrame(++page.frames, updated - now, emscripten_get_now() - updated);
+    tdPageFrame(++page.frames, updated - now, emscripten_get_now() - updated, engine.clock().realTime);
     if (page.runner.finished()) finish(page);
 }
 
