@@ -6,7 +6,7 @@
 // trace (?trace) and in a screenshot (written to OUT_DIR, for a person to look at too) by its key
 // regions. The sound is checked at the page's output: silent until the first tap, then day 1's
 // music and voice heard (an analyser's level and a count of samples above silence), in the
-// language chosen, and stopped while the tab is hidden.
+// language chosen, whose voices alone are fetched, and stopped while the tab is hidden.
 //   node tests/web/page.mjs URL OUT_DIR PROFILE_DIR
 // Prints one line per check, the time to the first frame and the frame times; exits 1 on the
 // first failure.
@@ -48,6 +48,9 @@ const cdp = await context.newCDPSession(page);
 const log = [];
 page.on('console', (m) => log.push(m.text()));
 page.on('pageerror', (e) => log.push('page error: ' + e.message));
+// The voices the page fetched (only the language being played's should be).
+const voicesFetched = [];
+page.on('request', (r) => { if (/\/audio\/voice\//.test(r.url())) voicesFetched.push(new URL(r.url()).pathname); });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // The run's trace as events, read from the program's file system.
@@ -231,9 +234,11 @@ try {
   }, 20);
   const voices = heard.decoded.filter((c) => c.startsWith('voice/'));
   if (!voices.every((c) => c.startsWith('voice/en/'))) fail(`voices of another language than English decoded: ${voices.join(', ')}`);
+  if (!voicesFetched.length || !voicesFetched.every((p) => p.startsWith('/audio/voice/en/')))
+    fail(`the voices fetched are not English ones alone: ${voicesFetched.join(', ') || 'none'}`);
   if (heard.missing.length) fail(`clips the page could not play: ${heard.missing.join(', ')}`);
   say(`day 1 sounds: level ${heard.level.toFixed(3)} RMS at the output, ${heard.audible} of ${heard.samples} samples above silence, ` +
-    `voices in English only (${voices.join(', ')})`);
+    `voices in English only (${voices.join(', ')}), fetched as their lines came (${voicesFetched.length})`);
   await tapButton('skipBtn', 1160, 252, 30);
   await sleep(1200);
   await shoot('web-day1-objective');

@@ -1,6 +1,6 @@
-// The page's side of the game's sound (PageSound.h): Web Audio decodes the clips, resampled to
-// the mixer's rate and mixed down to its channels, and an audio node pulls the mixer's
-// buffers and plays them. Browsers start a page's sound only in answer to a tap or a key, so
+// The page's side of the game's sound (PageSound.h): Web Audio decodes the clips (from the data
+// package; a voice fetched from beside the page), resampled to the mixer's rate and mixed down
+// to its channels, and an audio node pulls the mixer's buffers and plays them. Browsers start a page's sound only in answer to a tap or a key, so
 // the audio context is made on the first one; it is suspended while the tab is hidden. What
 // was played is counted (`sound` handed to Module.onSound: samples pulled, samples heard above
 // silence, and the level at the output as an analyser measures it) for whoever looks: a test,
@@ -101,20 +101,28 @@ mergeInto(LibraryManager.library, {
       }
       _free(name);
     };
-    let bytes = null;
+    let file = null, bytes = null;
     for (const extension of ['.ogg', '.wav']) {
       const path = sound.dataDir + '/audio/' + clip + extension;
       if (FS.analyzePath(path).exists) {
+        file = 'audio/' + clip + extension;
         bytes = FS.readFile(path);
         break;
       }
     }
-    if (!bytes) {
+    if (!file) {
       answer(null, 'no .ogg or .wav file');
       return;
     }
-    // decodeAudioData takes the buffer over: it gets a copy of the file's bytes.
-    sound.decoder.decodeAudioData(bytes.slice().buffer).then(function(buffer) {
+    // A file the package keeps empty is a voice served beside the page (cmake/WebData.cmake),
+    // fetched only when its line is spoken. decodeAudioData takes its buffer over: a package
+    // file's bytes are copied.
+    const fetched = bytes.length > 0 ? Promise.resolve(bytes.slice().buffer)
+      : fetch(file).then(function(response) {
+        if (!response.ok) throw new Error(file + ': ' + response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      });
+    fetched.then(function(data) { return sound.decoder.decodeAudioData(data); }).then(function(buffer) {
       // Into the mixer's channels: each its own when the clip has as many, else all of the
       // clip's averaged into every one (the clips and the mixer are mono).
       const frames = buffer.length, channels = sound.channels, theirs = buffer.numberOfChannels;
@@ -129,7 +137,7 @@ mergeInto(LibraryManager.library, {
       }
       answer(samples, '');
     }, function(error) {
-      answer(null, 'the browser cannot decode it: ' + error);
+      answer(null, 'the browser cannot fetch or decode it: ' + error);
     });
   },
 
