@@ -21,6 +21,7 @@ target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/ObjectiveLine.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/NamePlate.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/FontAtlas.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/GlyphFaces.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/TextRenderer.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/Batch2D.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/Shader.cpp

@@ -5,7 +5,9 @@
 #   scripts/setup.sh --fuzz    that and the fuzz toolchain (clang with libFuzzer), which
 #                              scripts/fuzz.sh asks for; fuzzing stays outside CI
 #   scripts/setup.sh --web     that and the browser build's toolchain (emscripten, with the
-#                              node module it runs) and the headless Chromium its test uses
+#                              node module it runs, stb_image for its textures), the headless
+#                              Chromium its test uses and the npm module that drives it
+#                              (playwright-core, pointed at Debian's Chromium: no browser download)
 set -euo pipefail
 
 packages=(
@@ -19,10 +21,17 @@ packages=(
   appstream desktop-file-utils dpkg-dev file
   time python3 util-linux   # the whole-process benchmark: /usr/bin/time, taskset
 )
+web=0
+# The page's test drives Chromium with playwright-core (tests/web/package-lock.json), once.
+page_driver() {
+  [ "$web" = 1 ] && [ ! -d "$(dirname "$0")/../tests/web/node_modules/playwright-core" ] || return 0
+  echo "setup: installing the page test's driver (npm ci in tests/web)"
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix "$(dirname "$0")/../tests/web" --no-audit --no-fund >/dev/null
+}
 for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
-    --web) packages+=(emscripten node-acorn chromium) ;;
+    --web) packages+=(emscripten node-acorn libstb-dev chromium) web=1 ;;
     *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
   esac
 done
@@ -34,6 +43,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
+  page_driver
   exit 0
 fi
 
@@ -42,3 +52,4 @@ sudo=""
 echo "setup: installing ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+page_driver

@@ -8,7 +8,12 @@
 #   - a remote configuration that is not JSON is a clear error, as on the desktop.
 # Then, when Chromium is installed, the same program in a page served on 127.0.0.1
 # (autoplay.html), in headless Chromium: it plays day 1, and a browser started again on the
-# same profile (the tab closed and opened again) goes on with day 2.
+# same profile (the tab closed and opened again) goes on with day 2. Last, the drawn page
+# (index.html) is played by touch in headless Chromium (tests/web/page.mjs): through the boot
+# screen, the ads, the language panel and the menu into day 1, a walk with the on-screen stick,
+# screenshots checked by their key regions, the sound at the page's output (silent until the
+# first tap, then day 1's music and English voice; none while the tab is hidden), and a
+# reload that finds what day 1 saved.
 # Usage: scripts/test-web.sh DESKTOP_BINARY
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -84,4 +89,15 @@ echo "test-web: the page in Chromium plays day 1: $(grep '^bot: day' <<<"$opened
 reopened="$(page '')"
 grep -q '^bot: day 2 complete in ' <<<"$reopened" || fail "Chromium opened again did not go on with day 2" "$reopened"
 echo "test-web: Chromium opened again goes on with day 2: $(grep '^bot: day' <<<"$reopened")"
-echo "test-web: all six checks passed"
+
+# The drawn page, played by touch (tests/web/page.mjs); its screenshots stay in
+# build/web-screenshots/ for a person to look at.
+if [ ! -d tests/web/node_modules/playwright-core ]; then
+  echo "test-web: all six checks passed (the drawn page was not tried: run scripts/setup.sh --web for its driver)"
+  exit 0
+fi
+status=0
+node tests/web/page.mjs "http://127.0.0.1:$port" build/web-screenshots "$work/chromium-page" >"$work/page.log" 2>&1 || status=$?
+grep '^test-web: ' "$work/page.log" || true
+[ "$status" -eq 0 ] || fail "the drawn page did not play as a person would" "$(grep -v '^test-web: ' "$work/page.log" | tail -20)"
+echo "test-web: all seven checks passed"

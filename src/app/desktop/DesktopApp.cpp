@@ -9,20 +9,13 @@
 
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AdServiceFeed.h"
-#include "app/desktop/Batch2D.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FramePacer.h"
-#include "app/desktop/FontAtlas.h"
-#include "app/desktop/Gl.h"
+#include "app/desktop/Renderers.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlAudioDevice.h"
-#include "app/desktop/TextRenderer.h"
-#include "app/desktop/UiRenderer.h"
-#include "app/desktop/ZonePointer.h"
-#include "app/desktop/WorldRenderer.h"
 #include "app/runner/Runner.h"
-#include "app/runner/ShownLanguage.h"
 #include "platform/Ui.h"
 
 namespace td {
@@ -48,34 +41,12 @@ int noDisplay(const std::string& why) {
     return 2;
 }
 
+// The window first: its GL context outlives everything drawn in it.
 struct Screen {
     DesktopWindow window;
-    TextureCache textures;
-    FontAtlas fonts;
-    Batch2D batch;
-    TextRenderer text{fonts};
-    WorldRenderer world{textures};
-    UiRenderer ui{batch, text, textures};
-    ZonePointer pointer;
-    explicit Screen(const std::string& dataDir) : textures(dataDir) {}
+    Renderers draw;
+    explicit Screen(const std::string& dataDir) : draw(dataDir) {}
 };
-
-// Draws one frame of everything; true when a screenshot was asked for and written.
-void drawFrame(Screen& s, Runner& runner, AdOverlay& ads, const DesktopInput& input, float dt) {
-    using namespace gl;
-    Engine& engine = runner.engine();
-    const Vec2 size = s.window.drawableSize();
-    s.textures.setLanguage(shownLanguage(engine));  // the menu may have changed it since the last frame
-    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    s.world.draw(engine, size, dt);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    s.batch.begin(size);
-    s.pointer.draw(engine, size, s.batch, engine.clock().realTime);
-    s.ui.draw(engine, size, input.pressed(engine));
-    if (const Button* focused = input.focused(engine)) s.ui.drawFocus(engine, size, *focused);
-    drawAdOverlay(ads, size, engine.clock().realTime, s.batch, s.text);
-}
 
 }  // namespace
 
@@ -103,12 +74,11 @@ int runDesktop(Runner& runner) {
         std::cerr << "twentydays: " << error << '\n';
         return 1;
     }
-    if (!screen.batch.init(screen.window.dialect(), error) || !screen.world.init(screen.window.dialect(), error)) {
+    if (!screen.draw.batch.init(screen.window.dialect(), error) || !screen.draw.world.init(screen.window.dialect(), error)) {
         std::cerr << "twentydays: the renderer's shaders do not build: " << error << '\n';
         return 1;
     }
-    if (!screen.fonts.init(error)) std::cerr << "twentydays: " << error << '\n';
-    screen.world.setFonts(&screen.fonts);
+    if (!screen.draw.fonts.init(error)) std::cerr << "twentydays: " << error << '\n';
 
     SdlAudioDevice audio(engine.dataDir());
     if (audio.open(error))
@@ -145,12 +115,13 @@ int runDesktop(Runner& runner) {
         last = now;
         if (capture) dt = 1.0 / options.fps;
         input.poll(engine);
-        screen.ui.setTextScale(input.textScale());
+        screen.draw.ui.setTextScale(input.textScale());
         adFeed.update(ads);
         runner.frame(dt);
         shownFor += dt;
         const bool done = runner.finished() || quit;
-        drawFrame(screen, runner, ads, input, static_cast<float>(dt));
+        screen.draw.drawFrame(engine, ads, input.pressed(engine), input.focused(engine), screen.window.drawableSize(),
+                         static_cast<float>(dt));
         if (capture && !captured && (shownFor >= captureAt - 1e-9 || done)) {
             if (shownFor < captureAt - 1e-9)
                 std::cerr << "twentydays: the run ended at " << shownFor << " s, before --at " << captureAt

@@ -1,14 +1,13 @@
 #pragma once
-// The mouse, the keyboard and game controllers as the game's input. The left mouse button is
-// a finger (touch began, moved, ended, in drawable pixels from the top-left). WASD, the
-// arrows, a pad's left stick or d-pad are the walking stick; in menus the keys and the d-pad
-// also move a visible focus between buttons (Tab and Shift+Tab too), Enter or Space or A
-// press it, Escape or B go back (or pause), Start pauses. F11 toggles full screen and
-// Ctrl+plus / Ctrl+minus / Ctrl+0 set the text size.
+// The mouse, the keyboard and game controllers of an SDL window as the game's input
+// (GameInput.h): the left mouse button is a finger; WASD, the arrows, a pad's left stick or
+// d-pad are the walking stick; Tab, Enter, Space, Escape and a pad's buttons move, press and
+// go back through the buttons, Start pauses. F11 toggles full screen and Ctrl+plus /
+// Ctrl+minus / Ctrl+0 set the text size.
 #include <SDL.h>
 
+#include "app/desktop/GameInput.h"
 #include "app/desktop/GamePads.h"
-#include "app/desktop/MenuNavigator.h"
 #include "platform/Math.h"
 
 namespace td {
@@ -26,25 +25,19 @@ public:
     // Once a frame: the pads' sticks are read as they stand.
     void poll(Engine& engine);
     // The button the mouse holds down (drawn pressed), if it is still live.
-    const Button* pressed(Engine& engine) const;
+    const Button* pressed(Engine& engine) const { return game_.pressed(engine); }
     // The button the keyboard or a pad has focused (drawn with a ring), if any.
-    const Button* focused(Engine& engine) const { return navigator_.focused(engine); }
+    const Button* focused(Engine& engine) const { return game_.focused(engine); }
     // The text size Ctrl+plus, Ctrl+minus and Ctrl+0 set (1 = as laid out).
-    float textScale() const { return textScale_; }
-    void setTextScale(float scale) { textScale_ = scale; }
+    float textScale() const { return game_.textScale(); }
+    void setTextScale(float scale) { game_.setTextScale(scale); }
 
 private:
-    void handleKey(const SDL_KeyboardEvent& key, Engine& engine, AdOverlay& ads, SDL_Window* window);
     void handlePadButton(int button, Engine& engine, AdOverlay& ads);
-    void updateStick(Engine& engine);
     Vec2 toPixels(int x, int y) const { return Vec2{static_cast<float>(x), static_cast<float>(y)} * pixelScale_; }
 
     Vec2 pixelScale_{1.0f};
-    bool mouseDown_ = false;
-    const Button* pressed_ = nullptr;
-    Vec2 stick_{0.0f};
-    float textScale_ = 1.0f;
-    MenuNavigator navigator_;
+    GameInput game_;
     GamePads pads_;
 };
 

@@ -1,16 +1,13 @@
 #pragma once
-// Glyphs of every language the game speaks, rasterised by SDL2_ttf into one alpha texture.
-// Each character comes from the first face that has it: DejaVu Sans (or Noto Sans) for Latin,
-// Turkish letters included, then Noto Sans CJK for Japanese and Korean, so a mixed line just
-// works. The faces' files are found through fontconfig, wherever the system keeps them.
-#include <SDL_ttf.h>
-
+// Glyphs of every language the game speaks, drawn by the system's faces (GlyphFaces.h) into one
+// alpha texture as they are first asked for.
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/desktop/Gl.h"
+#include "app/desktop/GlyphFaces.h"
 #include "platform/Math.h"
 
 namespace td {
@@ -35,7 +32,7 @@ public:
     // Only the faces, without the texture: enough for advances and layouts, and needs no GL
     // context (layout tests measure texts this way).
     bool findFaces(std::string& report);
-    const std::vector<std::string>& facePaths() const { return paths_; }
+    const std::vector<std::string>& facePaths() const { return faces_.facePaths(); }
 
     float advance(char32_t c, int pixelSize, bool bold);
     const GlyphInfo& glyph(char32_t c, int pixelSize, bool bold);
@@ -46,28 +43,16 @@ public:
     unsigned generation() const { return generation_; }
 
 private:
-    struct Face {
-        TTF_Font* font = nullptr;
-        int ascent = 0;
-    };
-    Face* face(std::size_t index, int pixelSize, bool bold);
-    std::size_t faceFor(char32_t c, int pixelSize, bool bold);
     bool place(int w, int h, int& x, int& y);
     void reset();
 
-    struct FaceFile {
-        std::string regular, bold;
-        long index = 0, boldIndex = 0;
-    };
-    std::vector<FaceFile> files_;
-    std::vector<std::string> paths_;
-    std::map<std::tuple<std::size_t, int, bool>, Face> faces_;
+    GlyphFaces faces_;
+    bool hasFaces_ = false;
     std::map<std::tuple<char32_t, int, bool>, GlyphInfo> glyphs_;
     std::map<std::tuple<char32_t, int, bool>, float> advances_;
     GLuint texture_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     unsigned generation_ = 0;
-    bool ttfStarted_ = false;
 };
 
 }  // namespace td

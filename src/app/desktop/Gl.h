@@ -1,7 +1,15 @@
 #pragma once
 // The OpenGL functions the renderer uses, looked up once through SDL after the context is
 // made, so the same code runs on desktop GL 3.3 core and GL ES 3.0 without a loader library.
-// Code that draws says `using namespace td::gl;` and calls the usual names.
+// Code that draws says `using namespace td::gl;` and calls the usual names. In the browser
+// the GL ES 3.0 functions are WebGL 2's own and are called directly: nothing is looked up.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+
+namespace td::gl {
+inline bool loadFunctions(const char**) { return true; }
+}  // namespace td::gl
+#else
 #include <GL/glcorearb.h>
 
 #define TD_GL_FUNCTIONS(X)                                                   \
@@ -72,3 +80,4 @@ TD_GL_FUNCTIONS(TD_GL_DECLARE)
 bool loadFunctions(const char** missing);
 
 }  // namespace td::gl
+#endif

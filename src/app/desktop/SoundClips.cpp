@@ -2,20 +2,11 @@
 
 #include <SDL_mixer.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
 namespace td {
-
-bool safeClipName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' || c == ' ';
-    });
-}
 
 Mixer::Samples SoundClips::get(const std::string& clip) {
     if (auto it = loaded_.find(clip); it != loaded_.end()) return it->second;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/audio/ClipNames.h"
 #include "platform/audio/Mixer.h"
 
 namespace td {
@@ -20,9 +21,5 @@ private:
     std::string dataDir_;
     std::map<std::string, Mixer::Samples> loaded_;  // null: missing, reported once
 };
-
-// Whether a clip name is a path below data/audio: letters, digits, '_', '-', '.', ' ', and
-// '/' between parts, never "..".
-bool safeClipName(const std::string& name);
 
 }  // namespace td

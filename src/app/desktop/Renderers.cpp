@@ -1,0 +1,25 @@
+#include "app/desktop/Renderers.h"
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/Gl.h"
+#include "app/runner/ShownLanguage.h"
+#include "platform/Engine.h"
+
+namespace td {
+
+void Renderers::drawFrame(Engine& engine, const AdOverlay& ads, const Button* pressed, const Button* focused, Vec2 size,
+                          float dt) {
+    using namespace gl;
+    textures.setLanguage(shownLanguage(engine));  // the menu may have changed it since the last frame
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    world.draw(engine, size, dt);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch.begin(size);
+    pointer.draw(engine, size, batch, engine.clock().realTime);
+    ui.draw(engine, size, pressed);
+    if (focused) ui.drawFocus(engine, size, *focused);
+    drawAdOverlay(ads, size, engine.clock().realTime, batch, text);
+}
+
+}  // namespace td

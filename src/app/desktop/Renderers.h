@@ -1,0 +1,36 @@
+#pragma once
+// Everything that draws a frame of the game, and the order it is drawn in: the world, the
+// pointer to where the day waits, the interface over them (its pressed and focused buttons
+// shown), then an ad over it all. Both front-ends draw through it, whatever window system
+// made the GL context.
+#include <string>
+
+#include "app/desktop/Batch2D.h"
+#include "app/desktop/FontAtlas.h"
+#include "app/desktop/TextRenderer.h"
+#include "app/desktop/TextureCache.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/WorldRenderer.h"
+#include "app/desktop/ZonePointer.h"
+
+namespace td {
+
+class Button;
+class Engine;
+struct AdOverlay;
+
+struct Renderers {
+    TextureCache textures;
+    FontAtlas fonts;
+    Batch2D batch;
+    TextRenderer text{fonts};
+    WorldRenderer world{textures};
+    UiRenderer ui{batch, text, textures};
+    ZonePointer pointer;
+    explicit Renderers(const std::string& dataDir) : textures(dataDir) { world.setFonts(&fonts); }  // the signs' words
+
+    // One frame of everything into a drawable of `size` pixels.
+    void drawFrame(Engine& engine, const AdOverlay& ads, const Button* pressed, const Button* focused, Vec2 size, float dt);
+};
+
+}  // namespace td

@@ -1,0 +1,15 @@
+#include "platform/audio/ClipNames.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace td {
+
+bool safeClipName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/' || c == ' ';
+    });
+}
+
+}  // namespace td
