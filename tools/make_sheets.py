@@ -9,9 +9,10 @@ columns and the offset of every cell.
 
 Every language's atlas has the same cells in the same places; only the words differ. They
 come from tools/sheet_words.json and are set in a real font (DejaVu Sans for the Latin
-alphabets, Noto Sans CJK for Japanese and Korean). English is data/textures/sheets.png, the
-atlas every language without one of its own shows; the others are
-data/textures/CODE/sheets.png, which the game shows only in that language.
+alphabets, Noto Sans CJK for Japanese and Korean). The people's names are in Latin letters
+but in Japanese and Korean, whose sheets write them as those languages' game texts do.
+English is data/textures/sheets.png, the atlas every language without one of its own shows;
+the others are data/textures/CODE/sheets.png, which the game shows only in that language.
 
     python3 tools/make_sheets.py [--language CODE ...] [--textures DIR]
 """
@@ -19,6 +20,7 @@ import argparse
 import json
 import math
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep tools/ free of caches
@@ -37,6 +39,7 @@ import raster  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WORDS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'sheet_words.json')
+TEXTS = os.path.join(REPO, 'data', 'text')
 
 CELL_W, CELL_H = 288, 400
 BANDS = 5                      # cells per column; one band is 1/5 of the height
@@ -61,9 +64,10 @@ SKILLS = {
 
 # day: the column; band: the cell, counted from the bottom (it spans v in [band/5, (band+1)/5],
 # so the offsets' fractional parts .0, .2, .4 and .6 show bands 0 to 3). Names are the
-# story's people and read the same in every language; the role (in the form of the
+# story's people as the Latin alphabets write them; a language written in another script
+# spells them in its words table (see `names` there). The role (in the form of the
 # candidate's gender where a language has two) and the two lines of experience the candidate
-# writes down are in the words table, the experience under the first name.
+# writes down are in the words table too, under the first name.
 SHEETS = [
     # Day 2: Daniel first (offset 7.6), Jack second (7.4) and hired.
     {'day': 2, 'band': 3, 'first': 'Daniel', 'last': 'Reed', 'age': 33, 'role': 'designer', 'gender': 'm',
@@ -220,7 +224,7 @@ class Label:
 
 
 STYLES = {  # name: (bold, size in pixels)
-    'title': (True, 16), 'first': (True, 25), 'last': (True, 18), 'fact': (False, 15),
+    'title': (True, 16), 'first': (True, 25), 'last': (True, 18), 'name': (True, 22), 'fact': (False, 15),
     'role': (True, 15), 'label': (True, 14), 'heading': (True, 15), 'line': (True, 14),
 }
 SMALLEST = 10  # pixels; a text that fits only smaller than this is an error in the table
@@ -235,6 +239,22 @@ def role_in(words, sheet):
     return role[sheet['gender']] if isinstance(role, dict) else role
 
 
+# A label whose words give None is not on that language's sheets.
+def latin_name(words, sheet, part):
+    """The given name over the family name, as the story writes them, where the language
+    does not spell the names itself."""
+    return None if 'names' in words else sheet[part]
+
+
+def spelled_name(words, sheet):
+    """The whole name on one line, in the language's own script and the way it joins the
+    two (Japanese puts a nakaguro between them), where the language spells the names."""
+    if 'names' not in words:
+        return None
+    first, last = words['names'][sheet['first'].lower()]
+    return words['name'].format(first=first, last=last)
+
+
 def draw_sheet(sheet):
     """One candidate's sheet: title, portrait, name and facts, the role, three skill bars, a
     rating and two lines of experience. Returns the drawn paper and where its words go."""
@@ -246,8 +266,9 @@ def draw_sheet(sheet):
     canvas.rect(21, top - 1, 103, top + 97, FAINT)
     canvas.paste(draw_photo(sheet, 80, 96), 22, top)
     beside = CELL_W - 114 - 14
-    labels += [Label(114, top + 14, lambda w: sheet['first'], 'first', WRITING, beside),
-               Label(114, top + 39, lambda w: sheet['last'], 'last', WRITING, beside),
+    labels += [Label(114, top + 14, lambda w: latin_name(w, sheet, 'first'), 'first', WRITING, beside),
+               Label(114, top + 39, lambda w: latin_name(w, sheet, 'last'), 'last', WRITING, beside),
+               Label(114, top + 26, lambda w: spelled_name(w, sheet), 'name', WRITING, beside),
                Label(114, top + 65, lambda w: w['age'].format(age=sheet['age']), 'fact', WRITING, beside),
                Label(114, top + 85, lambda w: role_in(w, sheet), 'role', accent, beside)]
     line = top + 106
@@ -369,9 +390,60 @@ def missing_glyphs(f, text):
     return sorted({ch for ch in text if not ch.isspace() and drawn(ch) == nothing})
 
 
+# A language whose script is not Latin spells the people's names itself: `names` gives each
+# candidate's given and family name (under the first name) and `name` how a sheet joins them.
+SPELLED_NAMES = {'name', 'names'}
+
+
+def check_spelled_names(path, code, words, candidates):
+    present = SPELLED_NAMES & set(words)
+    if not present:
+        return
+    if present != SPELLED_NAMES:
+        raise SystemExit(f'make_sheets: {path}: {code} has {sorted(present)[0]!r} alone; spelling the names takes both "name" and "names"')
+    join = words['name']
+    if not isinstance(join, str) or '{first}' not in join or '{last}' not in join:
+        raise SystemExit(f'make_sheets: {path}: {code}.name must hold {{first}} and {{last}}, not {join!r}')
+    names = words['names']
+    if set(names) != candidates or any(len(v) != 2 or not all(isinstance(p, str) and p for p in v)
+                                       for v in names.values()):
+        raise SystemExit(f'make_sheets: {path}: {code}.names needs a given and a family name for each of {sorted(candidates)}')
+
+
+def game_texts(code):
+    """Every line of the game's texts in a language, by key."""
+    lines = {}
+    for folder in (TEXTS, os.path.join(TEXTS, 'game')):
+        file = os.path.join(folder, f'{code}.json')
+        if not os.path.exists(file):
+            raise SystemExit(f'make_sheets: {os.path.relpath(file, REPO)} is missing; the {code} sheets '
+                             'spell the names as those texts do')
+        with open(file, encoding='utf-8') as f:
+            lines.update({(folder, key): text for key, text in json.load(f).items()})
+    return lines
+
+
+def check_names_against_texts(table):
+    """A language that spells the names must spell a given name as its texts do: every line
+    whose English names a candidate names the same person in the sheet's spelling."""
+    english = game_texts(FALLBACK)
+    for code, words in table.items():
+        if 'names' not in words:
+            continue
+        texts = game_texts(code)
+        for sheet in SHEETS:
+            first = sheet['first']
+            spelled = words['names'][first.lower()][0]
+            for (folder, key), line in english.items():
+                if re.search(rf'\b{first}\b', line) and spelled not in texts.get((folder, key), ''):
+                    raise SystemExit(f"make_sheets: {code}: the sheet names {first} '{spelled}', but "
+                                     f"{os.path.relpath(folder, REPO)}/{code}.json's {key} does not")
+
+
 def load_words(path=WORDS_FILE):
     """The words of every language, checked against English: the same keys, the same
-    candidates, two lines of experience each, a role in both genders or in one."""
+    candidates, two lines of experience each, a role in both genders or in one, and where a
+    language spells the names, a given and a family name for each."""
     with open(path, encoding='utf-8') as f:
         table = json.load(f)
     reference = table.get(FALLBACK)
@@ -384,9 +456,10 @@ def load_words(path=WORDS_FILE):
         words = table.get(code)
         if words is None:
             raise SystemExit(f'make_sheets: {path} has no table for {code}')
-        if set(words) != set(reference):
-            raise SystemExit(f'make_sheets: {path}: {code} has keys {sorted(set(words) ^ set(reference))} '
+        if set(words) - SPELLED_NAMES != set(reference):
+            raise SystemExit(f'make_sheets: {path}: {code} has keys {sorted((set(words) - SPELLED_NAMES) ^ set(reference))} '
                              f'that {FALLBACK} has not, or lacks them')
+        check_spelled_names(path, code, words, candidates)
         if set(words['past']) != candidates or any(len(v) != 2 for v in words['past'].values()):
             raise SystemExit(f'make_sheets: {path}: {code} needs two lines of experience for each of {sorted(candidates)}')
         for key in ('designer', 'developer', 'tester'):
@@ -399,6 +472,8 @@ def write_words(image, labels, code, words):
     draw = ImageDraw.Draw(image)
     for label in labels:
         text = label.words(words)
+        if text is None:
+            continue
         f = fitted_font(code, label, text)
         if missing := missing_glyphs(f, text):
             raise SystemExit(f"make_sheets: {code}: the font has no glyph for {' '.join(missing)} in '{text}'")
@@ -426,6 +501,7 @@ def main():
                         help='the folder of sheets.png and of each language\'s CODE/sheets.png')
     args = parser.parse_args()
     words = load_words()
+    check_names_against_texts(words)
     paper, labels = build_paper()
     for code in args.language or LANGUAGES:
         image = paper.copy()
