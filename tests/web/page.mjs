@@ -260,7 +260,9 @@ try {
   await touch('touchEnd', []);
   const moved = changed(before, walking, [300, 150, 1280, 480]);
   if (moved < 0.1) fail(`the view did not move while the stick was held forward (${(100 * moved).toFixed(1)} % changed)`);
-  expectShare(walking, 'the knob pushed up', [130, 430, 190, 490], white, 0.5);
+  // The knob travels about half the ring's radius (its centre 55 px above rest): this square
+  // is clear of the knob at rest and mostly white once it is pushed up.
+  expectShare(walking, 'the knob pushed up', [130, 450, 190, 510], white, 0.6);
   say(`a finger on the stick walked the player: ${(100 * moved).toFixed(0)} % of the view changed (${walking.path})`);
   say(`frame while walking: median ${median(frameTimes).toFixed(2)} ms of game and drawing over ${frameTimes.length} frames`);
 
