@@ -50,6 +50,10 @@
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)           \
     X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                 \
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                     \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)               \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)                   \
+    X(PFNGLVERTEXATTRIB3FPROC, glVertexAttrib3f)                             \
+    X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f)                             \
     X(PFNGLGENTEXTURESPROC, glGenTextures)                                   \
     X(PFNGLBINDTEXTUREPROC, glBindTexture)                                   \
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                     \

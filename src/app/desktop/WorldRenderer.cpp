@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "app/desktop/MergedMesh.h"
 
 namespace td {
 
@@ -19,25 +20,32 @@ using namespace gl;
 namespace {
 
 const char* kVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+in vec3 aPos;
+in vec3 aNormal;
+in vec2 aUv;
+// Per shape drawn: one instance of an instanced draw.
+in mat4 aModel;
+in mat3 aNormalMatrix;
+in vec4 aColor;
+in vec4 aUvTransform;
 uniform mat4 uViewProj;
-uniform mat4 uNormal;
 uniform vec4 uFog;
 uniform vec3 uEye;
 uniform vec3 uEyeForward;
 out vec3 vNormal;
 out vec2 vUv;
 out float vFog;
+flat out vec4 vColor;
+flat out vec4 vUvTransform;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = aModel * vec4(aPos, 1.0);
     // Depth along the view is linear over a triangle, so fog per vertex is exact per pixel.
     float depth = dot(world.xyz - uEye, uEyeForward);
     vFog = clamp((depth - uFog.w) / (uFog.w * 3.0), 0.0, 0.35);
-    vNormal = mat3(uNormal) * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+    vColor = aColor;
+    vUvTransform = aUvTransform;
     gl_Position = uViewProj * world;
 }
 )";
@@ -46,10 +54,10 @@ const char* kFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in float vFog;
-uniform vec4 uColor;
+flat in vec4 vColor;
+flat in vec4 vUvTransform;
 uniform sampler2D uTex;
 uniform int uUseTexture;
-uniform vec4 uUvTransform;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -57,8 +65,8 @@ uniform vec3 uAmbientGround;
 uniform vec4 uFog;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor;
-    if (uUseTexture == 1) base *= texture(uTex, vUv * uUvTransform.xy + uUvTransform.zw);
+    vec4 base = vColor;
+    if (uUseTexture == 1) base *= texture(uTex, vUv * vUvTransform.xy + vUvTransform.zw);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float sun = max(dot(n, uLightDir), 0.0);
@@ -68,48 +76,91 @@ void main() {
 }
 )";
 
+// Where the per-instance attributes sit: a mat4 takes four locations, a mat3 three.
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kNormalMatrix = 7, kColor = 10, kUvTransform = 11 };
+
+// Points the instance attributes of the bound vertex array at `first` on in the bound buffer.
+void pointInstances(std::size_t first) {
+    const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
+    const auto at = [&](std::size_t offset) { return reinterpret_cast<const void*>(first * sizeof(DrawInstance) + offset); };
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kModel + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, model) + c * sizeof(Vec4)));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(kNormalMatrix + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, normal) + c * sizeof(Vec3)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, color)));
+    glVertexAttribPointer(kUvTransform, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, uvTransform)));
+}
+
+}  // namespace
+
+// Makes `m` a vertex array over `data`; with an `instances` buffer, its instance attributes
+// read one value per instance from there, else they keep the one value set for a draw.
+void WorldRenderer::upload(GpuMesh& m, const MeshData& data, GLuint instances) {
+    if (!m.vao) {
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+    }
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    if (instances) {
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        for (GLuint a = kModel; a <= kUvTransform; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        pointInstances(0);
+    }
+    glBindVertexArray(0);
+    m.count = static_cast<GLsizei>(data.indices.size());
+}
+
+namespace {
+
 Vec4 defaultColor{0.82f, 0.82f, 0.84f, 1.0f};
 
 }  // namespace
 
 WorldRenderer::~WorldRenderer() {
     if (!glDeleteBuffers) return;
-    for (GpuMesh& m : meshes_) {
+    const auto release = [](GpuMesh& m) {
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
         if (m.ibo) glDeleteBuffers(1, &m.ibo);
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
-    }
+    };
+    for (GpuMesh& m : meshes_) release(m);
+    release(merged_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
 bool WorldRenderer::init(GlslDialect dialect, std::string& error) {
-    if (!shader_.build(dialect, kVertex, kFragment, {{0, "aPos"}, {1, "aNormal"}, {2, "aUv"}}, error)) return false;
+    if (!shader_.build(dialect, kVertex, kFragment,
+                       {{kPosition, "aPos"}, {kNormal, "aNormal"}, {kUv, "aUv"}, {kModel, "aModel"},
+                        {kNormalMatrix, "aNormalMatrix"}, {kColor, "aColor"}, {kUvTransform, "aUvTransform"}},
+                       error))
+        return false;
     shader_.use();
-    u_ = {shader_.uniform("uModel"),     shader_.uniform("uViewProj"),   shader_.uniform("uNormal"),
-          shader_.uniform("uColor"),     shader_.uniform("uUseTexture"), shader_.uniform("uUvTransform"),
-          shader_.uniform("uLightDir"),  shader_.uniform("uLightColor"), shader_.uniform("uAmbientSky"),
-          shader_.uniform("uAmbientGround"), shader_.uniform("uFog"),    shader_.uniform("uEye"),
-          shader_.uniform("uEyeForward")};
+    u_ = {shader_.uniform("uViewProj"),     shader_.uniform("uUseTexture"), shader_.uniform("uLightDir"),
+          shader_.uniform("uLightColor"),   shader_.uniform("uAmbientSky"), shader_.uniform("uAmbientGround"),
+          shader_.uniform("uFog"),          shader_.uniform("uEye"),        shader_.uniform("uEyeForward")};
     glUniform1i(shader_.uniform("uTex"), 0);
+    glGenBuffers(1, &instanceVbo_);
     for (int s = 0; s < kPrimitiveShapeCount; ++s) {
         const MeshData data = makePrimitive(static_cast<PrimitiveShape>(s));
-        GpuMesh& m = meshes_[static_cast<std::size_t>(s)];
-        glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vbo);
-        glGenBuffers(1, &m.ibo);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
-        glBindVertexArray(0);
-        m.count = static_cast<GLsizei>(data.indices.size());
+        const auto i = static_cast<std::size_t>(s);
+        upload(meshes_[i], data, instanceVbo_);
+        for (const MeshVertex& v : data.vertices) shapeRadius_[i] = std::max(shapeRadius_[i], glm::length(v.position));
+        shapeTriangles_[i] = static_cast<long>(data.indices.size() / 3);
     }
     return true;
 }
@@ -119,33 +170,22 @@ void WorldRenderer::clearOnly(Vec4 c) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
+std::optional<WorldRenderer::View> WorldRenderer::beginPass(Engine& engine, Vec2 viewport) {
     drawCalls_ = 0;
-    clock_ = engine.clock().gameTime;
     Camera* camera = engine.mainCamera();
     if (!camera) {
         clearOnly({0.2f, 0.22f, 0.26f, 1.0f});
-        return;
+        return std::nullopt;
     }
     const Vec4 sky = camera->background;
     clearOnly(sky);
     const Mat4 view = camera->view();
     const Mat4 viewProj = camera->projection(viewport.x / std::max(1.0f, viewport.y)) * view;
 
-    opaque_.clear();
-    transparent_.clear();
-    for (auto& [a, m] : people_) m.seen = false;
-    for (auto& [a, m] : doors_) m.seen = false;
-    engine.forEachObject([&](GameObject& o) {
-        if (o.live()) collect(o, view, dt);
-    });
-    std::erase_if(people_, [](const auto& kv) { return !kv.second.seen; });
-    std::erase_if(doors_, [](const auto& kv) { return !kv.second.seen; });
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    culling_ = Culling::Off;
+    culling_ = FaceCulling::Off;
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     shader_.use();
@@ -161,24 +201,47 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     glUniform3f(u_.eyeForward, forward.x, forward.y, forward.z);
     glUniform4f(u_.fog, sky.x, sky.y, sky.z, std::max(10.0f, camera->farPlane * 0.25f));
     glActiveTexture(GL_TEXTURE0);
-    // Nearest first: the depth test then skips most hidden pixels, which is what a software
-    // renderer spends its time on.
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
-    for (const DrawItem& item : opaque_) submit(item, true);
-    setCulling(Culling::Off);
-    if (!transparent_.empty()) {
-        std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (const DrawItem& item : transparent_) submit(item, false);
-        glDepthMask(GL_TRUE);
+    return View{view, viewProj, ViewFrustum(viewProj)};
+}
+
+void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
+    clock_ = engine.clock().gameTime;
+    opaque_.clear();
+    transparent_.clear();
+    const std::optional<View> view = beginPass(engine, viewport);
+    if (!view) {
+        batches_.build(opaque_, transparent_);
+        return;
     }
+    for (auto& [a, m] : people_) m.seen = false;
+    for (auto& [a, m] : doors_) m.seen = false;
+    engine.forEachObject([&](GameObject& o) {
+        if (o.live()) collect(o, *view, dt);
+    });
+    std::erase_if(people_, [](const auto& kv) { return !kv.second.seen; });
+    std::erase_if(doors_, [](const auto& kv) { return !kv.second.seen; });
+
+    batches_.build(opaque_, transparent_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const std::vector<DrawInstance>& instances = batches_.instances();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)), instances.data(), GL_STREAM_DRAW);
+    const std::vector<DrawRun>& runs = batches_.runs();
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (r == batches_.opaqueRuns()) {
+            setCulling(FaceCulling::Off);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        submit(runs[r]);
+    }
+    glDepthMask(GL_TRUE);
+    setCulling(FaceCulling::Off);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldRenderer::collect(GameObject& o, const Mat4& view, float dt) {
+void WorldRenderer::collect(GameObject& o, const View& view, float dt) {
     Animator* animator = o.get<Animator>();
     if (animator && animator->rig == "person") {
         addPerson(o, *animator, view, dt);
@@ -193,7 +256,7 @@ void WorldRenderer::collect(GameObject& o, const Mat4& view, float dt) {
     addMesh(o, model, view);
 }
 
-void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) {
+void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const View& view) {
     const MeshRenderer* mr = o.get<MeshRenderer>();
     if (!mr || !mr->running()) return;
     PrimitiveShape shape;
@@ -202,18 +265,13 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) 
         return;
     }
     const Material* mat = mr->materials.empty() ? nullptr : mr->material(0);
-    DrawItem item{shape, model, mat ? mat->color : defaultColor, nullptr, {1, 1, 0, 0}, 0.0f};
-    if (mat) {
-        item.texture = textures_.material(mat->texture);
-        const Vec4& r = mr->uvRect;  // the shape's part of texture space, then the material's
-        item.uvTransform = {r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x,
-                            r.w * mat->tiling.y + mat->offset().y};
-    }
-    item.depth = -(view * model[3]).z;
-    (item.color.w < 0.999f ? transparent_ : opaque_).push_back(item);
+    if (!mat) return add(shape, model, defaultColor, nullptr, {1, 1, 0, 0}, view);
+    const Vec4& r = mr->uvRect;  // the shape's part of texture space, then the material's
+    const Vec4 uv{r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x, r.w * mat->tiling.y + mat->offset().y};
+    add(shape, model, mat->color, textures_.material(mat->texture), uv, view);
 }
 
-void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, float dt) {
+void WorldRenderer::addPerson(GameObject& o, Animator& a, const View& view, float dt) {
     PersonMotion& motion = people_[&a];
     updatePersonMotion(a, dt, motion);
     const MeshRenderer* mr = o.get<MeshRenderer>();
@@ -231,45 +289,73 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, floa
     buildPerson(motion, look, clock_, phase, parts_);
     // A soft round shadow under the feet keeps people standing on the floor.
     const Mat4 shadow = glm::translate(Mat4(1.0f), t.position() + Vec3{0.0f, 0.01f, 0.0f}) * glm::scale(Mat4(1.0f), {0.75f, 0.002f, 0.75f});
-    transparent_.push_back({PrimitiveShape::Cylinder, shadow, {0.1f, 0.1f, 0.15f, 0.22f * (1.0f - motion.limp)}, nullptr, {1, 1, 0, 0},
-                            -(view * shadow[3]).z});
-    for (const FigurePart& p : parts_) {
-        const Mat4 model = base * p.local;
-        opaque_.push_back({p.shape, model, p.color, nullptr, {1, 1, 0, 0}, -(view * model[3]).z});
-    }
+    add(PrimitiveShape::Cylinder, shadow, {0.1f, 0.1f, 0.15f, 0.22f * (1.0f - motion.limp)}, nullptr, {1, 1, 0, 0}, view);
+    for (const FigurePart& p : parts_) add(p.shape, base * p.local, p.color, nullptr, {1, 1, 0, 0}, view);
 }
 
-void WorldRenderer::setCulling(Culling culling) {
+void WorldRenderer::add(PrimitiveShape shape, const Mat4& model, Vec4 color, const Texture* texture, Vec4 uvTransform, const View& view) {
+    const BoundingSphere bounds = boundingSphere(model, shapeRadius_[static_cast<std::size_t>(shape)]);
+    if (!view.frustum.mayShow(bounds.centre, bounds.radius)) return;
+    const float determinant = glm::determinant(glm::mat3(model));
+    if (std::abs(determinant) < 1e-12f) return;  // squashed flat to nothing
+    const bool solid = color.w >= 0.999f;
+    // Every shape but the plane is closed and wound counter-clockwise seen from outside; a
+    // mirroring model matrix turns that round. A plane is seen from both sides.
+    FaceCulling culling = FaceCulling::Off;
+    if (solid && shape != PrimitiveShape::Plane) culling = determinant > 0.0f ? FaceCulling::BackOfCounterClockwise : FaceCulling::BackOfClockwise;
+    const DrawItem item{shape, model, color, texture, uvTransform, -(view.view * model[3]).z, culling};
+    (solid ? opaque_ : transparent_).push_back(item);
+}
+
+void WorldRenderer::setCulling(FaceCulling culling) {
     if (culling == culling_) return;
-    if (culling == Culling::Off)
+    if (culling == FaceCulling::Off)
         glDisable(GL_CULL_FACE);
-    else if (culling_ == Culling::Off)
+    else if (culling_ == FaceCulling::Off)
         glEnable(GL_CULL_FACE);
-    if (culling != Culling::Off) glFrontFace(culling == Culling::BackOfCounterClockwise ? GL_CCW : GL_CW);
+    if (culling != FaceCulling::Off) glFrontFace(culling == FaceCulling::BackOfCounterClockwise ? GL_CCW : GL_CW);
     culling_ = culling;
 }
 
-void WorldRenderer::submit(const DrawItem& item, bool solid) {
-    const glm::mat3 linear(item.model);
-    const float determinant = glm::determinant(linear);
-    if (std::abs(determinant) < 1e-12f) return;  // squashed flat to nothing
-    // Every shape but the plane is closed and wound counter-clockwise seen from outside; a
-    // mirroring model matrix turns that round. A plane is seen from both sides.
-    if (solid && item.shape != PrimitiveShape::Plane)
-        setCulling(determinant > 0.0f ? Culling::BackOfCounterClockwise : Culling::BackOfClockwise);
-    else
-        setCulling(Culling::Off);
-    const Mat4 normal(glm::inverseTranspose(linear));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix4fv(u_.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4f(u_.color, item.color.x, item.color.y, item.color.z, item.color.w);
-    glUniform1i(u_.useTexture, item.texture ? 1 : 0);
-    if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture->id);
-    glUniform4f(u_.uvTransform, item.uvTransform.x, item.uvTransform.y, item.uvTransform.z, item.uvTransform.w);
-    const GpuMesh& m = meshes_[static_cast<std::size_t>(item.shape)];
+void WorldRenderer::submit(const DrawRun& run) {
+    setCulling(run.culling);
+    glUniform1i(u_.useTexture, run.texture ? 1 : 0);
+    if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture->id);
+    const GpuMesh& m = meshes_[static_cast<std::size_t>(run.shape)];
     glBindVertexArray(m.vao);
-    glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+    pointInstances(run.first);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
     ++drawCalls_;
+}
+
+long WorldRenderer::trianglesDrawn() const {
+    long triangles = 0;
+    for (const DrawRun& run : batches_.runs()) triangles += shapeTriangles_[static_cast<std::size_t>(run.shape)] * static_cast<long>(run.count);
+    return triangles;
+}
+
+void WorldRenderer::mergeLastFrame() {
+    std::array<MeshData, kPrimitiveShapeCount> shapes;
+    for (int s = 0; s < kPrimitiveShapeCount; ++s) shapes[static_cast<std::size_t>(s)] = makePrimitive(static_cast<PrimitiveShape>(s));
+    upload(merged_, mergeInstances(batches_.runs(), batches_.instances(), shapes), 0);
+}
+
+void WorldRenderer::drawMerged(Engine& engine, Vec2 viewport) {
+    if (!beginPass(engine, viewport) || !merged_.vao) return;
+    // The instance attributes, read from no buffer here, keep one value for the whole draw:
+    // the shapes are in world space already.
+    for (GLuint c = 0; c < 4; ++c) glVertexAttrib4f(kModel + c, c == 0, c == 1, c == 2, c == 3);
+    for (GLuint c = 0; c < 3; ++c) glVertexAttrib3f(kNormalMatrix + c, c == 0, c == 1, c == 2);
+    glVertexAttrib4f(kColor, defaultColor.x, defaultColor.y, defaultColor.z, 1.0f);
+    glVertexAttrib4f(kUvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+    glUniform1i(u_.useTexture, 0);
+    setCulling(FaceCulling::BackOfCounterClockwise);
+    glBindVertexArray(merged_.vao);
+    glDrawElements(GL_TRIANGLES, merged_.count, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+    setCulling(FaceCulling::Off);
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace td

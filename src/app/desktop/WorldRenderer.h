@@ -1,16 +1,20 @@
 #pragma once
 // Draws the 3D world through the main camera: every live MeshRenderer as its primitive with
 // its first material (colour, texture with tiling and offset), people and doors by their
-// Animator's rig, lit by one sun and a sky-and-floor ambient.
+// Animator's rig, lit by one sun and a sky-and-floor ambient. Shapes the camera cannot see
+// are skipped; the rest go out as a few instanced draws (DrawBatches.h).
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "app/desktop/DrawBatches.h"
 #include "app/desktop/Figures.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/PrimitiveMeshes.h"
 #include "app/desktop/Shader.h"
 #include "app/desktop/TextureCache.h"
+#include "app/desktop/ViewFrustum.h"
 
 namespace td {
 
@@ -29,37 +33,50 @@ public:
     // Only clears: the cheapest frame, the baseline of the renderer's benchmark.
     void clearOnly(Vec4 color);
     int drawCalls() const { return drawCalls_; }
+    // Shapes the last draw() put through (those the camera could see) and their triangles.
+    int shapesDrawn() const { return static_cast<int>(batches_.instances().size()); }
+    long trianglesDrawn() const;
+
+    // The benchmark's yardstick: bakes the last draw()'s shapes into one buffer in world
+    // space, which drawMerged() then draws through the same camera and shader in one call.
+    void mergeLastFrame();
+    void drawMerged(Engine& engine, Vec2 viewport);
 
 private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
-    struct DrawItem {
-        PrimitiveShape shape;
-        Mat4 model;
-        Vec4 color;
-        const Texture* texture;
-        Vec4 uvTransform;  // tiling xy, offset zw
-        float depth;       // view distance, for sorting see-through things
+    static void upload(GpuMesh& m, const MeshData& data, GLuint instances);
+    struct View {
+        Mat4 view, viewProj;
+        ViewFrustum frustum;
     };
-    void collect(GameObject& o, const Mat4& view, float dt);
-    void addMesh(GameObject& o, const Mat4& model, const Mat4& view);
-    void addPerson(GameObject& o, Animator& a, const Mat4& view, float dt);
-    // `solid`: an opaque pass, where the far side of a closed shape is always hidden behind
-    // its near side and is not drawn at all.
-    void submit(const DrawItem& item, bool solid);
-    enum class Culling { Off, BackOfCounterClockwise, BackOfClockwise };
-    void setCulling(Culling culling);
-    Culling culling_ = Culling::Off;
+    // The camera's view for this frame (after clearing to its background), or none.
+    std::optional<View> beginPass(Engine& engine, Vec2 viewport);
+    void collect(GameObject& o, const View& view, float dt);
+    void addMesh(GameObject& o, const Mat4& model, const View& view);
+    void addPerson(GameObject& o, Animator& a, const View& view, float dt);
+    // Keeps a shape the camera may see, in the opaque pass or the see-through one. In the
+    // opaque pass the far side of a closed shape is always hidden behind its near side and
+    // is not drawn at all.
+    void add(PrimitiveShape shape, const Mat4& model, Vec4 color, const Texture* texture, Vec4 uvTransform, const View& view);
+    void submit(const DrawRun& run);
+    void setCulling(FaceCulling culling);
+    FaceCulling culling_ = FaceCulling::Off;
 
     TextureCache& textures_;
     ShaderProgram shader_;
     std::array<GpuMesh, kPrimitiveShapeCount> meshes_{};
+    std::array<float, kPrimitiveShapeCount> shapeRadius_{};  // about the local origin
+    std::array<long, kPrimitiveShapeCount> shapeTriangles_{};
+    GLuint instanceVbo_ = 0;
+    GpuMesh merged_;
     struct Uniforms {
-        GLint model, viewProj, normal, color, useTexture, uvTransform, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward;
+        GLint viewProj, useTexture, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward;
     } u_{};
     std::vector<DrawItem> opaque_, transparent_;
+    DrawBatches batches_;
     std::vector<FigurePart> parts_;
     std::unordered_map<const Animator*, PersonMotion> people_;
     std::unordered_map<const Animator*, DoorMotion> doors_;
