@@ -38,12 +38,12 @@ by_name = {r["run_name"]: r for r in runs}
 clear = by_name["BM_ClearOnlyFrame"]["real_time"]
 office = by_name["BM_BusyOfficeFrame"]["real_time"]
 print(f"clear-only frame: {clear:.2f} ms; test office: {office:.2f} ms, {office / clear:.1f}x (medians of five)")
-print(f"{'view':<18} {'frame ms':>8} {'fps':>5} {'/clear':>6} {'/1 draw':>7} {'draws':>5} {'shapes':>6} {'triangles':>9}")
+print(f"{'view':<18} {'frame ms':>8} {'fps':>5} {'/clear':>6} {'/1 draw':>7} {'cpu ms':>6} {'draws':>5} {'shapes':>6} {'triangles':>9}")
 for r in runs:
     if not r["run_name"].startswith(("BM_BusiestView/", "BM_HeldView/")):
         continue
     name = r["run_name"].split("/", 1)[1]
     v = r["view_ms"]
     print(f"{name:<18} {v:8.2f} {1000.0 / v:5.0f} {r['view_per_clear']:6.2f} {r['view_per_one_draw']:7.2f} "
-          f"{r['draw_calls']:5.0f} {r['shapes']:6.0f} {r['triangles']:9.0f}")
+          f"{r['view_cpu_ms']:6.2f} {r['draw_calls']:5.0f} {r['shapes']:6.0f} {r['triangles']:9.0f}")
 PY

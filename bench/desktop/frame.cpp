@@ -26,6 +26,7 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/desktop/AdOverlay.h"
@@ -258,8 +259,18 @@ double millisecondsOf(const std::function<void()>& frame) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Processor time of the whole process so far, every thread (the renderer's own included).
+double processorMilliseconds() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    return ms(r.ru_utime) + ms(r.ru_stime);
+}
+
 // A held view, turn by turn with a clear-only frame and its one-draw yardstick; the counters
-// are each frame's mean time over the repetition and their ratios.
+// are each frame's mean time over the repetition and their ratios, and the processor time a
+// view's frame takes in this process, all its threads together: on a loaded machine, what
+// the frame would ask of processors of its own (the X server's copy to the screen aside).
 void holdView(benchmark::State& state, const HeldView& v) {
     Screen& s = screen();
     DayRun& d = dayRun(s, v);
@@ -268,16 +279,19 @@ void holdView(benchmark::State& state, const HeldView& v) {
     d.world.mergeLastFrame();
     const int drawCalls = d.world.drawCalls(), shapes = d.world.shapesDrawn();
     const long triangles = d.world.trianglesDrawn();
-    double clear = 0.0, view = 0.0, merged = 0.0;
+    double clear = 0.0, view = 0.0, merged = 0.0, viewProcessor = 0.0;
     for (auto _ : state) {
         clear += millisecondsOf([&] { clearFrame(s); });
+        const double before = processorMilliseconds();
         view += millisecondsOf([&] { d.drawFrame(false); });
+        viewProcessor += processorMilliseconds() - before;
         merged += millisecondsOf([&] { d.drawFrame(true); });
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["clear_ms"] = clear / n;
     state.counters["view_ms"] = view / n;
     state.counters["one_draw_ms"] = merged / n;
+    state.counters["view_cpu_ms"] = viewProcessor / n;
     state.counters["view_per_clear"] = view / clear;
     state.counters["view_per_one_draw"] = view / merged;
     state.counters["draw_calls"] = drawCalls;
