@@ -185,6 +185,7 @@ struct DayRun {
             return;
         }
         if (!world.init(s.window.dialect(), error)) return;
+        world.setFonts(&s.fonts);
         runner->engine().services().provide<AdOverlay>(&ads);
         feed = std::make_unique<AdServiceFeed>(*runner);
         runner->engine().input().screenSize = s.window.drawableSize();

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/SceneSyntax.h"
+#include "platform/audio/VoiceClips.h"
 
 namespace td {
 
@@ -203,6 +204,9 @@ void Builder::material(const SceneStatement& st) {
             if (e.empty()) e = codec::toText(*v, m.texture);
         } else if (p.key == "tiling") {
             e = codec::toFloats(p, &m.tiling.x, 2);
+        } else if (p.key == "emission") {
+            e = codec::toFloats(p, &m.emission, 1);
+            if (e.empty() && !(m.emission >= 0.0f && m.emission <= 1.0f)) e = "emission is a share of the surface's own light, 0 to 1";
         } else if (p.key == "offset") {
             Vec2 offset{0.0f};
             e = codec::toFloats(p, &offset.x, 2);
@@ -423,8 +427,15 @@ Material* Builder::findMaterial(const std::string& name, std::string& error) {
 
 std::string Builder::checkClip(const std::string& name) {
     const fs::path dir = fs::path(engine_.dataDir()) / "audio";
-    for (const char* ext : {".ogg", ".wav"})
-        if (fs::exists(dir / (name + ext))) return {};
+    auto found = [](const fs::path& file) { return fs::exists(file.string() + ".ogg") || fs::exists(file.string() + ".wav"); };
+    if (isVoiceClip(name)) {  // spoken in at least one language
+        const fs::path voices = dir / kVoiceClipPrefix;
+        std::error_code ec;
+        for (const auto& language : fs::directory_iterator(voices, ec))
+            if (language.is_directory(ec) && found(dir / voiceClipIn(name, language.path().filename().string()))) return {};
+        return "no sound clip '" + name + "' in any language's folder of " + voices.string();
+    }
+    if (found(dir / name)) return {};
     return "no sound clip '" + name + "' in " + dir.string();
 }
 

@@ -106,14 +106,16 @@ TEST(DrawBatches, SeeThroughShapesKeepTheirFarToNearOrderAndOnlyNeighboursShareA
     EXPECT_EQ(b.opaqueRuns(), 1u);
 }
 
-TEST(DrawBatches, AnInstanceCarriesItsColourTexturePlacementAndTheNormalsOfAStretchedShape) {
+TEST(DrawBatches, AnInstanceCarriesItsColourTexturePlacementEmissionAndTheNormalsOfAStretchedShape) {
     DrawItem stretched = item(PrimitiveShape::Box, 2);
     stretched.model = glm::scale(stretched.model, {4, 1, 1});
     stretched.color = {0.1f, 0.2f, 0.3f, 1};
     stretched.uvTransform = {2, 3, 0.25f, 0.5f};
+    stretched.emission = 0.75f;
     const DrawInstance d = drawInstance(stretched);
     EXPECT_EQ(d.color, stretched.color);
     EXPECT_EQ(d.uvTransform, stretched.uvTransform);
+    EXPECT_EQ(d.emission, 0.75f);
     // A normal along x shrinks by the stretch along x (it is renormalised in the shader).
     EXPECT_FLOAT_EQ(d.normal[0].x, 0.25f);
     EXPECT_FLOAT_EQ(d.normal[1].y, 1.0f);

@@ -103,10 +103,11 @@ int runDesktop(Runner& runner) {
         return 1;
     }
     if (!screen.fonts.init(error)) std::cerr << "twentydays: " << error << '\n';
+    screen.world.setFonts(&screen.fonts);
 
     SdlAudioDevice audio(engine.dataDir());
     if (audio.open(error))
-        engine.setAudioDevice(&audio);
+        runner.setAudioDevice(&audio);
     else
         std::cerr << "twentydays: no sound (" << error << "); the game goes on silent\n";
     engine.linkOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
@@ -167,7 +168,7 @@ int runDesktop(Runner& runner) {
         settings.textScale = input.textScale();
         if (!saveWindowSettings(options.saveDir, settings, error)) std::cerr << "twentydays: " << error << '\n';
     }
-    engine.setAudioDevice(nullptr);
+    runner.setAudioDevice(nullptr);
     engine.services().provide<AdOverlay>(nullptr);
     const int finished = runner.finish();
     return status != 0 ? status : finished;

@@ -15,7 +15,7 @@ bool sameDraw(const DrawRun& run, const DrawItem& item) {
 
 DrawInstance drawInstance(const DrawItem& item) {
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
-    return {item.model, {normal[0], normal[1], normal[2]}, item.color, item.uvTransform};
+    return {item.model, {normal[0], normal[1], normal[2]}, item.color, item.uvTransform, item.emission};
 }
 
 void DrawBatches::append(const DrawItem& item) {

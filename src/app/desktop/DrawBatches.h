@@ -1,8 +1,8 @@
 #pragma once
 // The world's shapes of one frame gathered into few draw calls: every shape of one mesh, one
 // texture and one face culling goes into one instanced draw, each instance carrying its own
-// matrices, colour and texture placement. A software renderer pays per draw call as much
-// as for a few hundred triangles, and an office is hundreds of small boxes.
+// matrices, colour, texture placement and emission. A software renderer pays per draw call
+// as much as for a few hundred triangles, and an office is hundreds of small boxes.
 //
 // Opaque shapes are drawn nearest first (the depth test then skips the pixels they hide):
 // each group in the order of its nearest shape, its shapes near to far. See-through shapes
@@ -27,6 +27,7 @@ struct DrawItem {
     Vec4 uvTransform;  // tiling xy, offset zw
     float depth;       // view distance
     FaceCulling culling;
+    float emission = 0.0f;  // the surface's own light, 0 to 1
 };
 
 // What one instance of a draw reads, laid out as the shader's per-instance attributes.
@@ -35,6 +36,7 @@ struct DrawInstance {
     Vec3 normal[3];  // the columns of the inverse transpose of the model's linear part
     Vec4 color;
     Vec4 uvTransform;
+    float emission;
 };
 
 // One draw call: `count` instances of `shape` from `first` on.

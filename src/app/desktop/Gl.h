@@ -52,6 +52,7 @@
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                     \
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)               \
     X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)                   \
+    X(PFNGLVERTEXATTRIB1FPROC, glVertexAttrib1f)                             \
     X(PFNGLVERTEXATTRIB3FPROC, glVertexAttrib3f)                             \
     X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f)                             \
     X(PFNGLGENTEXTURESPROC, glGenTextures)                                   \

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the 3D world through the main camera: every live MeshRenderer as its primitive with
-// its first material (colour, texture with tiling and offset), people and doors by their
-// Animator's rig, lit by one sun and a sky-and-floor ambient. Shapes the camera cannot see
-// are skipped; the rest go out as a few instanced draws (DrawBatches.h).
+// its first material (colour, texture with tiling and offset, emission), people and doors by
+// their Animator's rig, the words of signs, lit by one sun and a sky-and-floor ambient and
+// shaded in the corners of the room the camera is in; rooms the camera is outside of are
+// drawn open. Shapes the camera cannot see are skipped; the rest go out as a few instanced
+// draws (DrawBatches.h).
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -12,9 +14,11 @@
 #include "app/desktop/Figures.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/PrimitiveMeshes.h"
-#include "app/desktop/Shader.h"
+#include "app/desktop/RoomCutaway.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/ViewFrustum.h"
+#include "app/desktop/WorldShader.h"
+#include "app/desktop/WorldSigns.h"
 
 namespace td {
 
@@ -28,6 +32,8 @@ public:
     explicit WorldRenderer(TextureCache& textures) : textures_(textures) {}
     ~WorldRenderer();
     bool init(GlslDialect dialect, std::string& error);
+    // The font atlas the words on signs are written with; without one signs stay blank.
+    void setFonts(FontAtlas* fonts) { signs_.setFonts(fonts); }
     // Clears to the camera's background (or a neutral grey without a camera) and draws.
     void draw(Engine& engine, Vec2 viewport, float dt);
     // Only clears: the cheapest frame, the baseline of the renderer's benchmark.
@@ -52,29 +58,36 @@ private:
         Mat4 view, viewProj;
         ViewFrustum frustum;
     };
+    // How a shape's surface looks: its colour, texture and placement, its own light.
+    struct Surface {
+        Vec4 color;
+        const Texture* texture = nullptr;
+        Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};  // tiling xy, offset zw
+        float emission = 0.0f;
+    };
     // The camera's view for this frame (after clearing to its background), or none.
     std::optional<View> beginPass(Engine& engine, Vec2 viewport);
     void collect(GameObject& o, const View& view, float dt);
     void addMesh(GameObject& o, const Mat4& model, const View& view);
     void addPerson(GameObject& o, Animator& a, const View& view, float dt);
+    bool mayShow(PrimitiveShape shape, const Mat4& model, const View& view) const;
     // Keeps a shape the camera may see, in the opaque pass or the see-through one. In the
     // opaque pass the far side of a closed shape is always hidden behind its near side and
     // is not drawn at all.
-    void add(PrimitiveShape shape, const Mat4& model, Vec4 color, const Texture* texture, Vec4 uvTransform, const View& view);
+    void add(PrimitiveShape shape, const Mat4& model, const Surface& surface, const View& view);
     void submit(const DrawRun& run);
     void setCulling(FaceCulling culling);
     FaceCulling culling_ = FaceCulling::Off;
 
     TextureCache& textures_;
-    ShaderProgram shader_;
+    WorldShader shader_;
+    RoomCutaway rooms_;
+    WorldSigns signs_;
     std::array<GpuMesh, kPrimitiveShapeCount> meshes_{};
     std::array<float, kPrimitiveShapeCount> shapeRadius_{};  // about the local origin
     std::array<long, kPrimitiveShapeCount> shapeTriangles_{};
     GLuint instanceVbo_ = 0;
     GpuMesh merged_;
-    struct Uniforms {
-        GLint viewProj, useTexture, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward;
-    } u_{};
     std::vector<DrawItem> opaque_, transparent_;
     DrawBatches batches_;
     std::vector<FigurePart> parts_;
