@@ -1,5 +1,5 @@
 # The desktop front-end's tests: its window-free pieces (text layout, PNG files, meshes, icon
-# names, where the ads sit and what they say, the menu keys, the game-controller mapping, the
+# names, the people's walk, looks and faces, where the ads sit and what they say, the menu keys, the game-controller mapping, the
 # window's remembered settings) are compiled into td_tests; the rest is tested through the
 # `twentydays` binary under Xvfb.
 target_sources(td_tests PRIVATE
@@ -12,6 +12,10 @@ target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/WindowSettings.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/AdLayout.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/AdCreatives.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/desktop/AdServiceFeed.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/AdServiceFeed.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/Figures.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/FigureStyle.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/Gait.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/FaceAtlas.cpp)
 target_link_libraries(td_tests PRIVATE PkgConfig::TD_PNG ${TD_SDL2_TARGET})
 target_compile_definitions(td_tests PRIVATE TD_DESKTOP_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/desktop/data")

@@ -90,6 +90,7 @@ bool WorldRenderer::init(GlslDialect dialect, std::string& error) {
           shader_.uniform("uAmbientGround"), shader_.uniform("uFog"),    shader_.uniform("uEye"),
           shader_.uniform("uEyeForward")};
     glUniform1i(shader_.uniform("uTex"), 0);
+    faces_ = textures_.made("(faces)", paintFaceAtlas());
     for (int s = 0; s < kPrimitiveShapeCount; ++s) {
         const MeshData data = makePrimitive(static_cast<PrimitiveShape>(s));
         GpuMesh& m = meshes_[static_cast<std::size_t>(s)];
@@ -214,17 +215,17 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) 
 }
 
 void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, float dt) {
+    const Transform& t = o.transform();
     PersonMotion& motion = people_[&a];
-    updatePersonMotion(a, dt, motion);
+    updatePersonMotion(personTargets(a), t.position(), dt, motion);
     const MeshRenderer* mr = o.get<MeshRenderer>();
     const Material* mat = mr && !mr->materials.empty() ? mr->material(0) : nullptr;
-    FigureLook look = figureLookFor(o.name(), mat ? &mat->color : nullptr);
+    FigureLook look = figureLookFor(o.name(), mat ? mat->name() : std::string(), mat ? &mat->color : nullptr);
     // A second and third material give the skin and the hair: two figures of one person (a
     // candidate walking in and the same candidate seated) then look alike whatever their names.
     if (mr && mr->materials.size() > 1 && mr->material(1)) look.skin = mr->material(1)->color;
     if (mr && mr->materials.size() > 2 && mr->material(2)) look.hair = mr->material(2)->color;
     // People stand where their object is and turn with it; their size is their own.
-    const Transform& t = o.transform();
     const Mat4 base = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     const float phase = static_cast<float>(std::hash<std::string>{}(o.name()) % 1000) * 0.0123f;
     parts_.clear();
@@ -235,7 +236,9 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, floa
                             -(view * shadow[3]).z});
     for (const FigurePart& p : parts_) {
         const Mat4 model = base * p.local;
-        opaque_.push_back({p.shape, model, p.color, nullptr, {1, 1, 0, 0}, -(view * model[3]).z});
+        const bool face = p.piece == FigurePiece::Face && faces_;
+        opaque_.push_back({p.shape, model, p.color, face ? faces_ : nullptr, face ? faceFrameTransform(p.face) : Vec4{1, 1, 0, 0},
+                           -(view * model[3]).z});
     }
 }
 
