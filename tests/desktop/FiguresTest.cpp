@@ -193,6 +193,47 @@ TEST(FigureMotion, ASeatedPersonHasTheFeetOnTheFloorInFrontOfTheChair) {
     }
 }
 
+// Clapping brings the hands together in front of the chest and apart again, several times a
+// second; talking moves the right hand while the left one hangs.
+TEST(FigureMotion, ClappingHandsMeetInFrontAndTalkingHandsMove) {
+    PersonTargets clapping;
+    clapping.clapping = true;
+    PersonMotion m;
+    updatePersonMotion(clapping, {}, 1.0f / 60.0f, m);
+    float nearest = 1e9f, farthest = 0.0f;
+    int meetings = 0;
+    bool together = false;
+    for (int f = 0; f < 60; ++f) {
+        std::vector<FigurePart> parts;
+        buildPerson(m, FigureLook{}, f / 60.0, 0.0f, parts);
+        const Vec3 left = pieceAt(parts, FigurePiece::LeftHand, {}), right = pieceAt(parts, FigurePiece::RightHand, {});
+        const float apart = glm::length(left - right);
+        nearest = std::min(nearest, apart), farthest = std::max(farthest, apart);
+        if (apart < 0.09f && !together) ++meetings;
+        together = apart < 0.09f;
+        EXPECT_GT(left.z, 0.2f) << "in front of the body";
+        EXPECT_GT(left.y, 0.9f) << "above the waist";
+    }
+    EXPECT_LT(nearest, 0.08f);
+    EXPECT_GT(farthest, 0.14f);
+    EXPECT_GE(meetings, 2) << "claps in one second";
+
+    PersonTargets talking;
+    talking.talking = true;
+    PersonMotion t;
+    updatePersonMotion(talking, {}, 1.0f / 60.0f, t);
+    Vec3 rightLow{1e9f}, rightHigh{-1e9f}, leftLow{1e9f}, leftHigh{-1e9f};
+    for (int f = 0; f < 120; ++f) {
+        std::vector<FigurePart> parts;
+        buildPerson(t, FigureLook{}, f / 60.0, 0.0f, parts);
+        const Vec3 r = pieceAt(parts, FigurePiece::RightHand, {}), l = pieceAt(parts, FigurePiece::LeftHand, {});
+        rightLow = glm::min(rightLow, r), rightHigh = glm::max(rightHigh, r);
+        leftLow = glm::min(leftLow, l), leftHigh = glm::max(leftHigh, l);
+    }
+    EXPECT_GT(rightHigh.y - rightLow.y, 0.05f) << "the speaking hand gestures";
+    EXPECT_LT(leftHigh.y - leftLow.y, 0.03f) << "the other one rests";
+}
+
 TEST(FigureStyle, TheCastDressesByRoleAndHiresKeepTheirHaircut) {
     struct Case {
         const char* clothes;

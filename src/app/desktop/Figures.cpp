@@ -271,11 +271,12 @@ void buildPerson(const PersonMotion& m, const FigureLook& look, double time, flo
         roll = mix(roll, 70.0f, limp);
         elbow = mix(elbow, 0.0f, limp);
         // Yaw and roll mirror for the right arm so that "inwards" and "outwards" match.
-        const Mat4 shoulder = waist * translate({0.215f * build * s, 0.45f + 0.004f * breathe, 0.0f}) * rotY(yaw * s) * rotX(pitch) * rotZ(roll * s);
+        const Mat4 shoulder = waist * translate({0.215f * build * s, 0.45f + 0.004f * breathe, 0.0f}) * rotY(-yaw * s) * rotX(pitch) * rotZ(roll * s);
         out.push_back({PrimitiveShape::FigureLimb, shoulder * translate({0, -0.13f, 0}) * scale({0.095f * build, 0.16f, 0.095f}), look.clothes});
         const Mat4 forearm = shoulder * translate({0, -0.28f, 0}) * rotX(elbow);
         out.push_back({PrimitiveShape::FigureLimb, forearm * translate({0, -0.12f, 0}) * scale({0.08f * build, 0.145f, 0.08f}), wear.sleeves});
-        out.push_back({PrimitiveShape::FigureSphere, forearm * translate({0, -0.3f, 0.0f}) * scale({0.07f, 0.1f, 0.045f}), look.skin});
+        out.push_back({PrimitiveShape::FigureSphere, forearm * translate({0, -0.3f, 0.0f}) * scale({0.07f, 0.1f, 0.045f}), look.skin,
+                       right ? FigurePiece::RightHand : FigurePiece::LeftHand});
     }
 }
 

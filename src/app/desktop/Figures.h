@@ -61,7 +61,7 @@ struct FigureLook {
 FigureLook figureLookFor(const std::string& name, const std::string& clothesName, const Vec4* clothes);
 
 // Which part of a person a part is, where something needs to find it again.
-enum class FigurePiece { Other, Face, LeftShoe, RightShoe };
+enum class FigurePiece { Other, Face, LeftShoe, RightShoe, LeftHand, RightHand };
 
 struct FigurePart {
     PrimitiveShape shape;
