@@ -15,10 +15,12 @@
 namespace td::test {
 namespace {
 
-// Where a piece of the figure is in the world, for a person standing at `at` facing +Z.
-Vec3 pieceAt(const std::vector<FigurePart>& parts, FigurePiece piece, Vec3 at) {
+// Where a piece of the figure is in the world, for a person standing at `at` turned by
+// `facing` degrees from +Z towards +X.
+Vec3 pieceAt(const std::vector<FigurePart>& parts, FigurePiece piece, Vec3 at, float facing = 0.0f) {
+    const Mat4 turn = glm::rotate(Mat4(1.0f), glm::radians(facing), Vec3{0, 1, 0});
     for (const FigurePart& p : parts)
-        if (p.piece == piece) return at + Vec3(p.local[3]);
+        if (p.piece == piece) return at + Vec3(turn * p.local[3]);
     ADD_FAILURE() << "no such piece";
     return at;
 }
@@ -26,15 +28,19 @@ Vec3 pieceAt(const std::vector<FigurePart>& parts, FigurePiece piece, Vec3 at) {
 struct WalkCase {
     float speed;  // m/s
     int fps;
+    float facing = 0.0f;  // degrees between where the body faces and where it goes
 };
 
-// Walks a person along +Z at a steady speed; after the blend into the walk has settled, every
-// stance of the left foot (the first half of the cycle, ends excluded) keeps the shoe on one
-// spot of the floor, while across the whole walk the shoe travels as far as the body.
+// Walks a person along +Z at a steady speed, facing ahead, turned aside (a player whose body
+// is still turning to the stick) or backwards; after the blend into the walk has settled,
+// every stance of the left foot (the first half of the cycle, ends excluded) keeps the shoe
+// on one spot of the floor, while across the whole walk the shoe travels as far as the body.
 TEST(FigureWalk, ThePlantedFootStaysStillWhileTheBodyMovesOver) {
-    const std::vector<WalkCase> cases{{0.8f, 60}, {2.0f, 60}, {3.5f, 60}, {3.5f, 30}, {3.5f, 144}, {1.4f, 25}};
+    const std::vector<WalkCase> cases{{0.8f, 60},        {2.0f, 60},        {3.5f, 60},         {3.5f, 30}, {3.5f, 144},
+                                      {1.4f, 25},        {3.5f, 60, 40.0f}, {2.0f, 60, -55.0f}, {1.2f, 60, 180.0f}};
     for (const WalkCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.speed << " m/s at " << c.fps << " fps");
+        SCOPED_TRACE(testing::Message() << c.speed << " m/s at " << c.fps << " fps, facing " << c.facing);
+        const Vec3 forward{std::sin(glm::radians(c.facing)), 0.0f, std::cos(glm::radians(c.facing))};
         PersonMotion motion;
         PersonTargets walking;
         walking.walking = true;
@@ -49,10 +55,10 @@ TEST(FigureWalk, ThePlantedFootStaysStillWhileTheBodyMovesOver) {
         const int settle = 2 * c.fps, frames = 8 * c.fps;
         for (int f = 0; f < frames; ++f) {
             body.z += c.speed * dt;
-            updatePersonMotion(walking, body, dt, motion);
+            updatePersonMotion(walking, body, forward, dt, motion);
             parts.clear();
             buildPerson(motion, FigureLook{}, f * dt, 0.0f, parts);
-            const Vec3 shoe = pieceAt(parts, FigurePiece::LeftShoe, body);
+            const Vec3 shoe = pieceAt(parts, FigurePiece::LeftShoe, body, c.facing);
             if (f == settle) firstShoe = shoe;
             if (f < settle) continue;
             const float p = motion.gait.phase;
@@ -63,7 +69,7 @@ TEST(FigureWalk, ThePlantedFootStaysStillWhileTheBodyMovesOver) {
         }
         EXPECT_GE(stances, 2);
         EXPECT_LT(worstSlide, 0.004f) << "metres the planted shoe slid";
-        const Vec3 lastShoe = pieceAt(parts, FigurePiece::LeftShoe, body);
+        const Vec3 lastShoe = pieceAt(parts, FigurePiece::LeftShoe, body, c.facing);
         const float walked = c.speed * static_cast<float>(frames - settle) * dt;
         EXPECT_NEAR(lastShoe.z - firstShoe.z, walked, 2.0f * motion.gait.stepLength);
         EXPECT_NEAR(motion.walk, 1.0f, 0.01f);
@@ -79,7 +85,7 @@ TEST(FigureWalk, ThePhaseComesFromDistanceNotTime) {
         gait.stepLength = stepLengthAt(2.0f);
         const float dt = 1.0f / static_cast<float>(fps);
         const int frames = static_cast<int>(std::lround(metres / 2.0f / dt));
-        for (int f = 0; f <= frames; ++f) gait.advance({0.0f, 0.0f, 2.0f * dt * static_cast<float>(f)}, dt);
+        for (int f = 0; f <= frames; ++f) gait.advance({0.0f, 0.0f, 2.0f * dt * static_cast<float>(f)}, {0, 0, 1}, dt);
         return gait;
     };
     const Gait at30 = phaseAfter(30, 10.0f), at144 = phaseAfter(144, 10.0f);
@@ -89,19 +95,19 @@ TEST(FigureWalk, ThePhaseComesFromDistanceNotTime) {
 
     Gait gait = at30;
     const float before = gait.phase;
-    for (int f = 0; f < 60; ++f) gait.advance(gait.lastPosition, 1.0f / 60.0f);
+    for (int f = 0; f < 60; ++f) gait.advance(gait.lastPosition, {0, 0, 1}, 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(gait.phase, before) << "standing still";
     EXPECT_LT(gait.speed, 0.01f);
-    gait.advance(gait.lastPosition + Vec3{25.0f, 0.0f, -4.0f}, 1.0f / 60.0f);
+    gait.advance(gait.lastPosition + Vec3{25.0f, 0.0f, -4.0f}, {0, 0, 1}, 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(gait.phase, before) << "a teleport is no step";
-    gait.advance(gait.lastPosition + Vec3{0.0f, 3.0f, 0.0f}, 1.0f / 60.0f);
+    gait.advance(gait.lastPosition + Vec3{0.0f, 3.0f, 0.0f}, {0, 0, 1}, 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(gait.phase, before) << "height is no distance walked";
 
     // With the walk flag on and no movement the legs come to rest instead of paddling.
     PersonMotion held;
     PersonTargets walking;
     walking.walking = true;
-    for (int f = 0; f < 120; ++f) updatePersonMotion(walking, {1.0f, 0.0f, 1.0f}, 1.0f / 60.0f, held);
+    for (int f = 0; f < 120; ++f) updatePersonMotion(walking, {1.0f, 0.0f, 1.0f}, {0, 0, 1}, 1.0f / 60.0f, held);
     EXPECT_LT(held.walk, 0.01f);
 }
 
@@ -158,15 +164,15 @@ TEST(FigureMotion, BlendsStartWhereTheyWereAndEndWhereTheyAreAsked) {
         SCOPED_TRACE(c.what);
         // The first look takes the flags as they are.
         PersonMotion fresh;
-        updatePersonMotion(c.targets, {}, dt, fresh);
+        updatePersonMotion(c.targets, {}, {0, 0, 1}, dt, fresh);
         EXPECT_NEAR(fresh.*c.weight, 1.0f, 1e-3f);
         // A change later blends: not at once, steadily, and all the way.
         PersonMotion m;
-        updatePersonMotion(PersonTargets{}, {}, dt, m);
+        updatePersonMotion(PersonTargets{}, {}, {0, 0, 1}, dt, m);
         EXPECT_FLOAT_EQ(m.*c.weight, 0.0f);
         float last = 0.0f;
         for (int f = 0; f < 120; ++f) {
-            updatePersonMotion(c.targets, {}, dt, m);
+            updatePersonMotion(c.targets, {}, {0, 0, 1}, dt, m);
             EXPECT_GE(m.*c.weight, last);
             last = m.*c.weight;
             if (f == 2) {
@@ -174,7 +180,7 @@ TEST(FigureMotion, BlendsStartWhereTheyWereAndEndWhereTheyAreAsked) {
             }
         }
         EXPECT_GT(last, 0.97f);
-        for (int f = 0; f < 240; ++f) updatePersonMotion(PersonTargets{}, {}, dt, m);
+        for (int f = 0; f < 240; ++f) updatePersonMotion(PersonTargets{}, {}, {0, 0, 1}, dt, m);
         EXPECT_LT(m.*c.weight, 0.01f) << "and back";
     }
 }
@@ -183,7 +189,7 @@ TEST(FigureMotion, ASeatedPersonHasTheFeetOnTheFloorInFrontOfTheChair) {
     PersonMotion m;
     PersonTargets seated;
     seated.sitting = true;
-    updatePersonMotion(seated, {}, 1.0f / 60.0f, m);
+    updatePersonMotion(seated, {}, {0, 0, 1}, 1.0f / 60.0f, m);
     std::vector<FigurePart> parts;
     buildPerson(m, FigureLook{}, 0.0, 0.0f, parts);
     for (const FigurePiece shoe : {FigurePiece::LeftShoe, FigurePiece::RightShoe}) {
@@ -199,7 +205,7 @@ TEST(FigureMotion, ClappingHandsMeetInFrontAndTalkingHandsMove) {
     PersonTargets clapping;
     clapping.clapping = true;
     PersonMotion m;
-    updatePersonMotion(clapping, {}, 1.0f / 60.0f, m);
+    updatePersonMotion(clapping, {}, {0, 0, 1}, 1.0f / 60.0f, m);
     float nearest = 1e9f, farthest = 0.0f;
     int meetings = 0;
     bool together = false;
@@ -221,7 +227,7 @@ TEST(FigureMotion, ClappingHandsMeetInFrontAndTalkingHandsMove) {
     PersonTargets talking;
     talking.talking = true;
     PersonMotion t;
-    updatePersonMotion(talking, {}, 1.0f / 60.0f, t);
+    updatePersonMotion(talking, {}, {0, 0, 1}, 1.0f / 60.0f, t);
     Vec3 rightLow{1e9f}, rightHigh{-1e9f}, leftLow{1e9f}, leftHigh{-1e9f};
     for (int f = 0; f < 120; ++f) {
         std::vector<FigurePart> parts;

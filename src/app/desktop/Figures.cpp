@@ -144,8 +144,8 @@ PersonTargets personTargets(const Animator& a) {
     return t;
 }
 
-void updatePersonMotion(const PersonTargets& t, Vec3 position, float dt, PersonMotion& m) {
-    m.gait.advance(position, dt);
+void updatePersonMotion(const PersonTargets& t, Vec3 position, Vec3 forward, float dt, PersonMotion& m) {
+    m.gait.advance(position, forward, dt);
     // Legs walk only while the body really moves, so a walker held against a wall or a walk
     // flag left on at a standstill never paddles on the spot.
     const float moving = std::clamp(m.gait.speed / 0.6f, 0.0f, 1.0f);
@@ -216,7 +216,8 @@ void buildPerson(const PersonMotion& m, const FigureLook& look, double time, flo
         foot = mix(foot, Vec3{0.0f, LegMeasures::kAnkle, 0.46f}, sit);
         foot = mix(foot, Vec3{0.0f, hipY - 1.0f, 0.0f}, limp);
         const LegAngles leg = reachLeg({foot.z, foot.y - hipY});
-        const Mat4 hip = root * translate({LegMeasures::kHipSpread * s, hipY, 0.0f}) * rotZ(10.0f * s * limp) * rotX(leg.hip);
+        // Legs turn with the way the body goes, so a foot planted while it turns stays put.
+        const Mat4 hip = root * translate({LegMeasures::kHipSpread * s, hipY, 0.0f}) * rotY(w * m.gait.heading) * rotZ(10.0f * s * limp) * rotX(leg.hip);
         out.push_back({PrimitiveShape::FigureLimb, hip * translate({0, -0.23f, 0}) * scale({0.15f * build, 0.25f, 0.15f}), wear.trousers});
         const Mat4 knee = hip * translate({0, -LegMeasures::kThigh, 0}) * rotX(leg.knee);
         out.push_back({PrimitiveShape::FigureLimb, knee * translate({0, -0.22f, 0}) * scale({0.12f * build, 0.245f, 0.12f}), wear.trousers});

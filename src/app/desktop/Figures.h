@@ -45,8 +45,9 @@ struct PersonTargets {
 PersonTargets personTargets(const Animator& animator);
 
 // Eases the motion towards `targets` over `dt` seconds; `position` is where the person
-// stands in the world now, which moves the walk on by the distance covered.
-void updatePersonMotion(const PersonTargets& targets, Vec3 position, float dt, PersonMotion& motion);
+// stands in the world now and `forward` where they face, which moves the walk on by the
+// distance covered.
+void updatePersonMotion(const PersonTargets& targets, Vec3 position, Vec3 forward, float dt, PersonMotion& motion);
 void updateDoorMotion(const Animator& animator, float dt, DoorMotion& motion);
 
 struct FigureLook {

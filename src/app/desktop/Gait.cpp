@@ -19,7 +19,7 @@ float wrap(float phase) { return phase - std::floor(phase); }
 
 float stepLengthAt(float speed) { return std::clamp(0.25f + 0.15f * speed, 0.25f, 0.78f); }
 
-void Gait::advance(Vec3 position, float dt) {
+void Gait::advance(Vec3 position, Vec3 forward, float dt) {
     if (!placed) {
         lastPosition = position;
         placed = true;
@@ -30,12 +30,23 @@ void Gait::advance(Vec3 position, float dt) {
     lastPosition = position;
     const float distance = glm::length(moved);
     if (distance > kTeleport) return;
+    const float k = dt > 0.0f ? 1.0f - std::exp(-kSpeedRate * dt) : 0.0f;
     if (dt > 0.0f) {
-        const float k = 1.0f - std::exp(-kSpeedRate * dt);
         speed += (distance / dt - speed) * k;
         stepLength += (stepLengthAt(speed) - stepLength) * k;
     }
-    phase = wrap(phase + distance / (2.0f * stepLength));
+    if (distance < 1e-6f) return;
+    // The way the body goes, in its own terms: ahead, to its left (+X) or back.
+    const Vec3 ahead = glm::length(Vec3{forward.x, 0.0f, forward.z}) > 1e-6f ? glm::normalize(Vec3{forward.x, 0.0f, forward.z}) : Vec3{0, 0, 1};
+    const Vec3 left{ahead.z, 0.0f, -ahead.x};
+    float aside = std::atan2(glm::dot(moved, left), glm::dot(moved, ahead)) * kDeg;
+    float direction = 1.0f;
+    if (std::abs(aside) > 90.0f) {  // backwards: the same legs, the cycle run the other way
+        direction = -1.0f;
+        aside -= std::copysign(180.0f, aside);
+    }
+    heading += (std::clamp(aside, -kMostHeading, kMostHeading) - heading) * k;
+    phase = wrap(phase + direction * distance / (2.0f * stepLength));
 }
 
 Vec3 footAt(float phase, float step, float lift) {

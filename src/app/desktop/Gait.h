@@ -21,13 +21,21 @@ struct Gait {
     float phase = 0.0f;       // 0..1 over a full cycle: the left foot's stance is the first half
     float speed = 0.0f;       // m/s, eased
     float stepLength = 0.3f;  // metres the body moves per step (half a cycle)
+    // Degrees the legs step to the side of where the body faces (> 0 towards its left), for
+    // a body that turns while it walks or steps aside; a body walking backwards runs the
+    // cycle backwards instead.
+    float heading = 0.0f;
     Vec3 lastPosition{0.0f};
     bool placed = false;
 
     // Moves the phase on by the horizontal distance from the last position to `position`
-    // over `dt` seconds. A jump of more than a couple of metres is a teleport, not a step.
-    void advance(Vec3 position, float dt);
+    // over `dt` seconds, for a body facing `forward`. A jump of more than a couple of metres
+    // is a teleport, not a step.
+    void advance(Vec3 position, Vec3 forward, float dt);
 };
+
+// The most the legs turn aside from the body; beyond it feet slide a little.
+inline constexpr float kMostHeading = 60.0f;
 
 // The step length a walker takes at `speed`: longer steps when faster, within what the legs
 // can reach.

@@ -217,7 +217,7 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) 
 void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, float dt) {
     const Transform& t = o.transform();
     PersonMotion& motion = people_[&a];
-    updatePersonMotion(personTargets(a), t.position(), dt, motion);
+    updatePersonMotion(personTargets(a), t.position(), t.forward(), dt, motion);
     const MeshRenderer* mr = o.get<MeshRenderer>();
     const Material* mat = mr && !mr->materials.empty() ? mr->material(0) : nullptr;
     FigureLook look = figureLookFor(o.name(), mat ? mat->name() : std::string(), mat ? &mat->color : nullptr);
