@@ -91,6 +91,8 @@ void addChestFront(const Mat4& waist, const FigureLook& look, std::vector<Figure
 void addHair(const Mat4& head, const FigureLook& look, float swing, std::vector<FigurePart>& out) {
     auto part = [&](PrimitiveShape shape, const Mat4& local) { out.push_back({shape, head * local, look.hair}); };
     const Mat4 cap = translate({0, 0.03f, -0.018f}) * scale({0.225f, 0.24f, 0.24f});
+    // Longer hair falls past the ears on both sides and frames the face.
+    const Mat4 framing = translate({0, 0.025f, -0.025f}) * scale({0.236f, 0.27f, 0.25f});
     switch (look.style.hair) {
         case Hair::Short: part(PrimitiveShape::Head, cap); break;
         case Hair::Parted:
@@ -103,18 +105,18 @@ void addHair(const Mat4& head, const FigureLook& look, float swing, std::vector<
             break;
         case Hair::Receding: part(PrimitiveShape::Head, translate({0, 0.0f, -0.035f}) * rotX(-14.0f) * scale({0.228f, 0.235f, 0.225f})); break;
         case Hair::Long:
-            part(PrimitiveShape::Head, cap);
+            part(PrimitiveShape::Head, framing);
             part(PrimitiveShape::FigureCapsule, translate({0, -0.1f, -0.065f}) * scale({0.23f, 0.15f, 0.1f}));
             break;
         case Hair::Ponytail: {
-            part(PrimitiveShape::Head, cap);
+            part(PrimitiveShape::Head, framing);
             const Mat4 tie = translate({0, 0.05f, -0.125f});
             part(PrimitiveShape::FigureSphere, tie * scale(Vec3{0.075f}));
             part(PrimitiveShape::FigureLimb, tie * rotX(-25.0f + swing) * translate({0, -0.1f, 0}) * scale({0.07f, 0.11f, 0.065f}));
             break;
         }
         case Hair::Bun:
-            part(PrimitiveShape::Head, cap);
+            part(PrimitiveShape::Head, framing);
             part(PrimitiveShape::FigureSphere, translate({0, 0.1f, -0.1f}) * scale(Vec3{0.12f}));
             break;
     }
