@@ -112,7 +112,7 @@ TEST(FigureWalk, ThePhaseComesFromDistanceNotTime) {
 }
 
 TEST(FigureWalk, LegsReachWhereTheFeetAreAskedToBe) {
-    const std::vector<Vec2> reachable{{0.0f, -0.84f}, {0.3f, -0.8f}, {-0.35f, -0.78f}, {0.46f, -0.44f}, {0.1f, -0.5f}, {-0.2f, -0.6f}};
+    const std::vector<Vec2> reachable{{0.0f, -0.84f}, {0.3f, -0.78f}, {-0.35f, -0.75f}, {0.44f, -0.44f}, {0.1f, -0.5f}, {-0.2f, -0.6f}};
     for (const Vec2 a : reachable) {
         const LegAngles leg = reachLeg(a);
         const Vec2 back = ankleOfLeg(leg);
@@ -120,6 +120,8 @@ TEST(FigureWalk, LegsReachWhereTheFeetAreAskedToBe) {
         EXPECT_NEAR(back.y, a.y, 1e-4f) << a.x << ", " << a.y;
         EXPECT_GE(leg.knee, 0.0f) << "a knee never bends the wrong way";
     }
+    // Standing, the knees are nearly straight.
+    EXPECT_LT(reachLeg({0.0f, LegMeasures::kAnkle - LegMeasures::kStandingHip}).knee, 15.0f);
     // Out of reach: the leg points straight at it, nearly unbent.
     const LegAngles far = reachLeg({0.0f, -3.0f});
     EXPECT_LT(far.knee, 12.0f);

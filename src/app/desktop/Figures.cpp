@@ -208,21 +208,22 @@ void buildPerson(const PersonMotion& m, const FigureLook& look, double time, flo
     // The whole body: hips that sink as the feet spread, a slow shift of weight when
     // standing, lowered onto a chair, or lying limp on its back.
     const float idle = stand * (1.0f - w) * (1.0f - limp);
-    const float hipY = LegMeasures::kHipHeight - w * hipDropAt(cycle, step) - 0.4f * sit;
+    const float walkingHip = LegMeasures::kHipHeight - hipDropAt(cycle, step);
+    const float hipY = mix(mix(LegMeasures::kStandingHip, walkingHip, w), LegMeasures::kSeatedHip, sit);
     const Mat4 root = translate({idle * 0.012f * std::sin(0.7f * t), limp * 0.14f, 0.0f}) * rotX(-88.0f * limp);
 
     // Legs: each foot goes where the gait, the chair or the fall puts it, and the leg reaches it.
     for (float s : {1.0f, -1.0f}) {  // +X is the person's left
         const Vec3 standing{0.0f, LegMeasures::kAnkle, 0.0f};
         Vec3 foot = mix(standing, footAt(cycle + (s > 0 ? 0.0f : 0.5f), step, 0.1f + 0.04f * step), w);
-        foot = mix(foot, Vec3{0.0f, LegMeasures::kAnkle, 0.46f}, sit);
+        foot = mix(foot, Vec3{0.0f, LegMeasures::kAnkle, LegMeasures::kThigh}, sit);
         foot = mix(foot, Vec3{0.0f, hipY - 1.0f, 0.0f}, limp);
         const LegAngles leg = reachLeg({foot.z, foot.y - hipY});
         // Legs turn with the way the body goes, so a foot planted while it turns stays put.
         const Mat4 hip = root * translate({LegMeasures::kHipSpread * s, hipY, 0.0f}) * rotY(w * m.gait.heading) * rotZ(10.0f * s * limp) * rotX(leg.hip);
-        out.push_back({PrimitiveShape::FigureLimb, hip * translate({0, -0.23f, 0}) * scale({0.15f * build, 0.25f, 0.15f}), wear.trousers});
+        out.push_back({PrimitiveShape::FigureLimb, hip * translate({0, -0.22f, 0}) * scale({0.15f * build, 0.24f, 0.15f}), wear.trousers});
         const Mat4 knee = hip * translate({0, -LegMeasures::kThigh, 0}) * rotX(leg.knee);
-        out.push_back({PrimitiveShape::FigureLimb, knee * translate({0, -0.22f, 0}) * scale({0.12f * build, 0.245f, 0.12f}), wear.trousers});
+        out.push_back({PrimitiveShape::FigureLimb, knee * translate({0, -0.21f, 0}) * scale({0.12f * build, 0.235f, 0.12f}), wear.trousers});
         // The sole stays level with the floor, whatever the leg's angles.
         const Mat4 ankle = knee * translate({0, -LegMeasures::kShin, 0}) * rotX(-(leg.hip + leg.knee));
         out.push_back({PrimitiveShape::Box, ankle * translate({0, -0.045f, 0.05f}) * scale({0.1f, 0.07f, 0.25f}), wear.shoes,

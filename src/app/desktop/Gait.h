@@ -7,13 +7,17 @@
 
 namespace td {
 
-// Proportions of a person standing 1.75 m tall, in the person's space (origin between the
-// feet on the floor, +Z forward). A hip is `kHipHeight` up and `kHipSpread` to the side.
+// Proportions of a person about 1.8 m tall, in the person's space (origin between the feet
+// on the floor, +Z forward). Hips are `kHipSpread` to the side; standing they are high enough
+// for nearly straight knees, walking they ride a little lower, bent knees giving the reach a
+// long step needs, and seated they are at the height of a chair's seat.
 struct LegMeasures {
-    static constexpr float kHipHeight = 0.92f;
+    static constexpr float kStandingHip = 0.935f;
+    static constexpr float kHipHeight = 0.9f;  // walking, before the sink at the ends of a step
+    static constexpr float kSeatedHip = 0.52f;
     static constexpr float kHipSpread = 0.1f;
-    static constexpr float kThigh = 0.46f;
-    static constexpr float kShin = 0.44f;
+    static constexpr float kThigh = 0.44f;
+    static constexpr float kShin = 0.42f;
     static constexpr float kAnkle = 0.08f;  // ankle above the floor with the sole flat
 };
 
