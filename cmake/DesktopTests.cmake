@@ -1,8 +1,8 @@
 # The desktop front-end's tests: its window-free pieces (text layout, PNG files, meshes, icon
-# names, what the camera sees and how the world's shapes go into draws, where the ads sit and
-# what they say, the menu keys, the game-controller mapping, the window's remembered settings,
-# rooms seen from outside, coworkers' idle rhythm) are compiled into td_tests; the rest is
-# tested through the `twentydays` binary under Xvfb.
+# names, the people's walk, looks and faces, what the camera sees and how the world's shapes go
+# into draws, where the ads sit and what they say, the menu keys, the game-controller mapping,
+# the window's remembered settings, rooms seen from outside, coworkers' idle rhythm) are
+# compiled into td_tests; the rest is tested through the `twentydays` binary under Xvfb.
 target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/TextLayout.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/Png.cpp
@@ -20,6 +20,10 @@ target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/SoundClips.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/SdlAudioDevice.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/RoomCutaway.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/desktop/IdlePose.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/IdlePose.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/Figures.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/FigureStyle.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/Gait.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/FaceAtlas.cpp)
 target_link_libraries(td_tests PRIVATE PkgConfig::TD_PNG PkgConfig::TD_SDL2_MIXER ${TD_SDL2_TARGET})
 target_compile_definitions(td_tests PRIVATE TD_DESKTOP_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/desktop/data")

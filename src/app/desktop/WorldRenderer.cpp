@@ -87,6 +87,7 @@ WorldRenderer::~WorldRenderer() {
 
 bool WorldRenderer::init(GlslDialect dialect, std::string& error) {
     if (!shader_.build(dialect, error) || !signs_.init(dialect, error)) return false;
+    faces_ = textures_.made("(faces)", paintFaceAtlas());
     glGenBuffers(1, &instanceVbo_);
     for (int s = 0; s < kPrimitiveShapeCount; ++s) {
         const MeshData data = makePrimitive(static_cast<PrimitiveShape>(s));
@@ -208,17 +209,17 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const View& view) 
 }
 
 void WorldRenderer::addPerson(GameObject& o, Animator& a, const View& view, float dt) {
+    const Transform& t = o.transform();
     PersonMotion& motion = people_[&a];
-    updatePersonMotion(a, dt, motion);
+    updatePersonMotion(personTargets(a), t.position(), t.forward(), dt, motion);
     const MeshRenderer* mr = o.get<MeshRenderer>();
     const Material* mat = mr && !mr->materials.empty() ? mr->material(0) : nullptr;
-    FigureLook look = figureLookFor(o.name(), mat ? &mat->color : nullptr);
+    FigureLook look = figureLookFor(o.name(), mat ? mat->name() : std::string(), mat ? &mat->color : nullptr);
     // A second and third material give the skin and the hair: two figures of one person (a
     // candidate walking in and the same candidate seated) then look alike whatever their names.
     if (mr && mr->materials.size() > 1 && mr->material(1)) look.skin = mr->material(1)->color;
     if (mr && mr->materials.size() > 2 && mr->material(2)) look.hair = mr->material(2)->color;
     // People stand where their object is and turn with it; their size is their own.
-    const Transform& t = o.transform();
     Mat4 base = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     const float phase = static_cast<float>(std::hash<std::string>{}(o.name()) % 1000) * 0.0123f;
     if (const IdleMotion* idle = o.get<IdleMotion>()) {  // a coworker at a desk: typing, turning
@@ -231,7 +232,11 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const View& view, floa
     // A soft round shadow under the feet keeps people standing on the floor.
     const Mat4 shadow = glm::translate(Mat4(1.0f), t.position() + Vec3{0.0f, 0.01f, 0.0f}) * glm::scale(Mat4(1.0f), {0.75f, 0.002f, 0.75f});
     add(PrimitiveShape::Cylinder, shadow, {{0.1f, 0.1f, 0.15f, 0.22f * (1.0f - motion.limp)}}, view);
-    for (const FigurePart& p : parts_) add(p.shape, base * p.local, {p.color}, view);
+    for (const FigurePart& p : parts_) {
+        // A face is its head's piece of the face atlas; the rest of a figure is flat colour.
+        const bool face = p.piece == FigurePiece::Face && faces_;
+        add(p.shape, base * p.local, face ? Surface{p.color, faces_, faceFrameTransform(p.face)} : Surface{p.color}, view);
+    }
 }
 
 bool WorldRenderer::mayShow(PrimitiveShape shape, const Mat4& model, const View& view) const {

@@ -92,6 +92,7 @@ private:
     DrawBatches batches_;
     std::vector<FigurePart> parts_;
     std::unordered_map<const Animator*, PersonMotion> people_;
+    const Texture* faces_ = nullptr;  // the face atlas people's heads show
     std::unordered_map<const Animator*, DoorMotion> doors_;
     double clock_ = 0.0;
     int drawCalls_ = 0;
