@@ -59,26 +59,26 @@ struct HeldView {
 
 // Each day's moment of most shapes in view, as `--scan` found them.
 constexpr HeldView kBusiestViews[] = {
-    {"day1", 1, 35, "bossCam", false},  // 240 shapes, 16832 triangles in view; played to 300 s
-    {"day2", 2, 17.5, "bossbackView2", true},  // 237 shapes, 20292 triangles in view; the day ended at 38.65 s
-    {"day3", 3, 43.5, "walkingView", true},  // 147 shapes, 7840 triangles in view; the day ended at 58.7 s
-    {"day4", 4, 32.0, "bossCamlvl4", true},  // 272 shapes, 28120 triangles in view; the day ended at 66.8 s
-    {"day5", 5, 43.0, "walkingView", true},  // 205 shapes, 19224 triangles in view; the day ended at 79.3 s
-    {"day6", 6, 32.0, "bossCamlvl6", true},  // 272 shapes, 28120 triangles in view; the day ended at 69.2 s
-    {"day7", 7, 20.5, "walkingView", true},  // 218 shapes, 19484 triangles in view; the day ended at 60.7 s
-    {"day8", 8, 68.0, "bossViewlvl8", true},  // 253 shapes, 20268 triangles in view; the day ended at 142.1 s
-    {"day9", 9, 0.5, "camAnimlvl9", true},  // 167 shapes, 11092 triangles in view; the day ended at 31.7 s
-    {"day10", 10, 4.5, "camActual10", true},  // 204 shapes, 28844 triangles in view; the day ended at 42.3 s
-    {"day11", 11, 12.5, "hrCam11", true},  // 203 shapes, 15756 triangles in view; the day ended at 42.1 s
-    {"day12", 12, 0.5, "cutCam12", true},  // 82 shapes, 5900 triangles in view; the day ended at 41.8 s
-    {"day13", 13, 27.5, "hrSitView13", true},  // 161 shapes, 10648 triangles in view; the day ended at 34.5 s
-    {"day14", 14, 13.5, "bossbackView14", true},  // 236 shapes, 20280 triangles in view; the day ended at 33.9 s
-    {"day15", 15, 25.0, "lvl15Gamecam", true},  // 160 shapes, 22024 triangles in view; the day ended at 32.9 s
-    {"day16", 16, 5.5, "walkingView", true},  // 124 shapes, 10636 triangles in view; the day ended at 45.0 s
-    {"day17", 17, 24.0, "walkingView", true},  // 126 shapes, 7380 triangles in view; the day ended at 36.7 s
-    {"day18", 18, 32.0, "bossCamlvl18", true},  // 272 shapes, 28120 triangles in view; the day ended at 66.8 s
-    {"day19", 19, 19.5, "lvl19Gamecam", true},  // 155 shapes, 22388 triangles in view; the day ended at 27.1 s
-    {"day20", 20, 24.0, "conferenceView", true},  // 190 shapes, 41536 triangles in view; the day ended at 43.8 s
+    {"day1", 1, 35, "bossCam", false},  // 512 shapes, 24656 triangles in view; played to 300 s
+    {"day2", 2, 17.5, "bossbackView2", true},  // 451 shapes, 21192 triangles in view; the day ended at 38.65 s
+    {"day3", 3, 43.5, "walkingView", true},  // 245 shapes, 10084 triangles in view; the day ended at 58.7 s
+    {"day4", 4, 22.0, "walkingView", true},  // 522 shapes, 24960 triangles in view; the day ended at 66.8 s
+    {"day5", 5, 43.0, "walkingView", true},  // 350 shapes, 15796 triangles in view; the day ended at 79.3 s
+    {"day6", 6, 22.0, "walkingView", true},  // 522 shapes, 24940 triangles in view; the day ended at 69.2 s
+    {"day7", 7, 20.5, "walkingView", true},  // 412 shapes, 19040 triangles in view; the day ended at 60.7 s
+    {"day8", 8, 68.0, "bossViewlvl8", true},  // 542 shapes, 25784 triangles in view; the day ended at 142.1 s
+    {"day9", 9, 0.5, "camAnimlvl9", true},  // 405 shapes, 19796 triangles in view; the day ended at 31.7 s
+    {"day10", 10, 4.5, "camActual10", true},  // 317 shapes, 15032 triangles in view; the day ended at 42.3 s
+    {"day11", 11, 12.0, "hrCam11", true},  // 460 shapes, 22252 triangles in view; the day ended at 42.1 s
+    {"day12", 12, 0.5, "cutCam12", true},  // 190 shapes, 9480 triangles in view; the day ended at 41.8 s
+    {"day13", 13, 27.5, "hrSitView13", true},  // 410 shapes, 19520 triangles in view; the day ended at 34.5 s
+    {"day14", 14, 13.5, "bossbackView14", true},  // 451 shapes, 21260 triangles in view; the day ended at 33.9 s
+    {"day15", 15, 25.0, "lvl15Gamecam", true},  // 240 shapes, 11720 triangles in view; the day ended at 32.9 s
+    {"day16", 16, 5.5, "walkingView", true},  // 300 shapes, 14964 triangles in view; the day ended at 45.0 s
+    {"day17", 17, 24.0, "walkingView", true},  // 201 shapes, 8212 triangles in view; the day ended at 36.7 s
+    {"day18", 18, 22.0, "walkingView", true},  // 520 shapes, 24840 triangles in view; the day ended at 66.8 s
+    {"day19", 19, 19.5, "lvl19Gamecam", true},  // 306 shapes, 16556 triangles in view; the day ended at 27.1 s
+    {"day20", 20, 24.0, "conferenceView", true},  // 267 shapes, 16104 triangles in view; the day ended at 43.8 s
 };
 
 constexpr HeldView kConversation{"day1-conversation", 1, 7.0, "Level1origCam", false};
