@@ -1,22 +1,32 @@
-// Frame time of the desktop renderer at 1280x720 against a frame that only clears the screen:
-// - the game's own day-1 views, from the real gameplay scene with the HUD, the skip button
-//   and the top banner: the busiest, 39 s in, the tour camera over the whole office (every
-//   desk, wall and plant in view) while both guides walk to the first department; and the
-//   opening conversation 7 s in, both guides close up above the dialogue box. Each moment
-//   is held (the tour camera shows only a few seconds before cutting to a department): each
-//   frame draws it again, the figures still moving their limbs with the frame's time; the
-//   game's own frame cost is in the engine's benchmarks;
+// Frame time of the desktop renderer at 1280x720:
+// - every day's busiest view, from the real gameplay scene with the HUD and the top banner:
+//   the day played headless (the autoplay player on days 2 to 20; day 1's tour plays by itself)
+//   up to the moment the camera sees the most shapes, then held, each frame drawing it again
+//   (the figures still moving their limbs with the frame's time; the game's own frame cost is
+//   in the engine's benchmarks). Beside each, in the same loop and turn by turn: a frame that
+//   only clears the screen, and the same triangles baked into one buffer and drawn in one
+//   draw call through the same shader (the yardstick of what submitting them costs);
+// - day 1's opening conversation, both guides close up (most of the office is behind the
+//   camera or off to the side), with the same two beside it;
 // - a small test office (a dozen desks with monitors and chairs, a dozen people sitting,
-//   walking and standing, a see-through pane, a dialogue box in Japanese and Turkish).
+//   walking and standing, a see-through pane, a dialogue box in Japanese and Turkish), and a
+//   clear-only frame on its own.
 // All include the swap to the window. Run under Xvfb with Mesa's software renderer:
 //     scripts/bench-desktop.sh
+//
+// `td_bench_desktop_frame --scan` plays every day instead, looks through the camera every half
+// second, and prints each day's busiest moment as a row of kBusiestViews below.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/desktop/AdOverlay.h"
@@ -31,11 +41,47 @@
 #include "app/runner/Runner.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/SceneBuilder.h"
 
 namespace td {
 namespace {
+
+// A moment of a day, held for the benchmark.
+struct HeldView {
+    const char* name;
+    int day;
+    double seconds;      // of game time from the day's start
+    const char* camera;  // the camera drawing then: a check that the moment is still the one meant
+    bool bot;            // played by the autoplay player (seed 7), else without input
+};
+
+// Each day's moment of most shapes in view, as `--scan` found them.
+constexpr HeldView kBusiestViews[] = {
+    {"day1", 1, 35, "bossCam", false},  // 512 shapes, 24656 triangles in view; played to 300 s
+    {"day2", 2, 17.5, "bossbackView2", true},  // 451 shapes, 21192 triangles in view; the day ended at 38.65 s
+    {"day3", 3, 43.5, "walkingView", true},  // 245 shapes, 10084 triangles in view; the day ended at 58.7 s
+    {"day4", 4, 22.0, "walkingView", true},  // 522 shapes, 24960 triangles in view; the day ended at 66.8 s
+    {"day5", 5, 43.0, "walkingView", true},  // 350 shapes, 15796 triangles in view; the day ended at 79.3 s
+    {"day6", 6, 22.0, "walkingView", true},  // 522 shapes, 24940 triangles in view; the day ended at 69.2 s
+    {"day7", 7, 20.5, "walkingView", true},  // 412 shapes, 19040 triangles in view; the day ended at 60.7 s
+    {"day8", 8, 68.0, "bossViewlvl8", true},  // 542 shapes, 25784 triangles in view; the day ended at 142.1 s
+    {"day9", 9, 0.5, "camAnimlvl9", true},  // 405 shapes, 19796 triangles in view; the day ended at 31.7 s
+    {"day10", 10, 4.5, "camActual10", true},  // 317 shapes, 15032 triangles in view; the day ended at 42.3 s
+    {"day11", 11, 12.0, "hrCam11", true},  // 460 shapes, 22252 triangles in view; the day ended at 42.1 s
+    {"day12", 12, 0.5, "cutCam12", true},  // 190 shapes, 9480 triangles in view; the day ended at 41.8 s
+    {"day13", 13, 27.5, "hrSitView13", true},  // 410 shapes, 19520 triangles in view; the day ended at 34.5 s
+    {"day14", 14, 13.5, "bossbackView14", true},  // 451 shapes, 21260 triangles in view; the day ended at 33.9 s
+    {"day15", 15, 25.0, "lvl15Gamecam", true},  // 240 shapes, 11720 triangles in view; the day ended at 32.9 s
+    {"day16", 16, 5.5, "walkingView", true},  // 300 shapes, 14964 triangles in view; the day ended at 45.0 s
+    {"day17", 17, 24.0, "walkingView", true},  // 201 shapes, 8212 triangles in view; the day ended at 36.7 s
+    {"day18", 18, 22.0, "walkingView", true},  // 520 shapes, 24840 triangles in view; the day ended at 66.8 s
+    {"day19", 19, 19.5, "lvl19Gamecam", true},  // 306 shapes, 16556 triangles in view; the day ended at 27.1 s
+    {"day20", 20, 24.0, "conferenceView", true},  // 267 shapes, 16104 triangles in view; the day ended at 43.8 s
+};
+
+constexpr HeldView kConversation{"day1-conversation", 1, 7.0, "Level1origCam", false};
 
 std::string busyOffice() {
     std::ostringstream s;
@@ -72,6 +118,7 @@ std::string busyOffice() {
 struct Screen {
     DesktopWindow window;
     TextureCache textures{TD_DESKTOP_TEST_DATA};
+    TextureCache gameTextures{TD_SOURCE_DATA_DIR};
     FontAtlas fonts;
     Batch2D batch;
     TextRenderer text{fonts};
@@ -100,20 +147,24 @@ Screen& screen() {
     return s;
 }
 
-// Day 1 as the game runs it (the runner with its services, the simulated ad network filling
+// A day as the game runs it (the runner with its services, the simulated ad network filling
 // the banner), played headless up to a moment and then drawn with the game's own textures.
-// One run for the whole program: moments are reached in the order the benchmarks run.
-struct Day1Run {
-    std::filesystem::path save = std::filesystem::temp_directory_path() / ("td-bench-day1-" + std::to_string(::getpid()));
+struct DayRun {
+    Screen& screen;
+    int day;
+    bool bot;
+    std::filesystem::path save;
     std::unique_ptr<Runner> runner;
-    TextureCache textures{TD_SOURCE_DATA_DIR};
-    WorldRenderer world{textures};
+    WorldRenderer world;
     UiRenderer ui;
     AdOverlay ads;
     std::unique_ptr<AdServiceFeed> feed;
     std::string error;
 
-    explicit Day1Run(Screen& s) : ui{s.batch, s.text, textures} {
+    DayRun(Screen& s, int dayNumber, bool autoplay)
+        : screen(s), day(dayNumber), bot(autoplay),
+          save(std::filesystem::temp_directory_path() / ("td-bench-day" + std::to_string(day) + "-" + std::to_string(::getpid()))),
+          world{s.gameTextures}, ui{s.batch, s.text, s.gameTextures} {
         if (!s.ready) {
             error = "no window: " + s.error;
             return;
@@ -124,10 +175,12 @@ struct Day1Run {
         o.saveDir = save.string();
         o.fresh = true;
         o.start = "GamePlay";
-        o.day = 1;
+        o.day = day;
+        o.bot = bot;
+        o.seed = 7;
         runner = std::make_unique<Runner>(o);
         if (runner->setUp() != 0) {
-            error = "the day-1 run did not start";
+            error = "the day-" + std::to_string(day) + " run did not start";
             runner.reset();
             return;
         }
@@ -137,7 +190,7 @@ struct Day1Run {
         feed = std::make_unique<AdServiceFeed>(*runner);
         runner->engine().input().screenSize = s.window.drawableSize();
     }
-    ~Day1Run() {
+    ~DayRun() {
         if (runner) {
             runner->engine().services().provide<AdOverlay>(nullptr);
             feed.reset();
@@ -146,61 +199,111 @@ struct Day1Run {
         std::error_code ec;
         std::filesystem::remove_all(save, ec);
     }
-    // Plays on to `seconds` of game time; "" when `camera` is then the one drawing.
-    std::string reach(double seconds, const std::string& camera) {
-        if (!error.empty() || !runner) return error.empty() ? "no day-1 run" : error;
-        Engine& e = runner->engine();
-        if (e.clock().gameTime > seconds + 1e-9) return "day 1 is already past " + std::to_string(seconds) + " s";
-        while (e.clock().gameTime < seconds - 1e-9 && !runner->finished()) {
-            feed->update(ads);
-            runner->frame(1.0 / 60.0);
-        }
-        const Camera* cam = e.physics().mainCamera();
-        if (runner->finished() || !cam || cam->object().name() != camera)
-            return std::to_string(seconds) + " s into day 1 " + camera + " is not the camera drawing";
+    double time() const { return runner ? runner->engine().clock().gameTime : 0.0; }
+    bool over() const { return !runner || runner->finished(); }
+    void step() {
+        feed->update(ads);
+        runner->frame(1.0 / 60.0);
+    }
+    std::string cameraName() const {
+        const Camera* cam = runner ? runner->engine().physics().mainCamera() : nullptr;
+        return cam ? cam->object().name() : "";
+    }
+    // Plays on to the view's moment; "" when its camera is then the one drawing.
+    std::string reach(const HeldView& v) {
+        if (!error.empty() || !runner) return error.empty() ? "no day run" : error;
+        if (time() > v.seconds + 1e-9) return std::string(v.name) + ": the day is already past " + std::to_string(v.seconds) + " s";
+        while (time() < v.seconds - 1e-9 && !over()) step();
+        if (over() || cameraName() != v.camera)
+            return std::string(v.name) + ": " + std::to_string(v.seconds) + " s into day " + std::to_string(day) + " " + v.camera +
+                   " is not the camera drawing (" + (over() ? "the run ended" : cameraName()) + "); `--scan` finds the moments again";
         return "";
+    }
+    // One frame as the window draws it: world (as the game draws it, or the one-draw
+    // yardstick), UI, ads, swap.
+    void drawFrame(bool merged) {
+        Engine& engine = runner->engine();
+        const Vec2 size = screen.window.drawableSize();
+        if (merged)
+            world.drawMerged(engine, size);
+        else
+            world.draw(engine, size, 1.0f / 60.0f);
+        gl::glEnable(GL_BLEND);
+        gl::glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        screen.batch.begin(size);
+        ui.draw(engine, size, nullptr);
+        drawAdOverlay(ads, size, engine.clock().realTime, screen.batch, screen.text);
+        screen.window.swap();
+        gl::glFinish();
     }
 };
 
-Day1Run& day1(Screen& s) {
-    static Day1Run d(s);
-    return d;
-}
-
-// A held moment of day 1, drawn again each frame as the window does: world, UI, ads, swap.
-void drawDay1Moment(benchmark::State& state, double seconds, const std::string& camera) {
-    Screen& s = screen();
-    Day1Run& d = day1(s);
-    if (const std::string why = d.reach(seconds, camera); !why.empty()) return state.SkipWithError(why.c_str());
-    Engine& engine = d.runner->engine();
-    const Vec2 size = s.window.drawableSize();
-    for (auto _ : state) {
-        d.world.draw(engine, size, 1.0f / 60.0f);
-        gl::glEnable(GL_BLEND);
-        gl::glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        s.batch.begin(size);
-        d.ui.draw(engine, size, nullptr);
-        drawAdOverlay(d.ads, size, engine.clock().realTime, s.batch, s.text);
-        s.window.swap();
-        gl::glFinish();
+// The run of the day being measured; a view of another day starts that day afresh.
+DayRun& dayRun(Screen& s, const HeldView& v) {
+    static std::unique_ptr<DayRun> run;
+    if (!run || run->day != v.day || run->bot != v.bot || run->time() > v.seconds + 1e-9) {
+        run.reset();
+        run = std::make_unique<DayRun>(s, v.day, v.bot);
     }
-    state.counters["draw_calls"] = d.world.drawCalls();
+    return *run;
 }
 
-// 7 s in: the designer's first line, both guides close up.
-void BM_Day1ConversationFrame(benchmark::State& state) { drawDay1Moment(state, 7.0, "Level1origCam"); }
-// 39 s in: the ad break's panel is gone (38.0 s), the first stop's camera not yet come
-// (40.8 s); both guides on their way across the whole office.
-void BM_Day1TourFrame(benchmark::State& state) { drawDay1Moment(state, 39.0, "bossCam"); }
+void clearFrame(Screen& s) {
+    s.world.clearOnly({0.55f, 0.72f, 0.86f, 1.0f});
+    s.window.swap();
+    gl::glFinish();
+}
+
+double millisecondsOf(const std::function<void()>& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Processor time of the whole process so far, every thread (the renderer's own included).
+double processorMilliseconds() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    return ms(r.ru_utime) + ms(r.ru_stime);
+}
+
+// A held view, turn by turn with a clear-only frame and its one-draw yardstick; the counters
+// are each frame's mean time over the repetition and their ratios, and the processor time a
+// view's frame takes in this process, all its threads together: on a loaded machine, what
+// the frame would ask of processors of its own (the X server's copy to the screen aside).
+void holdView(benchmark::State& state, const HeldView& v) {
+    Screen& s = screen();
+    DayRun& d = dayRun(s, v);
+    if (const std::string why = d.reach(v); !why.empty()) return state.SkipWithError(why.c_str());
+    d.drawFrame(false);
+    d.world.mergeLastFrame();
+    const int drawCalls = d.world.drawCalls(), shapes = d.world.shapesDrawn();
+    const long triangles = d.world.trianglesDrawn();
+    double clear = 0.0, view = 0.0, merged = 0.0, viewProcessor = 0.0;
+    for (auto _ : state) {
+        clear += millisecondsOf([&] { clearFrame(s); });
+        const double before = processorMilliseconds();
+        view += millisecondsOf([&] { d.drawFrame(false); });
+        viewProcessor += processorMilliseconds() - before;
+        merged += millisecondsOf([&] { d.drawFrame(true); });
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["clear_ms"] = clear / n;
+    state.counters["view_ms"] = view / n;
+    state.counters["one_draw_ms"] = merged / n;
+    state.counters["view_cpu_ms"] = viewProcessor / n;
+    state.counters["view_per_clear"] = view / clear;
+    state.counters["view_per_one_draw"] = view / merged;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["shapes"] = shapes;
+    state.counters["triangles"] = static_cast<double>(triangles);
+}
 
 void BM_ClearOnlyFrame(benchmark::State& state) {
     Screen& s = screen();
     if (!s.ready) return state.SkipWithError(("no window: " + s.error).c_str());
-    for (auto _ : state) {
-        s.world.clearOnly({0.55f, 0.72f, 0.86f, 1.0f});
-        s.window.swap();
-        gl::glFinish();
-    }
+    for (auto _ : state) clearFrame(s);
 }
 
 void BM_BusyOfficeFrame(benchmark::State& state) {
@@ -220,12 +323,69 @@ void BM_BusyOfficeFrame(benchmark::State& state) {
     state.counters["draw_calls"] = s.world.drawCalls();
 }
 
-BENCHMARK(BM_ClearOnlyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BusyOfficeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Day1ConversationFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Day1TourFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Plays every day and prints, for each, the moment the camera sees the most shapes.
+int scan() {
+    Screen& s = screen();
+    if (!s.ready) {
+        std::cerr << "no window: " << s.error << "\n";
+        return 1;
+    }
+    constexpr double kLongestDay = 300.0, kEvery = 0.5;
+    for (int day = 1; day <= 20; ++day) {
+        const bool bot = day != 1;  // the autoplay player would skip day 1's tour
+        DayRun d(s, day, bot);
+        if (!d.error.empty()) {
+            std::cerr << d.error << "\n";
+            return 1;
+        }
+        double best = -1.0, next = kEvery;
+        int bestShapes = -1;
+        long bestTriangles = 0;
+        std::string bestCamera;
+        // Until the day's root goes (the autoplay player would go on to the next day).
+        const std::string root = "level" + std::to_string(day);
+        bool begun = false;
+        while (!d.over() && d.time() < kLongestDay) {
+            d.step();
+            const GameObject* dayRoot = d.runner->engine().find(root);
+            const bool live = dayRoot && dayRoot->live();
+            if (begun && !live) break;
+            begun = begun || live;
+            if (d.time() + 1e-9 < next || d.cameraName().empty()) continue;
+            next += kEvery;
+            d.world.draw(d.runner->engine(), s.window.drawableSize(), 1.0f / 60.0f);
+            if (d.world.shapesDrawn() > bestShapes) {
+                best = d.time();
+                bestShapes = d.world.shapesDrawn();
+                bestTriangles = d.world.trianglesDrawn();
+                bestCamera = d.cameraName();
+            }
+        }
+        std::cout << "{\"day" << day << "\", " << day << ", " << best << ", \"" << bestCamera << "\", " << (bot ? "true" : "false")
+                  << "},  // " << bestShapes << " shapes, " << bestTriangles << " triangles in view; "
+                  << (d.time() >= kLongestDay ? "played to " : "the day ended at ") << d.time() << " s\n"
+                  << std::flush;
+    }
+    return 0;
+}
 
 }  // namespace
 }  // namespace td
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) return td::scan();
+    using td::HeldView;
+    // In this order: a day's run is played once up to its moment and held for its benchmark.
+    std::vector<benchmark::internal::Benchmark*> all{
+        benchmark::RegisterBenchmark("BM_ClearOnlyFrame", td::BM_ClearOnlyFrame),
+        benchmark::RegisterBenchmark("BM_BusyOfficeFrame", td::BM_BusyOfficeFrame),
+        benchmark::RegisterBenchmark("BM_HeldView/day1-conversation", [](benchmark::State& st) { td::holdView(st, td::kConversation); })};
+    for (const HeldView& v : td::kBusiestViews)
+        all.push_back(benchmark::RegisterBenchmark((std::string("BM_BusiestView/") + v.name).c_str(),
+                                                   [&v](benchmark::State& st) { td::holdView(st, v); }));
+    for (benchmark::internal::Benchmark* b : all) b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

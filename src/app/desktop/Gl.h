@@ -58,6 +58,11 @@ inline bool loadFunctions(const char**) { return true; }
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)           \
     X(PFNGLDRAWELEMENTSPROC, glDrawElements)                                 \
     X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                     \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)               \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)                   \
+    X(PFNGLVERTEXATTRIB1FPROC, glVertexAttrib1f)                             \
+    X(PFNGLVERTEXATTRIB3FPROC, glVertexAttrib3f)                             \
+    X(PFNGLVERTEXATTRIB4FPROC, glVertexAttrib4f)                             \
     X(PFNGLGENTEXTURESPROC, glGenTextures)                                   \
     X(PFNGLBINDTEXTUREPROC, glBindTexture)                                   \
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                     \

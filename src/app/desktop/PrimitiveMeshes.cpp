@@ -11,6 +11,14 @@ constexpr float kPi = 3.14159265358979f;
 // Round enough for the sizes people and props have on screen, light on software renderers.
 constexpr int kSlices = 16;  // a multiple of 4: the outline reaches exactly +-0.5 on x and z
 constexpr int kSphereRings = 12;
+// A figure's body, limbs and small parts: coarse, for a person is about 1,500 triangles and a
+// room holds a dozen of them.
+constexpr int kFigureSlices = 8;
+constexpr int kFigureRings = 4;  // two a round end of a capsule
+constexpr int kLimbSlices = 6;
+constexpr int kSmallSlices = 6, kSmallRings = 5;
+constexpr int kHeadSlices = 12;
+constexpr int kHeadRings = 9;
 
 struct NamedShape {
     std::string_view name;
@@ -53,15 +61,16 @@ MeshData makeBox() {
 
 // A surface of revolution around Y: `profile(t)` gives (radius, y) and the outward normal's
 // (radial, y) parts for t from 0 (bottom) to 1 (top).
+// `turn` (radians) rotates where u = 0 lies, +Z by default.
 template <class Profile>
-void addLathe(MeshData& m, int rings, int slices, Profile profile) {
+void addLathe(MeshData& m, int rings, int slices, Profile profile, float turn = 0.0f) {
     const auto base = static_cast<std::uint32_t>(m.vertices.size());
     for (int r = 0; r <= rings; ++r) {
         const float t = static_cast<float>(r) / static_cast<float>(rings);
         auto [radius, y, nr, ny] = profile(t);
         if (std::abs(radius) < 1e-6f) radius = 0.0f;  // a pole: one point, not a tiny ring
         for (int s = 0; s <= slices; ++s) {
-            const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(slices);
+            const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(slices) + turn;
             const float cx = std::sin(a), cz = std::cos(a);
             m.vertices.push_back({{radius * cx, y, radius * cz}, glm::normalize(Vec3{nr * cx, ny, nr * cz} + Vec3{0.0f, 1e-6f, 0.0f}),
                                   {static_cast<float>(s) / static_cast<float>(slices), t}});
@@ -79,12 +88,15 @@ struct Ring {
     float radius, y, nr, ny;
 };
 
-MeshData makeSphere() {
+MeshData makeSphere(int rings, int slices, float turn = 0.0f) {
     MeshData m;
-    addLathe(m, kSphereRings, kSlices, [](float t) {
-        const float phi = kPi * (t - 0.5f);
-        return Ring{0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
-    });
+    addLathe(
+        m, rings, slices,
+        [](float t) {
+            const float phi = kPi * (t - 0.5f);
+            return Ring{0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
+        },
+        turn);
     return m;
 }
 
@@ -105,27 +117,28 @@ void addCap(MeshData& m, float y, float facing, int slices) {
     }
 }
 
-MeshData makeCylinder() {
+MeshData makeCylinder(int slices) {
     MeshData m;
-    addLathe(m, 1, kSlices, [](float t) { return Ring{0.5f, -1.0f + 2.0f * t, 1.0f, 0.0f}; });
-    addCap(m, 1.0f, 1.0f, kSlices);
-    addCap(m, -1.0f, -1.0f, kSlices);
+    addLathe(m, 1, slices, [](float t) { return Ring{0.5f, -1.0f + 2.0f * t, 1.0f, 0.0f}; });
+    addCap(m, 1.0f, 1.0f, slices);
+    addCap(m, -1.0f, -1.0f, slices);
     return m;
 }
 
-MeshData makeCapsule() {
+MeshData makeCapsule(int sphereRings, int slices) {
     MeshData m;
     // Bottom half-sphere, straight middle, top half-sphere: one lathe through all three.
-    constexpr int kEnd = kSphereRings / 2, kMiddle = 1;
-    constexpr int rings = 2 * kEnd + kMiddle;
-    addLathe(m, rings, kSlices, [](float t) {
-        const float r = t * static_cast<float>(rings);
-        if (r <= kEnd) {
-            const float phi = kPi * 0.5f * (r / kEnd - 1.0f);
+    const int endRings = sphereRings / 2;
+    const int rings = 2 * endRings + 1;
+    const float end = static_cast<float>(endRings), all = static_cast<float>(rings);
+    addLathe(m, rings, slices, [=](float t) {
+        const float r = t * all;
+        if (r <= end) {
+            const float phi = kPi * 0.5f * (r / end - 1.0f);
             return Ring{0.5f * std::cos(phi), -0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
         }
-        if (r <= kEnd + kMiddle) return Ring{0.5f, -0.5f + (r - kEnd) / kMiddle, 1.0f, 0.0f};
-        const float phi = kPi * 0.5f * (r - kEnd - kMiddle) / kEnd;
+        if (r <= end + 1.0f) return Ring{0.5f, -0.5f + (r - end), 1.0f, 0.0f};
+        const float phi = kPi * 0.5f * (r - end - 1.0f) / end;
         return Ring{0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)};
     });
     return m;
@@ -151,10 +164,15 @@ bool primitiveShapeFromName(std::string_view name, PrimitiveShape& out) {
 MeshData makePrimitive(PrimitiveShape shape) {
     switch (shape) {
         case PrimitiveShape::Box: return makeBox();
-        case PrimitiveShape::Sphere: return makeSphere();
-        case PrimitiveShape::Cylinder: return makeCylinder();
-        case PrimitiveShape::Capsule: return makeCapsule();
+        case PrimitiveShape::Sphere: return makeSphere(kSphereRings, kSlices);
+        case PrimitiveShape::Cylinder: return makeCylinder(kSlices);
+        case PrimitiveShape::Capsule: return makeCapsule(kSphereRings, kSlices);
         case PrimitiveShape::Plane: return makePlane();
+        case PrimitiveShape::FigureSphere: return makeSphere(kSmallRings, kSmallSlices);
+        case PrimitiveShape::FigureCapsule: return makeCapsule(kFigureRings, kFigureSlices);
+        case PrimitiveShape::FigureLimb: return makeCapsule(kFigureRings, kLimbSlices);
+        case PrimitiveShape::FigureCylinder: return makeCylinder(kFigureSlices);
+        case PrimitiveShape::Head: return makeSphere(kHeadRings, kHeadSlices, kPi);
     }
     return {};
 }

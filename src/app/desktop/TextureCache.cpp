@@ -53,6 +53,19 @@ const Texture* TextureCache::load(const std::string& path, bool reportMissing) {
         std::cerr << "twentydays: texture " << error << " (drawn as flat colour)\n";
         return nullptr;
     }
+    upload(t, image);
+    return &t;
+}
+
+const Texture* TextureCache::made(const std::string& key, const RgbaImage& image) {
+    if (auto it = loaded_.find(key); it != loaded_.end()) return it->second.id ? &it->second : nullptr;
+    Texture& t = loaded_[key];
+    if (image.empty()) return nullptr;
+    upload(t, image);
+    return &t;
+}
+
+void TextureCache::upload(Texture& t, const RgbaImage& image) {
     // GL counts rows from the bottom, as texture coordinates do (v = 0 is the picture's
     // bottom row), so the rows go up bottom first.
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
@@ -73,7 +86,6 @@ const Texture* TextureCache::load(const std::string& path, bool reportMissing) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     t.width = image.width;
     t.height = image.height;
-    return &t;
 }
 
 }  // namespace td

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/desktop/Gl.h"
+#include "app/desktop/Png.h"
 #include "app/runner/LanguageTextures.h"
 
 namespace td {
@@ -32,9 +33,12 @@ public:
     const Texture* material(const std::string& file);
     // data/textures/sprites/NAME.png, or null when the sprite has no picture (it is drawn).
     const Texture* sprite(const std::string& name);
+    // A picture the program makes itself, kept under `key` (a name no file has).
+    const Texture* made(const std::string& key, const RgbaImage& image);
 
 private:
     const Texture* load(const std::string& path, bool reportMissing);
+    void upload(Texture& t, const RgbaImage& image);
 
     std::string dataDir_;
     std::string language_ = "en";

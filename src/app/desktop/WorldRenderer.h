@@ -1,17 +1,22 @@
 #pragma once
 // Draws the 3D world through the main camera: every live MeshRenderer as its primitive with
-// its first material (colour, texture with tiling and offset), people and doors by their
-// Animator's rig, lit by one sun and a sky-and-floor ambient.
+// its first material (colour, texture with tiling and offset, emission), people and doors by
+// their Animator's rig, the words of signs, lit by one sun and a sky-and-floor ambient and
+// shaded in the corners of the room the camera is in; rooms the camera is outside of are
+// drawn open. Shapes the camera cannot see are skipped; the rest go out as a few instanced
+// draws (DrawBatches.h).
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "app/desktop/DrawBatches.h"
 #include "app/desktop/Figures.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/PrimitiveMeshes.h"
 #include "app/desktop/RoomCutaway.h"
-#include "app/desktop/Shader.h"
 #include "app/desktop/TextureCache.h"
+#include "app/desktop/ViewFrustum.h"
 #include "app/desktop/WorldShader.h"
 #include "app/desktop/WorldSigns.h"
 
@@ -34,39 +39,60 @@ public:
     // Only clears: the cheapest frame, the baseline of the renderer's benchmark.
     void clearOnly(Vec4 color);
     int drawCalls() const { return drawCalls_; }
+    // Shapes the last draw() put through (those the camera could see) and their triangles.
+    int shapesDrawn() const { return static_cast<int>(batches_.instances().size()); }
+    long trianglesDrawn() const;
+
+    // The benchmark's yardstick: bakes the last draw()'s shapes into one buffer in world
+    // space, which drawMerged() then draws through the same camera and shader in one call.
+    void mergeLastFrame();
+    void drawMerged(Engine& engine, Vec2 viewport);
 
 private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
-    struct DrawItem {
-        PrimitiveShape shape;
-        Mat4 model;
+    static void upload(GpuMesh& m, const MeshData& data, GLuint instances);
+    struct View {
+        Mat4 view, viewProj;
+        ViewFrustum frustum;
+    };
+    // How a shape's surface looks: its colour, texture and placement, its own light.
+    struct Surface {
         Vec4 color;
-        const Texture* texture;
-        Vec4 uvTransform;  // tiling xy, offset zw
-        float depth;       // view distance, for sorting see-through things
+        const Texture* texture = nullptr;
+        Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};  // tiling xy, offset zw
         float emission = 0.0f;
     };
-    void collect(GameObject& o, const Mat4& view, float dt);
-    void addMesh(GameObject& o, const Mat4& model, const Mat4& view);
-    void addPerson(GameObject& o, Animator& a, const Mat4& view, float dt);
-    // `solid`: an opaque pass, where the far side of a closed shape is always hidden behind
-    // its near side and is not drawn at all.
-    void submit(const DrawItem& item, bool solid);
-    enum class Culling { Off, BackOfCounterClockwise, BackOfClockwise };
-    void setCulling(Culling culling);
-    Culling culling_ = Culling::Off;
+    // The camera's view for this frame (after clearing to its background), or none.
+    std::optional<View> beginPass(Engine& engine, Vec2 viewport);
+    void collect(GameObject& o, const View& view, float dt);
+    void addMesh(GameObject& o, const Mat4& model, const View& view);
+    void addPerson(GameObject& o, Animator& a, const View& view, float dt);
+    bool mayShow(PrimitiveShape shape, const Mat4& model, const View& view) const;
+    // Keeps a shape the camera may see, in the opaque pass or the see-through one. In the
+    // opaque pass the far side of a closed shape is always hidden behind its near side and
+    // is not drawn at all.
+    void add(PrimitiveShape shape, const Mat4& model, const Surface& surface, const View& view);
+    void submit(const DrawRun& run);
+    void setCulling(FaceCulling culling);
+    FaceCulling culling_ = FaceCulling::Off;
 
     TextureCache& textures_;
     WorldShader shader_;
     RoomCutaway rooms_;
     WorldSigns signs_;
     std::array<GpuMesh, kPrimitiveShapeCount> meshes_{};
+    std::array<float, kPrimitiveShapeCount> shapeRadius_{};  // about the local origin
+    std::array<long, kPrimitiveShapeCount> shapeTriangles_{};
+    GLuint instanceVbo_ = 0;
+    GpuMesh merged_;
     std::vector<DrawItem> opaque_, transparent_;
+    DrawBatches batches_;
     std::vector<FigurePart> parts_;
     std::unordered_map<const Animator*, PersonMotion> people_;
+    const Texture* faces_ = nullptr;  // the face atlas people's heads show
     std::unordered_map<const Animator*, DoorMotion> doors_;
     double clock_ = 0.0;
     int drawCalls_ = 0;

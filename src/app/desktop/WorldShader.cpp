@@ -9,12 +9,16 @@ using namespace gl;
 namespace {
 
 const char* kVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+in vec3 aPos;
+in vec3 aNormal;
+in vec2 aUv;
+// Per shape drawn: one instance of an instanced draw.
+in mat4 aModel;
+in mat3 aNormalMatrix;
+in vec4 aColor;
+in vec4 aUvTransform;
+in float aEmission;
 uniform mat4 uViewProj;
-uniform mat4 uNormal;
 uniform vec4 uFog;
 uniform vec3 uEye;
 uniform vec3 uEyeForward;
@@ -22,14 +26,20 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out float vFog;
+flat out vec4 vColor;
+flat out vec4 vUvTransform;
+flat out float vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = aModel * vec4(aPos, 1.0);
     // Depth along the view is linear over a triangle, so fog per vertex is exact per pixel.
     float depth = dot(world.xyz - uEye, uEyeForward);
     vFog = clamp((depth - uFog.w) / (uFog.w * 3.0), 0.0, 0.35);
-    vNormal = mat3(uNormal) * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vWorld = world.xyz;
     vUv = aUv;
+    vColor = aColor;
+    vUvTransform = aUvTransform;
+    vEmission = aEmission;
     gl_Position = uViewProj * world;
 }
 )";
@@ -39,11 +49,11 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in float vFog;
-uniform vec4 uColor;
+flat in vec4 vColor;
+flat in vec4 vUvTransform;
+flat in float vEmission;
 uniform sampler2D uTex;
 uniform int uUseTexture;
-uniform vec4 uUvTransform;
-uniform float uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -77,8 +87,8 @@ float roomLight(vec3 n, vec3 p) {
 }
 
 void main() {
-    vec4 base = uColor;
-    if (uUseTexture == 1) base *= texture(uTex, vUv * uUvTransform.xy + uUvTransform.zw);
+    vec4 base = vColor;
+    if (uUseTexture == 1) base *= texture(uTex, vUv * vUvTransform.xy + vUvTransform.zw);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float sun = max(dot(n, uLightDir), 0.0);
@@ -88,20 +98,23 @@ void main() {
     // get less of it.
     if (inRoom(vWorld)) light = (light + vec3(0.17, 0.17, 0.16)) * roomLight(n, vWorld);
     vec3 lit = base.rgb * light;
-    vec3 shown = mix(lit, base.rgb, uEmission);
-    fragColor = vec4(mix(shown, uFog.rgb, vFog * (1.0 - uEmission)), base.a);
+    vec3 shown = mix(lit, base.rgb, vEmission);
+    fragColor = vec4(mix(shown, uFog.rgb, vFog * (1.0 - vEmission)), base.a);
 }
 )";
 
 }  // namespace
 
 bool WorldShader::build(GlslDialect dialect, std::string& error) {
-    if (!program_.build(dialect, kVertex, kFragment, {{0, "aPos"}, {1, "aNormal"}, {2, "aUv"}}, error)) return false;
+    if (!program_.build(dialect, kVertex, kFragment,
+                        {{kPosition, "aPos"}, {kNormal, "aNormal"}, {kUv, "aUv"}, {kModel, "aModel"}, {kNormalMatrix, "aNormalMatrix"},
+                         {kColor, "aColor"}, {kUvTransform, "aUvTransform"}, {kEmission, "aEmission"}},
+                        error))
+        return false;
     program_.use();
     const auto at = [this](const char* name) { return program_.uniform(name); };
-    u_ = {at("uModel"),        at("uViewProj"),  at("uNormal"),     at("uColor"),        at("uUseTexture"), at("uUvTransform"),
-          at("uEmission"),     at("uLightDir"),  at("uLightColor"), at("uAmbientSky"),   at("uAmbientGround"),
-          at("uFog"),          at("uEye"),       at("uEyeForward"), at("uHasRoom"),      at("uRoomMin"),    at("uRoomMax")};
+    u_ = {at("uViewProj"),      at("uUseTexture"), at("uLightDir"), at("uLightColor"), at("uAmbientSky"), at("uAmbientGround"),
+          at("uFog"),           at("uEye"),        at("uEyeForward"), at("uHasRoom"),  at("uRoomMin"),    at("uRoomMax")};
     glUniform1i(at("uTex"), 0);
     return true;
 }
@@ -121,16 +134,6 @@ void WorldShader::setFrame(const Frame& f) const {
     glUniform3f(u_.roomMax, f.roomMax.x, f.roomMax.y, f.roomMax.z);
 }
 
-void WorldShader::setModel(const Mat4& model, const Mat4& normal) const {
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix4fv(u_.normal, 1, GL_FALSE, glm::value_ptr(normal));
-}
-
-void WorldShader::setSurface(const Surface& s) const {
-    glUniform4f(u_.color, s.color.x, s.color.y, s.color.z, s.color.w);
-    glUniform1i(u_.useTexture, s.textured ? 1 : 0);
-    glUniform4f(u_.uvTransform, s.uvTransform.x, s.uvTransform.y, s.uvTransform.z, s.uvTransform.w);
-    glUniform1f(u_.emission, s.emission);
-}
+void WorldShader::setTextured(bool textured) const { glUniform1i(u_.useTexture, textured ? 1 : 0); }
 
 }  // namespace td

@@ -3,6 +3,9 @@
 // ambient, the surface's own light where it gives any (windows, lamps, screens), fog with
 // distance, and the shade a room's corners get: floors darken along the room's walls, walls
 // along its floor and ceiling, the ceiling along the walls (the light those corners lose).
+// Shapes come as instances of a mesh: each carries its model and normal matrices, colour,
+// texture placement and emission as per-instance attributes (DrawBatches.h); the texture
+// is the draw's.
 #include <string>
 
 #include "app/desktop/Gl.h"
@@ -13,6 +16,17 @@ namespace td {
 
 class WorldShader {
 public:
+    // Where the attributes sit: a mat4 takes four locations, a mat3 three.
+    enum Attribute : GLuint {
+        kPosition = 0,
+        kNormal = 1,
+        kUv = 2,
+        kModel = 3,
+        kNormalMatrix = 7,
+        kColor = 10,
+        kUvTransform = 11,
+        kEmission = 12,
+    };
     struct Frame {
         Mat4 viewProj{1.0f};
         Vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f};
@@ -20,24 +34,17 @@ public:
         bool room = false;       // a room's box to shade the corners of
         Vec3 roomMin{0.0f}, roomMax{0.0f};
     };
-    struct Surface {
-        Vec4 color{1.0f};
-        bool textured = false;
-        Vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};  // tiling xy, offset zw
-        float emission = 0.0f;
-    };
 
     bool build(GlslDialect dialect, std::string& error);
     void use() const { program_.use(); }
     void setFrame(const Frame& frame) const;
-    void setModel(const Mat4& model, const Mat4& normal) const;
-    void setSurface(const Surface& surface) const;
+    // Whether this draw's shapes read the bound texture.
+    void setTextured(bool textured) const;
 
 private:
     ShaderProgram program_;
     struct Uniforms {
-        GLint model, viewProj, normal, color, useTexture, uvTransform, emission, lightDir, lightColor, ambientSky, ambientGround,
-            fog, eye, eyeForward, hasRoom, roomMin, roomMax;
+        GLint viewProj, useTexture, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward, hasRoom, roomMin, roomMax;
     } u_{};
 };
 

@@ -137,8 +137,8 @@ void WorldSigns::add(const SignText& sign, const Mat4& model) {
     }
 }
 
-void WorldSigns::draw(const Mat4& viewProj) {
-    if (vertices_.empty() || !fonts_) return;
+bool WorldSigns::draw(const Mat4& viewProj) {
+    if (vertices_.empty() || !fonts_) return false;
     shader_.use();
     glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glActiveTexture(GL_TEXTURE0);
@@ -153,6 +153,7 @@ void WorldSigns::draw(const Mat4& viewProj) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    return true;
 }
 
 }  // namespace td

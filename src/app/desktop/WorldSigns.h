@@ -31,7 +31,8 @@ public:
     void begin(Engine& engine);
     // A live sign of this frame, on the box that `model` places.
     void add(const SignText& sign, const Mat4& model);
-    void draw(const Mat4& viewProj);
+    // Draws this frame's signs; false when there were none to draw.
+    bool draw(const Mat4& viewProj);
 
 private:
     struct Vertex {
