@@ -172,10 +172,39 @@ std::vector<Button*> UiSystem::liveButtons() const {
     return out;
 }
 
+namespace {
+
+bool takesTouches(const GameObject& o, const Button* button) {
+    const auto* img = o.get<Image>();
+    return (img && img->running() && img->raycastTarget) || (button && button->running());
+}
+
+}  // namespace
+
 std::vector<Button*> UiSystem::reachableButtons() const {
+    // What buttonAt(centre) == button asks of each live button, with one walk over the canvases
+    // for all of them (the player asks every frame): the widgets that take touches, in drawing
+    // order with their rects, then for each button the topmost of them under its centre.
+    struct Target {
+        GameObject* widget;
+        ScreenRect rect;
+    };
+    std::vector<Target> targets;
+    std::vector<std::size_t> live;  // the live interactable buttons, as indices into targets
+    for (Canvas* canvas : canvases_)
+        visit(canvas->object(), [&](GameObject& o) {
+            auto* button = o.get<Button>();
+            if (!takesTouches(o, button)) return;
+            if (button && button->running() && button->interactable()) live.push_back(targets.size());
+            targets.push_back({&o, screenRect(o)});
+        });
     std::vector<Button*> out;
-    for (Button* b : liveButtons())
-        if (buttonAt(screenRect(b->object()).center()) == b) out.push_back(b);
+    for (std::size_t i : live) {
+        const Vec2 centre = targets[i].rect.center();
+        auto top = std::find_if(targets.rbegin(), targets.rend(), [centre](const Target& t) { return t.rect.contains(centre); });
+        Button* button = targets[i].widget->get<Button>();
+        if (buttonOver(top == targets.rend() ? nullptr : top->widget) == button) out.push_back(button);
+    }
     return out;
 }
 
@@ -183,16 +212,15 @@ GameObject* UiSystem::widgetAt(Vec2 point) const {
     GameObject* top = nullptr;
     for (Canvas* canvas : canvases_)
         visit(canvas->object(), [&](GameObject& o) {
-            auto* img = o.get<Image>();
-            auto* button = o.get<Button>();
-            const bool takesTouches = (img && img->running() && img->raycastTarget) || (button && button->running());
-            if (takesTouches && screenRect(o).contains(point)) top = &o;  // later = drawn on top
+            if (takesTouches(o, o.get<Button>()) && screenRect(o).contains(point)) top = &o;  // later = drawn on top
         });
     return top;
 }
 
-Button* UiSystem::buttonAt(Vec2 point) const {
-    for (GameObject* o = widgetAt(point); o && !o->get<Canvas>(); o = o->parent())
+Button* UiSystem::buttonAt(Vec2 point) const { return buttonOver(widgetAt(point)); }
+
+Button* UiSystem::buttonOver(GameObject* widget) const {
+    for (GameObject* o = widget; o && !o->get<Canvas>(); o = o->parent())
         if (auto* b = o->get<Button>(); b && b->running()) return b->interactable() ? b : nullptr;
     return nullptr;
 }
