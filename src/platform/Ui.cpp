@@ -101,21 +101,30 @@ struct Frame {
 ScreenRect UiSystem::screenRect(const GameObject& widget) const { return screenRect(widget, engine_.input().screenSize); }
 
 ScreenRect UiSystem::screenRect(const GameObject& widget, Vec2 screen) const {
-    // Collect the chain of rects up to the canvas.
-    std::vector<const Rect*> chain;
+    // Collect the chain of rects up to the canvas (on the stack: asked for every widget a frame).
+    constexpr std::size_t kDeep = 32;
+    const Rect* near[kDeep];
+    std::vector<const Rect*> far;  // beyond kDeep levels
+    std::size_t depth = 0;
     const Canvas* canvas = nullptr;
     for (const GameObject* o = &widget; o; o = o->parent()) {
         if (auto* c = o->get<Canvas>()) {
             canvas = c;
             break;
         }
-        if (auto* r = o->get<Rect>()) chain.push_back(r);
+        if (auto* r = o->get<Rect>()) {
+            if (depth < kDeep)
+                near[depth] = r;
+            else
+                far.push_back(r);
+            ++depth;
+        }
     }
     if (!canvas) return {};
     const float scale = canvas->scaleFor(screen);
     Frame f{{0.0f, 0.0f}, screen / scale};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Rect& r = **it;
+    for (std::size_t i = depth; i-- > 0;) {
+        const Rect& r = i < kDeep ? *near[i] : *far[i - kDeep];
         const Vec2 size = f.max - f.min;
         Frame child;
         child.min = f.min + size * r.anchorMin + r.offsetMin;
@@ -137,9 +146,26 @@ std::vector<GameObject*> UiSystem::childrenInDrawOrder(const GameObject& widget)
     return out;
 }
 
+// `fn` only looks (a touch test, a list of buttons): the tree does not change during the walk.
 void UiSystem::visit(GameObject& obj, const std::function<void(GameObject&)>& fn) const {
     if (!obj.live()) return;
     fn(obj);
+    // Most often the live children are in drawing order as they stand (shown in scene order):
+    // then they are visited without a sorted copy.
+    bool inOrder = true;
+    const GameObject* previous = nullptr;
+    for (const auto& c : obj.children())
+        if (c->live()) {
+            if (previous && c->liveSince() < previous->liveSince()) {
+                inOrder = false;
+                break;
+            }
+            previous = c.get();
+        }
+    if (inOrder) {
+        for (const auto& c : obj.children()) visit(*c, fn);  // visit skips those not live
+        return;
+    }
     for (GameObject* c : childrenInDrawOrder(obj)) visit(*c, fn);
 }
 
