@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Whole-process runs of the headless game, start-up counted: the autoplay player from the
-boot screen through every day the build has content for, each such day on its own from the
-gameplay scene, the same run traced, and the same run in a scene with 20,000 more objects.
-Every kind of run is repeated, the kinds interleaved (A B C A B C ...), and the medians are
-printed with their ratios against baselines of the same session: a run that starts the game
-and stops after its first frame (start-up alone), and the untraced run for the traced one.
+boot screen through day 1, through the first five days and through every day the build has
+content for, the last traced too, each such day on its own from the gameplay scene, and the
+first day in scenes with 5,000, 10,000 and 20,000 more objects. Every kind of run is repeated,
+the kinds interleaved (A B C A B C ...), and the medians are printed with their ratios against
+baselines of the same session: a run that starts the game and stops after its first frame
+(start-up alone), and the untraced run for the traced one. The cost of a simulated second
+(wall time less the start-up, over the simulated time) shows whether the cost grows linearly
+with the time played; the cost of a day's frames against its objects whether it grows
+linearly with the scene.
 
-    bench/whole_runs.py BINARY [--runs N] [--cpu N] [--clutter N]
+    bench/whole_runs.py BINARY [--runs N] [--cpu N] [--clutter N,N,...]
 """
 import argparse
 import os
@@ -19,7 +23,7 @@ import sys
 import tempfile
 import time
 
-SUMMARY = re.compile(r"ran (\d+) frames, ([0-9.]+) s real")
+SUMMARY = re.compile(r"ran (\d+) frames, ([0-9.]+) s (?:real|simulated)")
 
 
 def run_once(cmd):
@@ -58,6 +62,17 @@ def days_with_content(binary, data, save):
     return days
 
 
+def level_complete_times(cmd, trace):
+    """The simulated real time of every day's level-complete step in one traced run."""
+    subprocess.run(cmd + ["--trace", trace], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    times = []
+    with open(trace) as f:
+        for line in f:
+            if '"ev":"step"' in line and '"name":"LevelCompleteFunction"' in line:
+                times.append(float(re.search(r'"rt":([0-9.]+)', line).group(1)))
+    return times
+
+
 def cluttered_data(data, into, objects):
     """A copy of the game's data whose gameplay scene holds `objects` more plain objects."""
     shutil.copytree(data, into)
@@ -79,7 +94,8 @@ def main():
     ap.add_argument("--data", default=os.path.join(os.path.dirname(__file__), "..", "data"))
     ap.add_argument("--runs", type=int, default=10)
     ap.add_argument("--cpu", type=int, default=None, help="pin every run to this processor")
-    ap.add_argument("--clutter", type=int, default=20000)
+    ap.add_argument("--clutter", default="5000,10000,20000",
+                    help="more objects in the gameplay scene, one kind of run per number (0: none)")
     ap.add_argument("--seed", type=int, default=7)
     args = ap.parse_args()
 
@@ -92,20 +108,29 @@ def main():
         trace = os.path.join(scratch, "trace.jsonl")
         common = [args.binary, "--headless", "--data", data, "--save", save, "--fresh", "--seed", str(args.seed)]
         days = days_with_content(args.binary, data, save)
+        clutter = [n for n in (int(x) for x in args.clutter.split(",")) if n > 0]
+        boot = common + ["--bot"]
+        # Through the first N days from boot: until the moment day N's level-complete step ran
+        # in a run of the whole campaign (the same seed plays the same way), its frame included.
+        completed = level_complete_times(boot, trace)
         kinds = [("start-up alone: boot, one frame", common + ["--seconds", "0.001"]),
-                 ("campaign from boot", common + ["--bot"]),
-                 ("campaign from boot, traced", common + ["--bot", "--trace", trace])]
+                 ("day 1 from boot", boot + ["--until", "step:LevelCompleteFunction"])]
+        if len(completed) > 5:
+            kinds.append(("days 1-5 from boot", boot + ["--seconds", f"{completed[4] + 0.5 / 60:.6f}"]))
+        kinds += [("campaign from boot", boot), ("campaign from boot, traced", boot + ["--trace", trace])]
         for day in days:
             kinds.append((f"day {day} from the gameplay scene",
                           common + ["--bot", "--start", "GamePlay", "--day", str(day), "--until", "step:LevelCompleteFunction"]))
-        if args.clutter and days:
-            cluttered = cluttered_data(data, os.path.join(scratch, "cluttered"), args.clutter)
-            gameplay = common + ["--start", "GamePlay", "--day", str(days[0])]
-            play = ["--bot", "--until", "step:LevelCompleteFunction"]
-            more = [a if a != data else cluttered for a in gameplay]
-            kinds.append((f"day {days[0]} with {args.clutter:,} more objects", more + play))
-            kinds.append(("  its start-up alone: one frame", more + ["--seconds", "0.001"]))
+        gameplay = common + ["--start", "GamePlay", "--day", str(days[0])] if days else []
+        play = ["--bot", "--until", "step:LevelCompleteFunction"]
+        cluttered_kinds = []
+        if days and clutter:
             kinds.append((f"  day {days[0]}'s start-up alone: one frame", gameplay + ["--seconds", "0.001"]))
+            for n in clutter:
+                more = [a if a != data else cluttered_data(data, os.path.join(scratch, f"cluttered{n}"), n) for a in gameplay]
+                cluttered_kinds.append((n, len(kinds)))
+                kinds.append((f"day {days[0]} with {n:,} more objects", more + play))
+                kinds.append((f"  its start-up alone ({n:,} more): one frame", more + ["--seconds", "0.001"]))
         kinds.append(("a process that does nothing (memory floor)", ["true"]))
 
         if args.cpu is not None:
@@ -135,15 +160,26 @@ def main():
             by_cpu = f"{sim / cpu:,.0f}x" if sim > 1 else "-"
             print(f"{name:44} {sim:9.1f}s {wall * 1000:7.1f}ms {cpu * 1000:7.1f}ms {speed:>13} {by_cpu:>12} "
                   f"{wall / startup:10.2f}x {rss:7.1f}MB")
-        traced = [t[0] / u[0] for t, u in zip(results[kinds[2][0]], results[kinds[1][0]])]
+        traced = [t[0] / u[0] for t, u in zip(results["campaign from boot, traced"], results["campaign from boot"])]
         print(f"traced / untraced campaign, run by run: median {statistics.median(traced):.3f}x "
               f"(min {min(traced):.3f}, max {max(traced):.3f})")
-        if args.clutter and days:
-            base, more, more_start, base_start = (results[kinds[i][0]] for i in (3, -4, -3, -2))
-            ratio = [m[0] / b[0] for m, b in zip(more, base)]
-            frames = [(m[0] - ms[0]) / (b[0] - bs[0]) for m, ms, b, bs in zip(more, more_start, base, base_start)]
-            print(f"day {days[0]} with {args.clutter:,} more objects / without, run by run: median {statistics.median(ratio):.2f}x; "
-                  f"its frames alone (less each start-up): median {statistics.median(frames):.2f}x")
+        print("cost of a simulated second past the start-up (wall, median of the runs):")
+        for name in ("day 1 from boot", "days 1-5 from boot", "campaign from boot"):
+            if name in results:
+                per = [(r[0] - s[0]) / r[2] * 1e6 for r, s in zip(results[name], results[kinds[0][0]])]
+                print(f"  {name:42} {statistics.median(r[2] for r in results[name]):8.1f}s simulated: "
+                      f"{statistics.median(per):7.1f} us per simulated second")
+        if cluttered_kinds:
+            base = results[f"day {days[0]} from the gameplay scene"]
+            base_start = results[f"  day {days[0]}'s start-up alone: one frame"]
+            print(f"day {days[0]} in a bigger scene / without, run by run (medians):")
+            for n, i in cluttered_kinds:
+                more, more_start = results[kinds[i][0]], results[kinds[i + 1][0]]
+                ratio = [m[0] / b[0] for m, b in zip(more, base)]
+                frames = [(m[0] - ms[0]) / (b[0] - bs[0]) for m, ms, b, bs in zip(more, more_start, base, base_start)]
+                start = [ms[0] / bs[0] for ms, bs in zip(more_start, base_start)]
+                print(f"  {n:6,} more objects: whole run {statistics.median(ratio):.2f}x, frames alone (less each "
+                      f"start-up) {statistics.median(frames):.2f}x, start-up alone {statistics.median(start):.2f}x")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
