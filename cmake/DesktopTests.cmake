@@ -12,6 +12,8 @@ target_sources(td_tests PRIVATE
   ${CMAKE_SOURCE_DIR}/src/app/desktop/WindowSettings.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/AdLayout.cpp
   ${CMAKE_SOURCE_DIR}/src/app/desktop/AdCreatives.cpp
-  ${CMAKE_SOURCE_DIR}/src/app/desktop/AdServiceFeed.cpp)
-target_link_libraries(td_tests PRIVATE PkgConfig::TD_PNG ${TD_SDL2_TARGET})
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/AdServiceFeed.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/SoundClips.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/desktop/SdlAudioDevice.cpp)
+target_link_libraries(td_tests PRIVATE PkgConfig::TD_PNG PkgConfig::TD_SDL2_MIXER ${TD_SDL2_TARGET})
 target_compile_definitions(td_tests PRIVATE TD_DESKTOP_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/desktop/data")

@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
-"""Speaks the dialogue lines of days 1 to 10 with espeak-ng into data/audio/voice/.
+"""Speaks the dialogue lines of days 1 to 10 with espeak-ng into data/audio/voice/CODE/.
 
-The English texts come from data/text/en.json and, for the lines the identifier table lacks,
-from the game's own table data/text/game/en.json; each line becomes <name>.ogg (Ogg
-Vorbis, 22050 Hz mono). Who says a line decides the voice, by the tables below. espeak-ng
-and sox both work deterministically, so a run over unchanged texts writes the same bytes.
+Each language's texts come from data/text/CODE.json and, for the lines the identifier table
+lacks, from the game's own table data/text/game/CODE.json; each line becomes
+CODE/<name>.ogg (Ogg Vorbis, 16000 Hz mono, the lowest quality setting: synthetic speech
+needs no more). Who says a line decides the voice, by the tables below. espeak-ng and sox
+both work deterministically, so a run over unchanged texts writes the same bytes.
+
+Only the languages espeak-ng speaks well get clips (SPOKEN_LANGUAGES); the game plays no
+voice under the text of the others rather than another language's clip. Left out:
+  ja  espeak-ng reads only kana: every kanji of the lines comes out as the English words
+      "Chinese letter".
+  ko  espeak-ng spells Hangul out without the sound changes between syllables, so even the
+      common words come out wrong (감사합니다 as "gamsahapnida", 국물 as "gukmul").
 
 A dialogue box types 20 characters a second and gives the next line's clip to its audio
 source 1 s after a line is typed, which cuts off a clip still speaking. So each clip is
 trimmed of leading and trailing silence and, where it would outlast the typing by more than
 FIT_MARGIN, spoken again faster until it fits (never faster than MAX_SPEED).
 
-    python3 tools/make_voices.py [--text FILE] [--game-text FILE] [--out DIR]
+    python3 tools/make_voices.py [--language CODE ...] [--text-dir DIR] [--out DIR]
 """
 import argparse
 import json
@@ -25,7 +33,7 @@ import wave
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# espeak-ng voice, pitch (0-99), speed (words per minute) of each speaker.
+# espeak-ng voice, pitch (0-99), speed (words per minute) of each speaker in English.
 VOICES = {
     'boss': ('en-us+m3', 36, 150),
     'designer': ('en-gb+f4', 56, 165),
@@ -35,6 +43,24 @@ VOICES = {
     'harry': ('en-gb-scotland+m7', 46, 160),
     'lilly': ('en-us+f2', 66, 170),
 }
+
+# The espeak-ng language of each text table that is spoken: the tables' Spanish is Spain's
+# ("vosotros"), their Portuguese Brazil's ("você").
+SPOKEN_LANGUAGES = {
+    'en': None, 'de': 'de', 'es': 'es', 'fr': 'fr-fr', 'it': 'it', 'nl': 'nl', 'pt': 'pt-br',
+    'tr': 'tr',
+}
+
+
+def voice_of(speaker, code):
+    """The espeak-ng voice, pitch and speed of a speaker in a language: in English the
+    speaker's own accent; elsewhere the language's voice with the speaker's variant (+m3,
+    +f4, ...), so everyone keeps the same timbre across languages."""
+    voice, pitch, speed = VOICES[speaker]
+    language = SPOKEN_LANGUAGES[code]
+    if language is None:
+        return voice, pitch, speed
+    return language + voice[voice.index('+'):], pitch, speed
 
 
 def _numbered(prefix, first, last, speaker):
@@ -64,7 +90,8 @@ SPOKEN = (
     + _numbered('level10convo', 1, 8, 'boss')
 )
 
-VORBIS_QUALITY = '1'
+SAMPLE_RATE = '16000'
+VORBIS_QUALITY = '-1'
 TYPING_SECONDS_PER_CHAR = 0.05
 FIT_MARGIN = 0.8
 MAX_SPEED = 240
@@ -111,9 +138,10 @@ def _render(text, voice, pitch, speed, workdir):
         return trimmed, w.getnframes() / w.getframerate()
 
 
-def speak(text, speaker, out_path, workdir):
-    """Writes one clip; returns the speed it was spoken at."""
-    voice, pitch, speed = VOICES[speaker]
+def speak(text, voice, out_path, workdir):
+    """Writes one clip in `voice` (espeak-ng voice, pitch, speed); returns the speed it was
+    spoken at."""
+    voice, pitch, speed = voice
     budget = len(text) * TYPING_SECONDS_PER_CHAR + FIT_MARGIN
     wav, duration = _render(text, voice, pitch, speed, workdir)
     for _ in range(3):
@@ -121,7 +149,7 @@ def speak(text, speaker, out_path, workdir):
             break
         speed = min(MAX_SPEED, int(math.ceil(speed * duration / budget)))
         wav, duration = _render(text, voice, pitch, speed, workdir)
-    subprocess.run(['sox', '-R', '-V1', wav, '-r', '22050', '-c', '1', '-C', VORBIS_QUALITY,
+    subprocess.run(['sox', '-R', '-V1', wav, '-r', SAMPLE_RATE, '-c', '1', '-C', VORBIS_QUALITY,
                     out_path, 'highpass', '70', 'fade', '0.005', '-0', '0.03',
                     'gain', '-n', '-1'], check=True)
     return speed
@@ -134,31 +162,53 @@ def require_programs():
                  '(apt-get install espeak-ng sox libsox-fmt-all)')
 
 
+def remove_stale(directory, wanted, what):
+    for stale in sorted(set(os.listdir(directory)) - wanted):
+        if stale.endswith('.ogg'):
+            os.remove(os.path.join(directory, stale))
+            print(f'removed {what}{stale}: no longer a spoken line')
+
+
+def make_language(code, text_dir, out_root, workdir):
+    """Speaks every line of one language; returns (lines, bytes)."""
+    text_path = os.path.join(text_dir, code + '.json')
+    game_path = os.path.join(text_dir, 'game', code + '.json')
+    # A name is found in the identifier table first, as the game looks it up.
+    texts = {**load_texts(game_path), **load_texts(text_path)}
+    lines = lines_to_speak(texts, f'{text_path} or {game_path}')
+    out = os.path.join(out_root, code)
+    os.makedirs(out, exist_ok=True)
+    remove_stale(out, {identifier + '.ogg' for identifier, _, _ in lines}, code + '/')
+    total = 0
+    for identifier, speaker, text in lines:
+        path = os.path.join(out, identifier + '.ogg')
+        voice = voice_of(speaker, code)
+        speed = speak(text, voice, path, workdir)
+        total += os.path.getsize(path)
+        if speed != voice[2]:
+            print(f'{code}/{identifier}: spoken at {speed} words a minute to fit its typing time')
+    return len(lines), total
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('--text', default=os.path.join(REPO, 'data', 'text', 'en.json'))
-    parser.add_argument('--game-text', default=os.path.join(REPO, 'data', 'text', 'game', 'en.json'))
+    parser.add_argument('--language', action='append', choices=sorted(SPOKEN_LANGUAGES),
+                        help='only this language (may be given more than once)')
+    parser.add_argument('--text-dir', default=os.path.join(REPO, 'data', 'text'))
     parser.add_argument('--out', default=os.path.join(REPO, 'data', 'audio', 'voice'))
     args = parser.parse_args()
     require_programs()
-    # A name is found in the identifier table first, as the game looks it up.
-    texts = {**load_texts(args.game_text), **load_texts(args.text)}
-    lines = lines_to_speak(texts, f'{args.text} or {args.game_text}')
     os.makedirs(args.out, exist_ok=True)
-    wanted = {identifier + '.ogg' for identifier, _, _ in lines}
-    for stale in sorted(set(os.listdir(args.out)) - wanted):
-        if stale.endswith('.ogg'):
-            os.remove(os.path.join(args.out, stale))
-            print(f'removed {stale}: no longer a spoken line')
-    total = 0
+    # Clips straight under voice/ belong to no language: the game never plays them.
+    remove_stale(args.out, set(), '')
+    for unspoken in sorted(set(os.listdir(args.out)) - set(SPOKEN_LANGUAGES)):
+        if os.path.isdir(os.path.join(args.out, unspoken)):
+            shutil.rmtree(os.path.join(args.out, unspoken))
+            print(f'removed {unspoken}/: not a spoken language')
     with tempfile.TemporaryDirectory() as workdir:
-        for identifier, speaker, text in lines:
-            path = os.path.join(args.out, identifier + '.ogg')
-            speed = speak(text, speaker, path, workdir)
-            total += os.path.getsize(path)
-            if speed != VOICES[speaker][2]:
-                print(f'{identifier}: spoken at {speed} words a minute to fit its typing time')
-    print(f'{args.out}: {len(lines)} lines, {total} bytes')
+        for code in args.language or sorted(SPOKEN_LANGUAGES):
+            count, total = make_language(code, args.text_dir, args.out, workdir)
+            print(f'{os.path.join(args.out, code)}: {count} lines, {total} bytes')
 
 
 if __name__ == '__main__':

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/SceneSyntax.h"
+#include "platform/audio/VoiceClips.h"
 
 namespace td {
 
@@ -423,8 +424,15 @@ Material* Builder::findMaterial(const std::string& name, std::string& error) {
 
 std::string Builder::checkClip(const std::string& name) {
     const fs::path dir = fs::path(engine_.dataDir()) / "audio";
-    for (const char* ext : {".ogg", ".wav"})
-        if (fs::exists(dir / (name + ext))) return {};
+    auto found = [](const fs::path& file) { return fs::exists(file.string() + ".ogg") || fs::exists(file.string() + ".wav"); };
+    if (isVoiceClip(name)) {  // spoken in at least one language
+        const fs::path voices = dir / kVoiceClipPrefix;
+        std::error_code ec;
+        for (const auto& language : fs::directory_iterator(voices, ec))
+            if (language.is_directory(ec) && found(dir / voiceClipIn(name, language.path().filename().string()))) return {};
+        return "no sound clip '" + name + "' in any language's folder of " + voices.string();
+    }
+    if (found(dir / name)) return {};
     return "no sound clip '" + name + "' in " + dir.string();
 }
 

@@ -106,7 +106,7 @@ int runDesktop(Runner& runner) {
 
     SdlAudioDevice audio(engine.dataDir());
     if (audio.open(error))
-        engine.setAudioDevice(&audio);
+        runner.setAudioDevice(&audio);
     else
         std::cerr << "twentydays: no sound (" << error << "); the game goes on silent\n";
     engine.linkOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
@@ -167,7 +167,7 @@ int runDesktop(Runner& runner) {
         settings.textScale = input.textScale();
         if (!saveWindowSettings(options.saveDir, settings, error)) std::cerr << "twentydays: " << error << '\n';
     }
-    engine.setAudioDevice(nullptr);
+    runner.setAudioDevice(nullptr);
     engine.services().provide<AdOverlay>(nullptr);
     const int finished = runner.finish();
     return status != 0 ? status : finished;

@@ -1,20 +1,25 @@
 #pragma once
-// Sound through SDL2_mixer: each clip (data/audio/NAME.ogg or .wav; voices are
-// "voice/NAME") is decoded once; every audio source gets a mixer channel of its own while it
-// plays, music loops on its channel, one-shots take any free channel.
-#include <SDL_mixer.h>
-
-#include <map>
+// Sound through the sound card: the game's own mixer (platform/audio/Mixer.h: group gains,
+// music lowered under voices, the output limiter) renders every buffer SDL2_mixer asks for,
+// from the clips SoundClips decodes. Sources call in from the game's thread, the card from
+// its own: a lock keeps them apart.
+#include <mutex>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "app/desktop/SoundClips.h"
 #include "platform/AudioDevice.h"
+#include "platform/audio/Mixer.h"
 
 namespace td {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    explicit SdlAudioDevice(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+    // The mix runs at the clips' own rate, in mono like them; SDL converts to the card's.
+    static constexpr int kMixRate = 22050;
+    static constexpr int kMixChannels = 1;
+
+    explicit SdlAudioDevice(std::string dataDir) : clips_(std::move(dataDir)) {}
     ~SdlAudioDevice() override;
     // Opens the sound card; false with `error` when there is none (the game then runs silent).
     bool open(std::string& error);
@@ -24,15 +29,15 @@ public:
     void playOneShot(const void* source, const std::string& clip, float volume) override;
     bool isPlaying(const void* source) const override;
 
-private:
-    Mix_Chunk* chunk(const std::string& clip);
-    int channelOf(const void* source) const;
-    void start(const void* owner, Mix_Chunk* c, int loops, float volume);
+    // The decoded clips (only while open).
+    SoundClips& clips() { return clips_; }
 
-    std::string dataDir_;
-    bool open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;  // null: missing, reported once
-    std::vector<const void*> owners_;           // per channel: the source playing on it
+private:
+    static void fill(void* self, unsigned char* stream, int bytes);
+
+    SoundClips clips_;
+    std::optional<Mixer> mixer_;
+    mutable std::mutex lock_;
 };
 
 }  // namespace td

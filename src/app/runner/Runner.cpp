@@ -1,4 +1,6 @@
 #include "app/runner/Runner.h"
+
+#include "app/runner/LanguageVoices.h"
 #include "game/flow/SavedKeys.h"
 
 #include <algorithm>
@@ -47,7 +49,15 @@ Runner::Runner(Options options) : options_(std::move(options)) {
     };
 }
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+    if (engine_) engine_->setAudioDevice(nullptr);  // the scene's sources let go of no card
+}
+
+void Runner::setAudioDevice(AudioDevice* card) {
+    engine_->setAudioDevice(nullptr);
+    voices_ = card ? std::make_unique<LanguageVoices>(*card, *engine_) : nullptr;
+    engine_->setAudioDevice(voices_.get());
+}
 
 void Runner::fail(std::string message, int status) {
     if (!fault_.empty()) return;

@@ -35,6 +35,9 @@ public:
     int runHeadless();
 
     Engine& engine() { return *engine_; }
+    // The sound card of the run (none: silent). Voice clips reach it in the language of the
+    // texts (LanguageVoices.h).
+    void setAudioDevice(AudioDevice* card);
     Store& store() { return store_; }
     const Options& options() const { return options_; }
     // A runtime fault: stops with `status` (1, or 2 when the game's data is at fault).
@@ -61,6 +64,7 @@ private:
     Options options_;
     Store store_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<AudioDevice> voices_;
     std::vector<ScriptAction> script_;
     std::size_t nextAction_ = 0;
     struct Hold {
