@@ -132,6 +132,7 @@ struct Day1Run {
             return;
         }
         if (!world.init(s.window.dialect(), error)) return;
+        world.setFonts(&s.fonts);
         runner->engine().services().provide<AdOverlay>(&ads);
         feed = std::make_unique<AdServiceFeed>(*runner);
         runner->engine().input().screenSize = s.window.drawableSize();

@@ -17,6 +17,9 @@ public:
     Vec4 color{1.0f};
     std::string texture;      // file under data/textures, "" for a flat colour
     Vec2 tiling{1.0f, 1.0f};  // uv' = uv * tiling + offset, repeating
+    // How much of its own light the surface gives (0: lit by the scene, 1: shows its colour
+    // and texture as they are, like a window's sky or a lamp).
+    float emission = 0.0f;
 
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);  // records an `offset` event

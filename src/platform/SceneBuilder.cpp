@@ -204,6 +204,9 @@ void Builder::material(const SceneStatement& st) {
             if (e.empty()) e = codec::toText(*v, m.texture);
         } else if (p.key == "tiling") {
             e = codec::toFloats(p, &m.tiling.x, 2);
+        } else if (p.key == "emission") {
+            e = codec::toFloats(p, &m.emission, 1);
+            if (e.empty() && !(m.emission >= 0.0f && m.emission <= 1.0f)) e = "emission is a share of the surface's own light, 0 to 1";
         } else if (p.key == "offset") {
             Vec2 offset{0.0f};
             e = codec::toFloats(p, &offset.x, 2);

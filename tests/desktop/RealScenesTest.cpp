@@ -153,16 +153,16 @@ TEST_F(RealScene, TheBossReadsTheSeatedCandidatesSheet) {
         const char* args;
         double at;
         const char* script;
-        Vec3 clothes, header;  // the candidate's clothes as lit, the sheet's header bar
+        Vec3 clothes, header;  // the candidate's clothes and the sheet's header bar, as the office's lights show them
     };
     const Case cases[] = {
         {"day2-interview", "--start GamePlay --day 2", 14.2, "9 tap cvTxtBtn\n+0.6 tap startInterviewBtn\n",
-         {71, 118, 71}, {58, 124, 67}},  // Daniel Reed
+         {86, 142, 85}, {62, 143, 71}},  // Daniel Reed
         {"day4-interview", "--start GamePlay --day 4 --fps 20", 54.0,
          "15.6 tap startBtn4\n16 walkto candid1zone\n24 walkto candid3zone\n28 walkto candid2zone\n32 walkto candid4zone\n"
          "36 walkto hrsitZone\n44 tap objBtn4\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap proceedBtn\n"
          "+0.6 tap confirmBtn4\n",
-         {168, 111, 58}, {183, 111, 31}},  // Emma Rossi
+         {205, 136, 71}, {219, 133, 36}},  // Emma Rossi
     };
     for (const Case& c : cases) {
         const RgbaImage img = take(c.name, c.args, c.at, c.script);

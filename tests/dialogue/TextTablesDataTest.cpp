@@ -127,15 +127,18 @@ TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed)
     data.write("scenes/Labels.scene",
                "object Canvas { comp Canvas { }\n"
                "  object good { comp Rect { }  comp Text { }  comp LocalizedText { textId IDYES } }\n"
-               "  object bad { comp Rect { }  comp Text { }  comp LocalizedText { textId idyess } } }\n");
+               "  object bad { comp Rect { }  comp Text { }  comp LocalizedText { textId idyess } } }\n"
+               "object goodSign { comp SignText { textId signDesign } }\n"
+               "object badSign { comp SignText { textId signDesing } }\n");
     const auto faults = textCheckFaults(data.dir());
     EXPECT_TRUE(anyFaultHas(faults, "ja.json", "identifier idyes has no text")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "ko.json", "key idbogus names no text identifier")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "jp.json", "no language")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "tr.json", "not valid JSON")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "Labels.scene", "'idyess' names no text identifier")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "badSign", "SignText.textId: 'signDesing' names no text identifier")) << joined(faults);
     EXPECT_FALSE(anyFaultHas(faults, "good", "IDYES")) << "letter case does not matter for labels";
-    EXPECT_EQ(faults.size(), 5u) << joined(faults);
+    EXPECT_EQ(faults.size(), 6u) << joined(faults);
 }
 
 // A text copied from English instead of translated; the few words two languages share ("OK",

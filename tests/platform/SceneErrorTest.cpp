@@ -40,6 +40,8 @@ TEST(SceneErrors, EachFaultNamesFileLinePathAndField) {
         {"click argument not taken", "object A {\n  comp Probe { }\n  comp Button { onClick A Probe.Ping 3 }\n}\n",
          "scenes/Bad.scene", 3, "A", "Button.onClick", "takes no argument"},
         {"unknown object property", "object A {\n  colour red\n}\n", "scenes/Bad.scene", 2, "A", "", "unknown object property 'colour'"},
+        {"emission past full", "material glow {\n  emission 1.5\n}\n", "scenes/Bad.scene", 2, "material glow", "emission",
+         "emission is a share of the surface's own light, 0 to 1"},
         {"include cycle", "include \"loopA\"\n", "scenes/loopB.scene", 1, "", "", "include of scenes/loopA.scene repeats itself"},
         {"include outside the scenes", "object A { }\ninclude \"../../etc/passwd\"\n", "scenes/Bad.scene", 2, "", "",
          "must name a file under scenes/"},

@@ -103,6 +103,7 @@ int runDesktop(Runner& runner) {
         return 1;
     }
     if (!screen.fonts.init(error)) std::cerr << "twentydays: " << error << '\n';
+    screen.world.setFonts(&screen.fonts);
 
     SdlAudioDevice audio(engine.dataDir());
     if (audio.open(error))

@@ -5,68 +5,22 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/IdlePose.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/IdleMotion.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "platform/Room.h"
+#include "platform/SignText.h"
 
 namespace td {
 
 using namespace gl;
 
 namespace {
-
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat4 uNormal;
-uniform vec4 uFog;
-uniform vec3 uEye;
-uniform vec3 uEyeForward;
-out vec3 vNormal;
-out vec2 vUv;
-out float vFog;
-void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    // Depth along the view is linear over a triangle, so fog per vertex is exact per pixel.
-    float depth = dot(world.xyz - uEye, uEyeForward);
-    vFog = clamp((depth - uFog.w) / (uFog.w * 3.0), 0.0, 0.35);
-    vNormal = mat3(uNormal) * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProj * world;
-}
-)";
-
-const char* kFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in float vFog;
-uniform vec4 uColor;
-uniform sampler2D uTex;
-uniform int uUseTexture;
-uniform vec4 uUvTransform;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec4 uFog;
-out vec4 fragColor;
-void main() {
-    vec4 base = uColor;
-    if (uUseTexture == 1) base *= texture(uTex, vUv * uUvTransform.xy + uUvTransform.zw);
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float sun = max(dot(n, uLightDir), 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 lit = base.rgb * (ambient + uLightColor * sun);
-    fragColor = vec4(mix(lit, uFog.rgb, vFog), base.a);
-}
-)";
 
 Vec4 defaultColor{0.82f, 0.82f, 0.84f, 1.0f};
 
@@ -82,14 +36,7 @@ WorldRenderer::~WorldRenderer() {
 }
 
 bool WorldRenderer::init(GlslDialect dialect, std::string& error) {
-    if (!shader_.build(dialect, kVertex, kFragment, {{0, "aPos"}, {1, "aNormal"}, {2, "aUv"}}, error)) return false;
-    shader_.use();
-    u_ = {shader_.uniform("uModel"),     shader_.uniform("uViewProj"),   shader_.uniform("uNormal"),
-          shader_.uniform("uColor"),     shader_.uniform("uUseTexture"), shader_.uniform("uUvTransform"),
-          shader_.uniform("uLightDir"),  shader_.uniform("uLightColor"), shader_.uniform("uAmbientSky"),
-          shader_.uniform("uAmbientGround"), shader_.uniform("uFog"),    shader_.uniform("uEye"),
-          shader_.uniform("uEyeForward")};
-    glUniform1i(shader_.uniform("uTex"), 0);
+    if (!shader_.build(dialect, error) || !signs_.init(dialect, error)) return false;
     for (int s = 0; s < kPrimitiveShapeCount; ++s) {
         const MeshData data = makePrimitive(static_cast<PrimitiveShape>(s));
         GpuMesh& m = meshes_[static_cast<std::size_t>(s)];
@@ -132,12 +79,15 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     const Mat4 view = camera->view();
     const Mat4 viewProj = camera->projection(viewport.x / std::max(1.0f, viewport.y)) * view;
 
+    const Vec3 eye = camera->object().transform().position();
+    rooms_.update(engine, eye);
+    signs_.begin(engine);
     opaque_.clear();
     transparent_.clear();
     for (auto& [a, m] : people_) m.seen = false;
     for (auto& [a, m] : doors_) m.seen = false;
     engine.forEachObject([&](GameObject& o) {
-        if (o.live()) collect(o, view, dt);
+        if (o.live() && !rooms_.hides(o)) collect(o, view, dt);
     });
     std::erase_if(people_, [](const auto& kv) { return !kv.second.seen; });
     std::erase_if(doors_, [](const auto& kv) { return !kv.second.seen; });
@@ -149,23 +99,18 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     shader_.use();
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    const Vec3 sun = glm::normalize(Vec3{0.35f, 0.85f, -0.4f});
-    glUniform3f(u_.lightDir, sun.x, sun.y, sun.z);
-    glUniform3f(u_.lightColor, 0.62f, 0.6f, 0.56f);
-    glUniform3f(u_.ambientSky, 0.52f, 0.55f, 0.6f);
-    glUniform3f(u_.ambientGround, 0.36f, 0.34f, 0.33f);
-    const Vec3 eye = camera->object().transform().position();
-    glUniform3f(u_.eye, eye.x, eye.y, eye.z);
-    const Vec3 forward = camera->object().transform().forward();
-    glUniform3f(u_.eyeForward, forward.x, forward.y, forward.z);
-    glUniform4f(u_.fog, sky.x, sky.y, sky.z, std::max(10.0f, camera->farPlane * 0.25f));
+    WorldShader::Frame frame{viewProj, eye, camera->object().transform().forward(),
+                             {sky.x, sky.y, sky.z, std::max(10.0f, camera->farPlane * 0.25f)}};
+    if (const Room* room = rooms_.shaded()) frame.room = true, frame.roomMin = room->min, frame.roomMax = room->max;
+    shader_.setFrame(frame);
     glActiveTexture(GL_TEXTURE0);
     // Nearest first: the depth test then skips most hidden pixels, which is what a software
     // renderer spends its time on.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     for (const DrawItem& item : opaque_) submit(item, true);
     setCulling(Culling::Off);
+    signs_.draw(viewProj);
+    shader_.use();
     if (!transparent_.empty()) {
         std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
         glEnable(GL_BLEND);
@@ -191,6 +136,7 @@ void WorldRenderer::collect(GameObject& o, const Mat4& view, float dt) {
         model = model * doorSwing(door);
     }
     addMesh(o, model, view);
+    if (const SignText* sign = o.get<SignText>(); sign && sign->running()) signs_.add(*sign, model);
 }
 
 void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) {
@@ -208,6 +154,7 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const Mat4& view) 
         const Vec4& r = mr->uvRect;  // the shape's part of texture space, then the material's
         item.uvTransform = {r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x,
                             r.w * mat->tiling.y + mat->offset().y};
+        item.emission = mat->emission;
     }
     item.depth = -(view * model[3]).z;
     (item.color.w < 0.999f ? transparent_ : opaque_).push_back(item);
@@ -225,8 +172,13 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const Mat4& view, floa
     if (mr && mr->materials.size() > 2 && mr->material(2)) look.hair = mr->material(2)->color;
     // People stand where their object is and turn with it; their size is their own.
     const Transform& t = o.transform();
-    const Mat4 base = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    Mat4 base = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     const float phase = static_cast<float>(std::hash<std::string>{}(o.name()) % 1000) * 0.0123f;
+    if (const IdleMotion* idle = o.get<IdleMotion>()) {  // a coworker at a desk: typing, turning
+        const IdlePose pose = idlePoseAt(*idle, clock_, phase);
+        motion.write = std::max(motion.write, pose.typing);
+        base = glm::rotate(base, glm::radians(pose.turnDegrees), Vec3{0.0f, 1.0f, 0.0f});
+    }
     parts_.clear();
     buildPerson(motion, look, clock_, phase, parts_);
     // A soft round shadow under the feet keeps people standing on the floor.
@@ -259,13 +211,9 @@ void WorldRenderer::submit(const DrawItem& item, bool solid) {
         setCulling(determinant > 0.0f ? Culling::BackOfCounterClockwise : Culling::BackOfClockwise);
     else
         setCulling(Culling::Off);
-    const Mat4 normal(glm::inverseTranspose(linear));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix4fv(u_.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4f(u_.color, item.color.x, item.color.y, item.color.z, item.color.w);
-    glUniform1i(u_.useTexture, item.texture ? 1 : 0);
+    shader_.setModel(item.model, Mat4(glm::inverseTranspose(linear)));
+    shader_.setSurface({item.color, item.texture != nullptr, item.uvTransform, item.emission});
     if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture->id);
-    glUniform4f(u_.uvTransform, item.uvTransform.x, item.uvTransform.y, item.uvTransform.z, item.uvTransform.w);
     const GpuMesh& m = meshes_[static_cast<std::size_t>(item.shape)];
     glBindVertexArray(m.vao);
     glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);

@@ -9,8 +9,11 @@
 #include "app/desktop/Figures.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/PrimitiveMeshes.h"
+#include "app/desktop/RoomCutaway.h"
 #include "app/desktop/Shader.h"
 #include "app/desktop/TextureCache.h"
+#include "app/desktop/WorldShader.h"
+#include "app/desktop/WorldSigns.h"
 
 namespace td {
 
@@ -24,6 +27,8 @@ public:
     explicit WorldRenderer(TextureCache& textures) : textures_(textures) {}
     ~WorldRenderer();
     bool init(GlslDialect dialect, std::string& error);
+    // The font atlas the words on signs are written with; without one signs stay blank.
+    void setFonts(FontAtlas* fonts) { signs_.setFonts(fonts); }
     // Clears to the camera's background (or a neutral grey without a camera) and draws.
     void draw(Engine& engine, Vec2 viewport, float dt);
     // Only clears: the cheapest frame, the baseline of the renderer's benchmark.
@@ -42,6 +47,7 @@ private:
         const Texture* texture;
         Vec4 uvTransform;  // tiling xy, offset zw
         float depth;       // view distance, for sorting see-through things
+        float emission = 0.0f;
     };
     void collect(GameObject& o, const Mat4& view, float dt);
     void addMesh(GameObject& o, const Mat4& model, const Mat4& view);
@@ -54,11 +60,10 @@ private:
     Culling culling_ = Culling::Off;
 
     TextureCache& textures_;
-    ShaderProgram shader_;
+    WorldShader shader_;
+    RoomCutaway rooms_;
+    WorldSigns signs_;
     std::array<GpuMesh, kPrimitiveShapeCount> meshes_{};
-    struct Uniforms {
-        GLint model, viewProj, normal, color, useTexture, uvTransform, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward;
-    } u_{};
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<FigurePart> parts_;
     std::unordered_map<const Animator*, PersonMotion> people_;

@@ -19,6 +19,7 @@
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/LocalizedText.h"
+#include "platform/SignText.h"
 #include "platform/Ui.h"
 #include "services/TextTableFile.h"
 #include "services/TextTables.h"
@@ -78,6 +79,9 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"languagePortuguese", {}},
     {"languageSpanish", {}},
     {"languageTurkish", {}},
+    {"signDesign", {"de", "fr", "it", "pt"}},  // the department's sign
+    {"signMarketing", {"de", "es", "fr", "it", "nl", "pt"}},
+    {"signReception", {"it"}},
 };
 
 bool sharesWithEnglish(std::string_view name, std::string_view code) {
@@ -164,6 +168,8 @@ void checkSceneLabels(const std::string& dataDir, std::vector<std::string>& faul
         for (const auto& c : obj.components())
             if (auto* label = dynamic_cast<LocalizedText*>(c.get()); label && !names.knows(label->textId))
                 faults.push_back(where + "LocalizedText.textId: '" + label->textId + "' names no text identifier or game text");
+            else if (auto* sign = dynamic_cast<SignText*>(c.get()); sign && !names.knows(sign->textId))
+                faults.push_back(where + "SignText.textId: '" + sign->textId + "' names no text identifier or game text");
         const Text* text = obj.get<Text>();
         if (!text || text->initialText.empty() || obj.get<LocalizedText>()) return;
         if (!text->placeholder)

@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 29> kNames{
+constexpr std::array<std::string_view, 37> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -44,6 +44,15 @@ constexpr std::array<std::string_view, 29> kNames{
     "level8lilly2",
     "level8lilly3",
     "level8lilly4",
+    // the signs of the office's departments and rooms
+    "signDesign",
+    "signDevelopment",
+    "signQualityAssurance",
+    "signMarketing",
+    "signCustomerSupport",
+    "signReception",
+    "signHumanResources",
+    "signMeetingRoom",
 };
 
 }  // namespace
