@@ -7,11 +7,11 @@
 #include <string_view>
 #include <unordered_map>
 #include <set>
-#include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/ParsedSceneFiles.h"
 #include "platform/SceneSyntax.h"
 #include "platform/audio/VoiceClips.h"
 
@@ -31,12 +31,13 @@ namespace {
 namespace fs = std::filesystem;
 
 bool readFile(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out.data(), size));
 }
 
 class Builder final : public BindContext {
@@ -59,7 +60,7 @@ private:
     struct PendingComponent {
         Component* component;
         const SceneStatement* statement;
-        std::string path;
+        const GameObject* object;  // its path goes into an error only, so it is made then
     };
 
     void error(const SceneStatement& st, const std::string& path, const std::string& field, const std::string& message) {
@@ -79,7 +80,9 @@ private:
     Engine& engine_;
     std::vector<SceneError>& errors_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<std::unique_ptr<std::vector<SceneStatement>>> documents_;
+    // The statements being built from: kept for the build, as the components' blocks are bound
+    // after every object exists.
+    std::vector<std::shared_ptr<const SceneStatements>> documents_;
     std::vector<PendingComponent> pending_;
     // Names point into the objects' own names, which never change and outlive the build.
     struct Named {
@@ -94,7 +97,7 @@ private:
 
 void Builder::buildFromText(const std::string& fileName, const std::string& text) {
     auto file = std::make_shared<const std::string>(fileName);
-    auto doc = std::make_unique<std::vector<SceneStatement>>();
+    auto doc = std::make_shared<SceneStatements>();
     SyntaxError syntax;
     if (!parseSceneText(text, file, *doc, syntax)) {
         errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
@@ -126,10 +129,9 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
         errors_.push_back({where, fromLine, "", "", "cannot read " + path.string()});
         return;
     }
-    auto file = std::make_shared<const std::string>(shown);
-    auto doc = std::make_unique<std::vector<SceneStatement>>();
     SyntaxError syntax;
-    if (!parseSceneText(text, file, *doc, syntax)) {
+    auto doc = ParsedSceneFiles::process().parse(path.string(), shown, std::move(text), syntax);
+    if (!doc) {
         errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
         return;
     }
@@ -290,11 +292,10 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
     } else if (st.key == "comp") {
         if (st.values.size() != 1 || !st.values[0].isText()) {
             e = "comp takes one class name";
-        } else if (!Registry::get().find(st.values[0].text)) {
+        } else if (const ComponentClass* cls = Registry::get().find(st.values[0].text); !cls) {
             e = "unknown component '" + st.values[0].text + "'";
         } else {
-            const ComponentClass* cls = Registry::get().find(st.values[0].text);
-            pending_.push_back({&obj.initComponent(*cls), &st, obj.path()});
+            pending_.push_back({&obj.initComponent(*cls), &st, &obj});
         }
     } else {
         e = "unknown object property '" + st.key + "'";
@@ -328,7 +329,7 @@ void Builder::resolveRows() {
             error(*st, target->path(), "", "rows for " + className + ", which the object does not have");
             continue;
         }
-        pending_.push_back({component, st, target->path()});
+        pending_.push_back({component, st, target});
     }
 }
 
@@ -337,18 +338,21 @@ void Builder::bindAll() {
     // Which block set each field: a field that a component's block and a file's rows both
     // set is a fault, not a silent override. (Within one block a field may repeat: a
     // button's onClick lines add calls.)
-    std::map<std::pair<const Component*, std::string>, const SceneStatement*> setAt;
+    // The keys are the statements' own, which outlive the build.
+    std::map<std::pair<const Component*, std::string_view>, const SceneStatement*> setAt;
     for (const auto& p : pending_) {
         const ComponentClass& cls = p.component->componentClass();
         for (const auto& fieldSt : p.statement->block) {
             currentStatement_ = &fieldSt;
             const FieldDef* def = cls.field(fieldSt.key);
-            const std::string fieldName = cls.name() + "." + fieldSt.key;
-            const auto [at, first] = setAt.emplace(std::make_pair(p.component, fieldSt.key), p.statement);
+            // Made only for an error: a scene binds tens of thousands of fields.
+            const auto fault = [&](const std::string& message) {
+                error(fieldSt, p.object->path(), cls.name() + "." + fieldSt.key, message);
+            };
+            const auto [at, first] = setAt.emplace(std::make_pair(p.component, std::string_view(fieldSt.key)), p.statement);
             if (!first && at->second != p.statement) {
-                error(fieldSt, p.path, fieldName,
-                      "set again (already set in the block at " + *at->second->file + ":" +
-                          std::to_string(at->second->line) + ")");
+                fault("set again (already set in the block at " + *at->second->file + ":" +
+                      std::to_string(at->second->line) + ")");
                 continue;
             }
             if (fieldSt.key == "enabled") {
@@ -356,20 +360,20 @@ void Builder::bindAll() {
                 bool on = true;
                 std::string e = codec::single(fieldSt, v);
                 if (e.empty()) e = codec::toBool(*v, on);
-                if (!e.empty()) error(fieldSt, p.path, fieldName, e);
+                if (!e.empty()) fault(e);
                 p.component->initEnabled(on);
                 continue;
             }
             if (!def) {
-                error(fieldSt, p.path, fieldName, "unknown field of " + cls.name());
+                fault("unknown field of " + cls.name());
                 continue;
             }
             if (fieldSt.hasBlock) {
-                error(fieldSt, p.path, fieldName, "a field takes values, not a block");
+                fault("a field takes values, not a block");
                 continue;
             }
             const std::string e = def->assign(*p.component, fieldSt, *this);
-            if (!e.empty()) error(fieldSt, p.path, fieldName, e + " (expects " + def->expects + ")");
+            if (!e.empty()) fault(e + " (expects " + def->expects + ")");
         }
     }
     currentStatement_ = nullptr;

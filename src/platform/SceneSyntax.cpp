@@ -1,6 +1,8 @@
 #include "platform/SceneSyntax.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +15,8 @@ struct Token {
     Kind kind = Kind::End;
     std::string text;
     double number = 0.0;
+    float single = 0.0f;
+    bool singleInRange = false;
     int line = 0;
 };
 
@@ -105,6 +109,9 @@ private:
             if (end && *end == '\0') {
                 token.kind = Token::Kind::Number;
                 token.number = v;
+                errno = 0;
+                token.single = std::strtof(token.text.c_str(), nullptr);
+                token.singleInRange = std::isfinite(token.single) && !(errno == ERANGE && token.single != 0.0f);
                 return true;
             }
         }
@@ -207,6 +214,8 @@ private:
                 v.kind = SceneValue::Kind::Number;
                 v.text = current_.text;
                 v.number = current_.number;
+                v.single = current_.single;
+                v.singleInRange = current_.singleInRange;
                 return advance();
             case Token::Kind::Word:
                 v.kind = SceneValue::Kind::Word;

@@ -20,6 +20,10 @@ struct SceneValue {
     Kind kind = Kind::Word;
     std::string text;  // as written (numbers too), or the string's contents
     double number = 0.0;
+    // A number as single precision, parsed from its text directly like the game's floats (not
+    // rounded from `number`), once when the file is read; false when no float holds it.
+    float single = 0.0f;
+    bool singleInRange = false;
     std::vector<SceneValue> items;
     int line = 0;
 
