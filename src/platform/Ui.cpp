@@ -96,6 +96,91 @@ struct Frame {
     Vec2 min, max;  // reference pixels, origin bottom-left
 };
 
+// The canvas's whole frame: the screen in its reference pixels.
+Frame canvasFrame(Vec2 screen, float scale) { return {{0.0f, 0.0f}, screen / scale}; }
+
+// A rect's frame inside its parent's.
+Frame inside(const Frame& f, const Rect& r) {
+    const Vec2 size = f.max - f.min;
+    Frame child;
+    child.min = f.min + size * r.anchorMin + r.offsetMin;
+    child.max = f.min + size * r.anchorMax + r.offsetMax;
+    return child;
+}
+
+ScreenRect onScreen(const Frame& f, float scale, Vec2 screen) {
+    ScreenRect out;
+    out.min = {f.min.x * scale, screen.y - f.max.y * scale};
+    out.max = {f.max.x * scale, screen.y - f.min.y * scale};
+    return out;
+}
+
+// Calls `fn` for each live child of `obj` in drawing order. Most often the live children are
+// in drawing order as they stand (shown in scene order): then without a sorted copy; when not,
+// a copy of a few is sorted on the stack (asked every frame, for every widget shown later than
+// a sibling).
+template <class Fn>
+void forEachLiveChildInDrawOrder(const GameObject& obj, Fn&& fn) {
+    bool inOrder = true;
+    std::size_t live = 0;
+    const GameObject* previous = nullptr;
+    for (const auto& c : obj.children())
+        if (c->live()) {
+            if (previous && c->liveSince() < previous->liveSince()) inOrder = false;
+            previous = c.get();
+            ++live;
+        }
+    if (inOrder) {
+        for (const auto& c : obj.children())
+            if (c->live()) fn(*c);
+        return;
+    }
+    constexpr std::size_t kFew = 64;
+    GameObject* few[kFew];
+    std::vector<GameObject*> many;
+    GameObject** sorted = few;
+    if (live > kFew) {
+        many.resize(live);
+        sorted = many.data();
+    }
+    std::size_t n = 0;
+    for (const auto& c : obj.children())
+        if (c->live()) sorted[n++] = c.get();
+    // Children live since the same activation keep the order of the scene: a stable sort,
+    // by insertion (a handful, nearly in order; std::stable_sort would take a buffer from the heap).
+    for (std::size_t i = 1; i < n; ++i) {
+        GameObject* c = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && sorted[j - 1]->liveSince() > c->liveSince(); --j) sorted[j] = sorted[j - 1];
+        sorted[j] = c;
+    }
+    for (std::size_t i = 0; i < n; ++i) fn(*sorted[i]);
+}
+
+// The interface's parts of an object, found in one pass over its components (the first of
+// each kind, as get<T> finds it).
+struct UiParts {
+    Canvas* canvas = nullptr;
+    Rect* rect = nullptr;
+    Button* button = nullptr;
+    Image* image = nullptr;
+};
+
+UiParts uiPartsOf(const GameObject& o) {
+    UiParts parts;
+    for (const auto& owned : o.components()) {
+        Component* c = owned.get();
+        const unsigned kinds = componentKinds<Canvas, Rect, Button, Image>(c);
+        if (!kinds) continue;
+        // Each of the four is final and derives from Component alone.
+        if ((kinds & 1u) && !parts.canvas) parts.canvas = static_cast<Canvas*>(c);
+        if ((kinds & 2u) && !parts.rect) parts.rect = static_cast<Rect*>(c);
+        if ((kinds & 4u) && !parts.button) parts.button = static_cast<Button*>(c);
+        if ((kinds & 8u) && !parts.image) parts.image = static_cast<Image*>(c);
+    }
+    return parts;
+}
+
 }  // namespace
 
 ScreenRect UiSystem::screenRect(const GameObject& widget) const { return screenRect(widget, engine_.input().screenSize); }
@@ -122,27 +207,14 @@ ScreenRect UiSystem::screenRect(const GameObject& widget, Vec2 screen) const {
     }
     if (!canvas) return {};
     const float scale = canvas->scaleFor(screen);
-    Frame f{{0.0f, 0.0f}, screen / scale};
-    for (std::size_t i = depth; i-- > 0;) {
-        const Rect& r = i < kDeep ? *near[i] : *far[i - kDeep];
-        const Vec2 size = f.max - f.min;
-        Frame child;
-        child.min = f.min + size * r.anchorMin + r.offsetMin;
-        child.max = f.min + size * r.anchorMax + r.offsetMax;
-        f = child;
-    }
-    ScreenRect out;
-    out.min = {f.min.x * scale, screen.y - f.max.y * scale};
-    out.max = {f.max.x * scale, screen.y - f.min.y * scale};
-    return out;
+    Frame f = canvasFrame(screen, scale);
+    for (std::size_t i = depth; i-- > 0;) f = inside(f, i < kDeep ? *near[i] : *far[i - kDeep]);
+    return onScreen(f, scale, screen);
 }
 
 std::vector<GameObject*> UiSystem::childrenInDrawOrder(const GameObject& widget) const {
     std::vector<GameObject*> out;
-    for (const auto& c : widget.children())
-        if (c->live()) out.push_back(c.get());
-    // Children live since the same activation keep the order of the scene.
-    std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->liveSince() < b->liveSince(); });
+    forEachLiveChildInDrawOrder(widget, [&](GameObject& c) { out.push_back(&c); });
     return out;
 }
 
@@ -150,23 +222,7 @@ std::vector<GameObject*> UiSystem::childrenInDrawOrder(const GameObject& widget)
 void UiSystem::visit(GameObject& obj, const std::function<void(GameObject&)>& fn) const {
     if (!obj.live()) return;
     fn(obj);
-    // Most often the live children are in drawing order as they stand (shown in scene order):
-    // then they are visited without a sorted copy.
-    bool inOrder = true;
-    const GameObject* previous = nullptr;
-    for (const auto& c : obj.children())
-        if (c->live()) {
-            if (previous && c->liveSince() < previous->liveSince()) {
-                inOrder = false;
-                break;
-            }
-            previous = c.get();
-        }
-    if (inOrder) {
-        for (const auto& c : obj.children()) visit(*c, fn);  // visit skips those not live
-        return;
-    }
-    for (GameObject* c : childrenInDrawOrder(obj)) visit(*c, fn);
+    forEachLiveChildInDrawOrder(obj, [&](GameObject& c) { visit(c, fn); });
 }
 
 void UiSystem::componentRunning(Component& c, bool running) {
@@ -207,27 +263,59 @@ bool takesTouches(const GameObject& o, const Button* button) {
 
 }  // namespace
 
+namespace {
+
+// A widget that takes touches, in drawing order, with its rect on the screen.
+struct TouchTarget {
+    GameObject* widget;
+    ScreenRect rect;
+};
+
+// The walk of reachableButtons: what visit and screenRect give each widget, in one pass down
+// the tree that carries each widget's frame to its children (the same steps from the canvas
+// down as screenRect takes), instead of a walk up to the canvas for every widget.
+struct TouchTargets {
+    Vec2 screen{0.0f};
+    std::vector<TouchTarget> targets;
+    std::vector<std::size_t> live;  // the live interactable buttons, as indices into targets
+
+    void walk(GameObject& o, const Canvas* canvas, float scale, Frame frame) {
+        const UiParts parts = uiPartsOf(o);
+        if (parts.canvas) {
+            canvas = parts.canvas;
+            scale = parts.canvas->scaleFor(screen);
+            frame = canvasFrame(screen, scale);
+        } else if (parts.rect) {
+            frame = inside(frame, *parts.rect);
+        }
+        const Image* img = parts.image;
+        Button* button = parts.button;
+        if ((img && img->running() && img->raycastTarget) || (button && button->running())) {  // takesTouches
+            if (button && button->running() && button->interactable()) live.push_back(targets.size());
+            targets.push_back({&o, onScreen(frame, scale, screen)});
+        }
+        forEachLiveChildInDrawOrder(o, [&](GameObject& child) { walk(child, canvas, scale, frame); });
+    }
+};
+
+}  // namespace
+
 std::vector<Button*> UiSystem::reachableButtons() const {
     // What buttonAt(centre) == button asks of each live button, with one walk over the canvases
     // for all of them (the player asks every frame): the widgets that take touches, in drawing
     // order with their rects, then for each button the topmost of them under its centre.
-    struct Target {
-        GameObject* widget;
-        ScreenRect rect;
-    };
-    std::vector<Target> targets;
-    std::vector<std::size_t> live;  // the live interactable buttons, as indices into targets
+    // The lists of the last walk are kept for the next one: a frame then allocates nothing.
+    thread_local TouchTargets walk;
+    walk.screen = engine_.input().screenSize;
+    walk.targets.clear();
+    walk.live.clear();
     for (Canvas* canvas : canvases_)
-        visit(canvas->object(), [&](GameObject& o) {
-            auto* button = o.get<Button>();
-            if (!takesTouches(o, button)) return;
-            if (button && button->running() && button->interactable()) live.push_back(targets.size());
-            targets.push_back({&o, screenRect(o)});
-        });
+        if (canvas->object().live()) walk.walk(canvas->object(), nullptr, 1.0f, {});
     std::vector<Button*> out;
-    for (std::size_t i : live) {
+    for (std::size_t i : walk.live) {
+        const auto& targets = walk.targets;
         const Vec2 centre = targets[i].rect.center();
-        auto top = std::find_if(targets.rbegin(), targets.rend(), [centre](const Target& t) { return t.rect.contains(centre); });
+        auto top = std::find_if(targets.rbegin(), targets.rend(), [centre](const TouchTarget& t) { return t.rect.contains(centre); });
         Button* button = targets[i].widget->get<Button>();
         if (buttonOver(top == targets.rend() ? nullptr : top->widget) == button) out.push_back(button);
     }
