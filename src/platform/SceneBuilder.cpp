@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <set>
 
 #include "platform/Engine.h"
@@ -39,6 +40,53 @@ bool readFile(const fs::path& path, std::string& out) {
     in.seekg(0);
     return static_cast<bool>(in.read(out.data(), size));
 }
+
+// The sound clips of the data's audio/ folder, listed once a build: a scene names dozens of
+// clips, and a look on the disk for each (each voice clip in every language's folder) made
+// thousands of system calls a campaign. A clip is NAME.ogg or NAME.wav; a name with a folder
+// in it is looked for on the disk.
+class AudioFolder {
+public:
+    explicit AudioFolder(fs::path dir) : dir_(std::move(dir)) {
+        files_ = list(dir_);
+        std::error_code ec;
+        for (const auto& language : fs::directory_iterator(dir_ / kVoiceClipPrefix, ec))
+            if (language.is_directory(ec)) languages_.push_back({language.path(), list(language.path())});
+    }
+
+    bool holds(const std::string& name) const { return holds(dir_, files_, name); }
+    bool anyLanguageSpeaks(const std::string& name) const {
+        for (const auto& language : languages_)
+            if (holds(language.dir, language.files, name)) return true;
+        return false;
+    }
+
+private:
+    using Names = std::unordered_set<std::string>;
+    struct Language {
+        fs::path dir;
+        Names files;
+    };
+
+    static Names list(const fs::path& dir) {
+        Names out;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (std::error_code e; entry.exists(e)) out.insert(entry.path().filename().string());
+        return out;
+    }
+    static bool holds(const fs::path& dir, const Names& files, const std::string& name) {
+        if (name.empty() || name.find('/') != std::string::npos) {
+            const std::string file = (dir / name).string();
+            return fs::exists(file + ".ogg") || fs::exists(file + ".wav");
+        }
+        return files.count(name + ".ogg") != 0 || files.count(name + ".wav") != 0;  // no contains(): the browser build's library
+    }
+
+    fs::path dir_;
+    Names files_;
+    std::vector<Language> languages_;
+};
 
 class Builder final : public BindContext {
 public:
@@ -93,6 +141,7 @@ private:
     std::vector<std::string> includeStack_;
     std::vector<const SceneStatement*> pendingRows_;
     const SceneStatement* currentStatement_ = nullptr;
+    std::unique_ptr<AudioFolder> audio_;  // listed at the first clip a build checks
 };
 
 void Builder::buildFromText(const std::string& fileName, const std::string& text) {
@@ -146,8 +195,29 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
 }
 
 std::string Builder::outsideScenes(const fs::path& file) const {
+    // When no part of the way from scenes/ to the file is a link (nor "." or ".."), the file
+    // lies under scenes/ wherever scenes/ itself leads: one look at each part instead of
+    // reading every link of both whole paths, for each file of each build.
+    const fs::path scenesDir = fs::path(engine_.dataDir()) / "scenes";
+    const fs::path below = file.lexically_relative(scenesDir);
+    bool plain = !below.empty();
+    for (const auto& part : below) plain = plain && part != "." && part != ".." && !part.empty();
+    if (plain) {
+        fs::path at = scenesDir;
+        for (const auto& part : below) {
+            at /= part;
+            std::error_code ec;
+            const fs::file_status status = fs::symlink_status(at, ec);
+            if (ec || !fs::exists(status)) return "";  // nothing there to read: said as a file that cannot be read
+            if (fs::is_symlink(status)) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) return "";
+    }
     std::error_code ec;
-    const fs::path scenes = fs::weakly_canonical(fs::path(engine_.dataDir()) / "scenes", ec);
+    const fs::path scenes = fs::weakly_canonical(scenesDir, ec);
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) return "";  // nothing there to read: said as a file that cannot be read
     const auto [end, at] = std::mismatch(scenes.begin(), scenes.end(), real.begin(), real.end());
@@ -431,15 +501,13 @@ Material* Builder::findMaterial(const std::string& name, std::string& error) {
 
 std::string Builder::checkClip(const std::string& name) {
     const fs::path dir = fs::path(engine_.dataDir()) / "audio";
-    auto found = [](const fs::path& file) { return fs::exists(file.string() + ".ogg") || fs::exists(file.string() + ".wav"); };
+    if (!audio_) audio_ = std::make_unique<AudioFolder>(dir);
     if (isVoiceClip(name)) {  // spoken in at least one language
         const fs::path voices = dir / kVoiceClipPrefix;
-        std::error_code ec;
-        for (const auto& language : fs::directory_iterator(voices, ec))
-            if (language.is_directory(ec) && found(dir / voiceClipIn(name, language.path().filename().string()))) return {};
+        if (audio_->anyLanguageSpeaks(name.substr(kVoiceClipPrefix.size()))) return {};
         return "no sound clip '" + name + "' in any language's folder of " + voices.string();
     }
-    if (found(dir / name)) return {};
+    if (audio_->holds(name)) return {};
     return "no sound clip '" + name + "' in " + dir.string();
 }
 
