@@ -16,6 +16,8 @@
 #include "platform/SceneSyntax.h"
 #include "platform/audio/VoiceClips.h"
 
+#include <dirent.h>
+
 namespace td {
 
 std::string SceneError::text() const {
@@ -68,11 +70,19 @@ private:
         Names files;
     };
 
+    // The names in `dir` of what is there (a link only when it leads somewhere), read with
+    // readdir: directory_iterator makes a path of each entry, thousands of instructions each.
     static Names list(const fs::path& dir) {
         Names out;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(dir, ec))
-            if (std::error_code e; entry.exists(e)) out.insert(entry.path().filename().string());
+        DIR* d = ::opendir(dir.c_str());
+        if (!d) return out;
+        while (const dirent* entry = ::readdir(d)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            const bool there = entry->d_type == DT_REG || entry->d_type == DT_DIR || fs::exists(dir / name);
+            if (there) out.emplace(name);
+        }
+        ::closedir(d);
         return out;
     }
     static bool holds(const fs::path& dir, const Names& files, const std::string& name) {
