@@ -48,6 +48,13 @@ T* componentCast(Component* c) {
 
 namespace td {
 
+template <class... Ts>
+[[gnu::noinline]] unsigned componentKindsByCast(Component* c) {  // first sight of a type: kept out of the lookup's code
+    unsigned kinds = 0, bit = 1;
+    ((kinds |= dynamic_cast<Ts*>(c) ? bit : 0u, bit <<= 1), ...);
+    return kinds;
+}
+
 // Which of the classes Ts a component is, as bit i for the i-th of them: one lookup of its
 // dynamic type for all of them (remembered per type as componentCast remembers), where asking
 // componentCast for each would look it up once per class.
@@ -66,15 +73,11 @@ unsigned componentKinds(Component* c) {
         Seen& s = seen[at];
         if (s.type == type) return s.kinds;
         if (!s.type) {
-            unsigned kinds = 0, bit = 1;
-            ((kinds |= dynamic_cast<Ts*>(c) ? bit : 0u, bit <<= 1), ...);
-            s = {type, kinds};
-            return kinds;
+            s = {type, componentKindsByCast<Ts...>(c)};
+            return s.kinds;
         }
     }
-    unsigned kinds = 0, bit = 1;
-    ((kinds |= dynamic_cast<Ts*>(c) ? bit : 0u, bit <<= 1), ...);
-    return kinds;
+    return componentKindsByCast<Ts...>(c);
 }
 
 }  // namespace td
