@@ -61,17 +61,8 @@ bool BoxCollider::containsPoint(Vec3 world, float r) const {
 
 bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) const {
     const WorldBox& b = worldBox();
-    const Vec3 d = b.center - ray.origin;
-    // A quick miss first, as most boxes of a scene are nowhere near a given ray: one whose line
-    // passes farther from the centre than the corners reach (with room for rounding) cannot
-    // meet the box, so the slabs below would find no hit either.
-    const float dd = glm::dot(ray.direction, ray.direction);
-    if (dd > 0.0f) {
-        const Vec3 off = d - ray.direction * (glm::dot(d, ray.direction) / dd);
-        const float reach = glm::length(b.half) * 1.01f + 1e-3f;
-        if (glm::dot(off, off) > reach * reach) return false;
-    }
     float tMin = 0.0f, tMax = maxDistance;
+    const Vec3 d = b.center - ray.origin;
     for (int i = 0; i < 3; ++i) {
         const float e = glm::dot(b.axis[i], d);
         const float f = glm::dot(b.axis[i], ray.direction);
