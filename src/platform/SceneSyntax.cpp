@@ -175,22 +175,28 @@ private:
             st.key = current_.text;
             st.line = current_.line;
             st.file = file_;
-            st.values.reserve(4);  // most statements take one to four values: grow once
             if (!advance()) return false;
             if (!values(st)) return false;
             out.push_back(std::move(st));
         }
     }
 
+    // A statement's values are gathered in one list kept for the whole parse, then moved into
+    // the statement at their exact count: parsed files are kept for the process, so no room is
+    // left over, and a statement still takes one allocation for its values.
     bool values(SceneStatement& st) {
+        gathered_.clear();
         while (true) {
             switch (current_.kind) {
                 case Token::Kind::Newline:
                 case Token::Kind::End:
+                    takeGathered(st);
                     return true;
                 case Token::Kind::Close:
+                    takeGathered(st);
                     return true;  // "comp X { field 1 }" on one line
                 case Token::Kind::Open: {
+                    takeGathered(st);  // before the block's statements gather theirs
                     st.hasBlock = true;
                     if (++depth_ > kMaxDepth) return error("blocks nested deeper than " + std::to_string(kMaxDepth));
                     if (!advance()) return false;
@@ -201,10 +207,16 @@ private:
                 default: {
                     SceneValue v;
                     if (!value(v)) return false;
-                    st.values.push_back(std::move(v));
+                    gathered_.push_back(std::move(v));
                 }
             }
         }
+    }
+
+    void takeGathered(SceneStatement& st) {
+        st.values.reserve(gathered_.size());
+        for (SceneValue& v : gathered_) st.values.push_back(std::move(v));
+        gathered_.clear();
     }
 
     bool value(SceneValue& v) {
@@ -261,6 +273,7 @@ private:
     Token current_;
     std::string message_;
     int errorLine_ = 0;
+    std::vector<SceneValue> gathered_;
 };
 
 }  // namespace
