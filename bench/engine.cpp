@@ -198,16 +198,26 @@ void BM_SteadyStateFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyStateFrameAllocations);
 
-// Parse, build and bind a generated 5,000-object scene file.
-void BM_LoadSceneFile5000Objects(benchmark::State& state) {
+// Parse, build and bind a generated 5,000-object scene file; with `again`, build and bind it
+// again from the statements kept when the file reads the same (a scene that loads again, as
+// the gameplay scene does every day). Without it the file gets a new last line before each
+// load, outside the timing, so that each load parses it.
+void loadSceneFile5000Objects(benchmark::State& state, bool again) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("td-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes" / "Big.scene") << officeScene(5000, kWalkers);
+    const std::string text = officeScene(5000, kWalkers);
+    std::ofstream(dir / "scenes" / "Big.scene") << text;
     EngineConfig config;
     config.dataDir = dir.string();
     Engine engine(config);
+    long long loads = 0;
     for (auto _ : state) {
+        if (!again) {
+            state.PauseTiming();
+            std::ofstream(dir / "scenes" / "Big.scene") << text << "# load " << ++loads << "\n";
+            state.ResumeTiming();
+        }
         std::vector<std::unique_ptr<GameObject>> roots;
         std::vector<SceneError> errors;
         if (!buildScene(engine, "Big", nullptr, roots, errors)) state.SkipWithError("the generated scene is faulty");
@@ -219,7 +229,10 @@ void BM_LoadSceneFile5000Objects(benchmark::State& state) {
     fs::remove_all(dir);
     state.counters["objects"] = 5000;
 }
+void BM_LoadSceneFile5000Objects(benchmark::State& state) { loadSceneFile5000Objects(state, false); }
+void BM_LoadSceneFile5000ObjectsAgain(benchmark::State& state) { loadSceneFile5000Objects(state, true); }
 BENCHMARK(BM_LoadSceneFile5000Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSceneFile5000ObjectsAgain)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time per iteration, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -254,7 +267,8 @@ int main(int argc, char** argv) {
         auto it = ns.find(name);
         return it == ns.end() ? -1.0 : it->second;
     };
-    const double bare = get("BM_BareLoop"), frame = get("BM_EngineFrame2000Objects"), load = get("BM_LoadSceneFile5000Objects");
+    const double bare = get("BM_BareLoop"), frame = get("BM_EngineFrame2000Objects"), load = get("BM_LoadSceneFile5000Objects"),
+                 again = get("BM_LoadSceneFile5000ObjectsAgain");
     if (bare > 0 && frame > 0)
         std::printf("\nframe of 2,000 objects (50 updating) / bare loop of the same work: %.2fx (goal <= 1.5x)\n", frame / bare);
     for (const auto& [name, ratio] : reporter.ratios)
@@ -262,6 +276,9 @@ int main(int argc, char** argv) {
     for (const auto& [name, allocs] : reporter.allocsPerFrame)
         std::printf("heap allocations per steady-state frame: %.2f (goal 0)\n", allocs);
     if (load > 0) std::printf("load of a 5,000-object scene file (parse, build, bind): %.2f ms (goal <= 20 ms)\n", load / 1e6);
+    if (load > 0 && again > 0)
+        std::printf("  the same file loaded again (build, bind from the kept statements): %.2f ms, %.2fx the first load\n",
+                    again / 1e6, again / load);
     benchmark::Shutdown();
     return 0;
 }

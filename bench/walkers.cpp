@@ -7,6 +7,7 @@
 #include "support/HeapCounter.h"
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
@@ -26,7 +27,10 @@ namespace {
 using namespace td;
 
 constexpr int kWalkers = 1000;
-constexpr int kWaypoints = 400;  // a zigzag some 2,400 units long
+// A zigzag some 2,400 units long. `--waypoints=N` makes it shorter for a run under an
+// instruction counter (callgrind), which cannot hold the full scene: a walker's frame costs the
+// same on any length of path.
+int waypointsPerPath = 400;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kMoveSpeed = 4.0f, kRotationSpeed = 3.0f;
 
@@ -40,7 +44,7 @@ std::string sceneText() {
     std::ostringstream s;
     for (int w = 0; w < kWalkers; ++w) {
         s << "object path" << w << " {\n";
-        for (int i = 0; i < kWaypoints; ++i) {
+        for (int i = 0; i < waypointsPerPath; ++i) {
             const Vec3 p = waypointAt(w, i);
             s << " object w" << i << " { pos " << p.x << " 0 " << p.z << " }\n";
         }
@@ -63,7 +67,7 @@ struct Office {
     // Walkers near their path's end start again (outside the timing).
     void restartFinished() {
         for (auto* w : walkers)
-            if (w->pointer > kWaypoints * 3 / 4 || !w->enabled()) {
+            if (w->pointer > waypointsPerPath * 3 / 4 || !w->enabled()) {
                 w->setEnabled(false);
                 w->setEnabled(true);
             }
@@ -77,13 +81,13 @@ Office& office() {
 
 // The same walk on plain arrays: no objects, no transforms, no engine.
 struct BareWalkers {
-    std::vector<Vec3> waypoints;  // kWaypoints per walker
+    std::vector<Vec3> waypoints;  // waypointsPerPath per walker
     std::vector<Vec3> position;
     std::vector<Quat> rotation;
     std::vector<int> pointer;
     BareWalkers() {
         for (int w = 0; w < kWalkers; ++w)
-            for (int i = 0; i < kWaypoints; ++i) waypoints.push_back(waypointAt(w, i));
+            for (int i = 0; i < waypointsPerPath; ++i) waypoints.push_back(waypointAt(w, i));
         restart(true);
     }
     void restart(bool all) {
@@ -91,18 +95,18 @@ struct BareWalkers {
         rotation.resize(kWalkers);
         pointer.resize(kWalkers);
         for (int w = 0; w < kWalkers; ++w)
-            if (all || pointer[static_cast<std::size_t>(w)] > kWaypoints * 3 / 4) {
-                position[static_cast<std::size_t>(w)] = waypoints[static_cast<std::size_t>(w * kWaypoints)];
+            if (all || pointer[static_cast<std::size_t>(w)] > waypointsPerPath * 3 / 4) {
+                position[static_cast<std::size_t>(w)] = waypoints[static_cast<std::size_t>(w * waypointsPerPath)];
                 rotation[static_cast<std::size_t>(w)] = Quat{1, 0, 0, 0};
                 pointer[static_cast<std::size_t>(w)] = 0;
             }
     }
-    void frame() {
+    [[gnu::noinline]] void frame() {  // noinline: an instruction counter can count its calls
         for (std::size_t w = 0; w < static_cast<std::size_t>(kWalkers); ++w) {
-            const Vec3* path = &waypoints[w * kWaypoints];
+            const Vec3* path = &waypoints[w * waypointsPerPath];
             int& p = pointer[w];
             if (glm::distance(path[p], position[w]) <= 3.0f) ++p;
-            if (p >= kWaypoints) p = kWaypoints - 1;
+            if (p >= waypointsPerPath) p = waypointsPerPath - 1;
             const Vec3 target = path[p] - position[w];
             const Quat turned = slerpClamped(rotation[w], lookRotation(target, kWorldUp), kDt * kRotationSpeed);
             rotation[w] = turned;
@@ -126,12 +130,17 @@ void BM_BareFormulas(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWalkers);
 }
 
+// One frame of the walkers' own steps, called as the engine calls them.
+[[gnu::noinline]] void walkerFrame(Office& o) {
+    for (FlyingAiGeneric* w : o.walkers) w->update();
+}
+
 // The walkers' own per-frame step, called as the engine calls it.
 void BM_WalkerSteps(benchmark::State& state) {
     Office& o = office();
     long long frames = 0;
     for (auto _ : state) {
-        for (FlyingAiGeneric* w : o.walkers) w->update();
+        walkerFrame(o);
         if ((++frames & 1023) == 0) {
             state.PauseTiming();
             o.restartFinished();
@@ -193,6 +202,8 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--waypoints=", 0) == 0) waypointsPerPath = std::max(8, std::atoi(argv[i] + 12));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

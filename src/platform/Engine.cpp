@@ -560,6 +560,7 @@ void Engine::frame(double seconds) {
     runUpdates(true);
     input_.clearTouches();
     finishFrame();
+    trace_.flushIfDue();
 }
 
 }  // namespace td

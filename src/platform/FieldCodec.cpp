@@ -1,8 +1,6 @@
 #include "platform/FieldCodec.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace td::codec {
@@ -23,13 +21,9 @@ std::string toInt(const SceneValue& v, int& out) {
 
 std::string toFloat(const SceneValue& v, float& out) {
     if (!v.isNumber()) return "expected a number, found '" + v.text + "'";
-    // Parsed as single precision directly, like the game's floats; a value no float can hold
-    // is a fault of the data, not a crash.
-    errno = 0;
-    char* end = nullptr;
-    const float f = std::strtof(v.text.c_str(), &end);
-    if (!std::isfinite(f) || (errno == ERANGE && f != 0.0f)) return "number " + v.text + " is out of range";
-    out = f;
+    // A value no float can hold is a fault of the data, not a crash.
+    if (!v.singleInRange) return "number " + v.text + " is out of range";
+    out = v.single;
     return {};
 }
 

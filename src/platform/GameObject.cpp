@@ -17,7 +17,7 @@ std::string GameObject::path() const {
 
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
-    child->transform_.parentChanged();
+    child->transform_.parentChanged(&transform_);
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     if (attached_) {

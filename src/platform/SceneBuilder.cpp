@@ -6,14 +6,17 @@
 #include <map>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <set>
-#include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/ParsedSceneFiles.h"
 #include "platform/SceneSyntax.h"
 #include "platform/audio/VoiceClips.h"
+
+#include <dirent.h>
 
 namespace td {
 
@@ -31,13 +34,69 @@ namespace {
 namespace fs = std::filesystem;
 
 bool readFile(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out.data(), size));
 }
+
+// The sound clips of the data's audio/ folder, listed once a build: a scene names dozens of
+// clips, and a look on the disk for each (each voice clip in every language's folder) made
+// thousands of system calls a campaign. A clip is NAME.ogg or NAME.wav; a name with a folder
+// in it is looked for on the disk.
+class AudioFolder {
+public:
+    explicit AudioFolder(fs::path dir) : dir_(std::move(dir)) {
+        files_ = list(dir_);
+        std::error_code ec;
+        for (const auto& language : fs::directory_iterator(dir_ / kVoiceClipPrefix, ec))
+            if (language.is_directory(ec)) languages_.push_back({language.path(), list(language.path())});
+    }
+
+    bool holds(const std::string& name) const { return holds(dir_, files_, name); }
+    bool anyLanguageSpeaks(const std::string& name) const {
+        for (const auto& language : languages_)
+            if (holds(language.dir, language.files, name)) return true;
+        return false;
+    }
+
+private:
+    using Names = std::unordered_set<std::string>;
+    struct Language {
+        fs::path dir;
+        Names files;
+    };
+
+    // The names in `dir` of what is there (a link only when it leads somewhere), read with
+    // readdir: directory_iterator makes a path of each entry, thousands of instructions each.
+    static Names list(const fs::path& dir) {
+        Names out;
+        DIR* d = ::opendir(dir.c_str());
+        if (!d) return out;
+        while (const dirent* entry = ::readdir(d)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            const bool there = entry->d_type == DT_REG || entry->d_type == DT_DIR || fs::exists(dir / name);
+            if (there) out.emplace(name);
+        }
+        ::closedir(d);
+        return out;
+    }
+    static bool holds(const fs::path& dir, const Names& files, const std::string& name) {
+        if (name.empty() || name.find('/') != std::string::npos) {
+            const std::string file = (dir / name).string();
+            return fs::exists(file + ".ogg") || fs::exists(file + ".wav");
+        }
+        return files.count(name + ".ogg") != 0 || files.count(name + ".wav") != 0;  // no contains(): the browser build's library
+    }
+
+    fs::path dir_;
+    Names files_;
+    std::vector<Language> languages_;
+};
 
 class Builder final : public BindContext {
 public:
@@ -59,7 +118,7 @@ private:
     struct PendingComponent {
         Component* component;
         const SceneStatement* statement;
-        std::string path;
+        const GameObject* object;  // its path goes into an error only, so it is made then
     };
 
     void error(const SceneStatement& st, const std::string& path, const std::string& field, const std::string& message) {
@@ -79,7 +138,9 @@ private:
     Engine& engine_;
     std::vector<SceneError>& errors_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<std::unique_ptr<std::vector<SceneStatement>>> documents_;
+    // The statements being built from: kept for the build, as the components' blocks are bound
+    // after every object exists.
+    std::vector<std::shared_ptr<const SceneStatements>> documents_;
     std::vector<PendingComponent> pending_;
     // Names point into the objects' own names, which never change and outlive the build.
     struct Named {
@@ -90,11 +151,12 @@ private:
     std::vector<std::string> includeStack_;
     std::vector<const SceneStatement*> pendingRows_;
     const SceneStatement* currentStatement_ = nullptr;
+    std::unique_ptr<AudioFolder> audio_;  // listed at the first clip a build checks
 };
 
 void Builder::buildFromText(const std::string& fileName, const std::string& text) {
     auto file = std::make_shared<const std::string>(fileName);
-    auto doc = std::make_unique<std::vector<SceneStatement>>();
+    auto doc = std::make_shared<SceneStatements>();
     SyntaxError syntax;
     if (!parseSceneText(text, file, *doc, syntax)) {
         errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
@@ -126,10 +188,9 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
         errors_.push_back({where, fromLine, "", "", "cannot read " + path.string()});
         return;
     }
-    auto file = std::make_shared<const std::string>(shown);
-    auto doc = std::make_unique<std::vector<SceneStatement>>();
     SyntaxError syntax;
-    if (!parseSceneText(text, file, *doc, syntax)) {
+    auto doc = ParsedSceneFiles::process().parse(path.string(), shown, std::move(text), syntax);
+    if (!doc) {
         errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
         return;
     }
@@ -144,8 +205,29 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
 }
 
 std::string Builder::outsideScenes(const fs::path& file) const {
+    // When no part of the way from scenes/ to the file is a link (nor "." or ".."), the file
+    // lies under scenes/ wherever scenes/ itself leads: one look at each part instead of
+    // reading every link of both whole paths, for each file of each build.
+    const fs::path scenesDir = fs::path(engine_.dataDir()) / "scenes";
+    const fs::path below = file.lexically_relative(scenesDir);
+    bool plain = !below.empty();
+    for (const auto& part : below) plain = plain && part != "." && part != ".." && !part.empty();
+    if (plain) {
+        fs::path at = scenesDir;
+        for (const auto& part : below) {
+            at /= part;
+            std::error_code ec;
+            const fs::file_status status = fs::symlink_status(at, ec);
+            if (ec || !fs::exists(status)) return "";  // nothing there to read: said as a file that cannot be read
+            if (fs::is_symlink(status)) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) return "";
+    }
     std::error_code ec;
-    const fs::path scenes = fs::weakly_canonical(fs::path(engine_.dataDir()) / "scenes", ec);
+    const fs::path scenes = fs::weakly_canonical(scenesDir, ec);
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) return "";  // nothing there to read: said as a file that cannot be read
     const auto [end, at] = std::mismatch(scenes.begin(), scenes.end(), real.begin(), real.end());
@@ -290,11 +372,10 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
     } else if (st.key == "comp") {
         if (st.values.size() != 1 || !st.values[0].isText()) {
             e = "comp takes one class name";
-        } else if (!Registry::get().find(st.values[0].text)) {
+        } else if (const ComponentClass* cls = Registry::get().find(st.values[0].text); !cls) {
             e = "unknown component '" + st.values[0].text + "'";
         } else {
-            const ComponentClass* cls = Registry::get().find(st.values[0].text);
-            pending_.push_back({&obj.initComponent(*cls), &st, obj.path()});
+            pending_.push_back({&obj.initComponent(*cls), &st, &obj});
         }
     } else {
         e = "unknown object property '" + st.key + "'";
@@ -328,7 +409,7 @@ void Builder::resolveRows() {
             error(*st, target->path(), "", "rows for " + className + ", which the object does not have");
             continue;
         }
-        pending_.push_back({component, st, target->path()});
+        pending_.push_back({component, st, target});
     }
 }
 
@@ -337,18 +418,21 @@ void Builder::bindAll() {
     // Which block set each field: a field that a component's block and a file's rows both
     // set is a fault, not a silent override. (Within one block a field may repeat: a
     // button's onClick lines add calls.)
-    std::map<std::pair<const Component*, std::string>, const SceneStatement*> setAt;
+    // The keys are the statements' own, which outlive the build.
+    std::map<std::pair<const Component*, std::string_view>, const SceneStatement*> setAt;
     for (const auto& p : pending_) {
         const ComponentClass& cls = p.component->componentClass();
         for (const auto& fieldSt : p.statement->block) {
             currentStatement_ = &fieldSt;
             const FieldDef* def = cls.field(fieldSt.key);
-            const std::string fieldName = cls.name() + "." + fieldSt.key;
-            const auto [at, first] = setAt.emplace(std::make_pair(p.component, fieldSt.key), p.statement);
+            // Made only for an error: a scene binds tens of thousands of fields.
+            const auto fault = [&](const std::string& message) {
+                error(fieldSt, p.object->path(), cls.name() + "." + fieldSt.key, message);
+            };
+            const auto [at, first] = setAt.emplace(std::make_pair(p.component, std::string_view(fieldSt.key)), p.statement);
             if (!first && at->second != p.statement) {
-                error(fieldSt, p.path, fieldName,
-                      "set again (already set in the block at " + *at->second->file + ":" +
-                          std::to_string(at->second->line) + ")");
+                fault("set again (already set in the block at " + *at->second->file + ":" +
+                      std::to_string(at->second->line) + ")");
                 continue;
             }
             if (fieldSt.key == "enabled") {
@@ -356,20 +440,20 @@ void Builder::bindAll() {
                 bool on = true;
                 std::string e = codec::single(fieldSt, v);
                 if (e.empty()) e = codec::toBool(*v, on);
-                if (!e.empty()) error(fieldSt, p.path, fieldName, e);
+                if (!e.empty()) fault(e);
                 p.component->initEnabled(on);
                 continue;
             }
             if (!def) {
-                error(fieldSt, p.path, fieldName, "unknown field of " + cls.name());
+                fault("unknown field of " + cls.name());
                 continue;
             }
             if (fieldSt.hasBlock) {
-                error(fieldSt, p.path, fieldName, "a field takes values, not a block");
+                fault("a field takes values, not a block");
                 continue;
             }
             const std::string e = def->assign(*p.component, fieldSt, *this);
-            if (!e.empty()) error(fieldSt, p.path, fieldName, e + " (expects " + def->expects + ")");
+            if (!e.empty()) fault(e + " (expects " + def->expects + ")");
         }
     }
     currentStatement_ = nullptr;
@@ -427,15 +511,13 @@ Material* Builder::findMaterial(const std::string& name, std::string& error) {
 
 std::string Builder::checkClip(const std::string& name) {
     const fs::path dir = fs::path(engine_.dataDir()) / "audio";
-    auto found = [](const fs::path& file) { return fs::exists(file.string() + ".ogg") || fs::exists(file.string() + ".wav"); };
+    if (!audio_) audio_ = std::make_unique<AudioFolder>(dir);
     if (isVoiceClip(name)) {  // spoken in at least one language
         const fs::path voices = dir / kVoiceClipPrefix;
-        std::error_code ec;
-        for (const auto& language : fs::directory_iterator(voices, ec))
-            if (language.is_directory(ec) && found(dir / voiceClipIn(name, language.path().filename().string()))) return {};
+        if (audio_->anyLanguageSpeaks(name.substr(kVoiceClipPrefix.size()))) return {};
         return "no sound clip '" + name + "' in any language's folder of " + voices.string();
     }
-    if (found(dir / name)) return {};
+    if (audio_->holds(name)) return {};
     return "no sound clip '" + name + "' in " + dir.string();
 }
 

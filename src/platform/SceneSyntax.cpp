@@ -1,6 +1,8 @@
 #include "platform/SceneSyntax.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +15,8 @@ struct Token {
     Kind kind = Kind::End;
     std::string text;
     double number = 0.0;
+    float single = 0.0f;
+    bool singleInRange = false;
     int line = 0;
 };
 
@@ -105,6 +109,9 @@ private:
             if (end && *end == '\0') {
                 token.kind = Token::Kind::Number;
                 token.number = v;
+                errno = 0;
+                token.single = std::strtof(token.text.c_str(), nullptr);
+                token.singleInRange = std::isfinite(token.single) && !(errno == ERANGE && token.single != 0.0f);
                 return true;
             }
         }
@@ -168,22 +175,28 @@ private:
             st.key = current_.text;
             st.line = current_.line;
             st.file = file_;
-            st.values.reserve(4);  // most statements take one to four values: grow once
             if (!advance()) return false;
             if (!values(st)) return false;
             out.push_back(std::move(st));
         }
     }
 
+    // A statement's values are gathered in one list kept for the whole parse, then moved into
+    // the statement at their exact count: parsed files are kept for the process, so no room is
+    // left over, and a statement still takes one allocation for its values.
     bool values(SceneStatement& st) {
+        gathered_.clear();
         while (true) {
             switch (current_.kind) {
                 case Token::Kind::Newline:
                 case Token::Kind::End:
+                    takeGathered(st);
                     return true;
                 case Token::Kind::Close:
+                    takeGathered(st);
                     return true;  // "comp X { field 1 }" on one line
                 case Token::Kind::Open: {
+                    takeGathered(st);  // before the block's statements gather theirs
                     st.hasBlock = true;
                     if (++depth_ > kMaxDepth) return error("blocks nested deeper than " + std::to_string(kMaxDepth));
                     if (!advance()) return false;
@@ -194,10 +207,16 @@ private:
                 default: {
                     SceneValue v;
                     if (!value(v)) return false;
-                    st.values.push_back(std::move(v));
+                    gathered_.push_back(std::move(v));
                 }
             }
         }
+    }
+
+    void takeGathered(SceneStatement& st) {
+        st.values.reserve(gathered_.size());
+        for (SceneValue& v : gathered_) st.values.push_back(std::move(v));
+        gathered_.clear();
     }
 
     bool value(SceneValue& v) {
@@ -207,6 +226,8 @@ private:
                 v.kind = SceneValue::Kind::Number;
                 v.text = current_.text;
                 v.number = current_.number;
+                v.single = current_.single;
+                v.singleInRange = current_.singleInRange;
                 return advance();
             case Token::Kind::Word:
                 v.kind = SceneValue::Kind::Word;
@@ -252,6 +273,7 @@ private:
     Token current_;
     std::string message_;
     int errorLine_ = 0;
+    std::vector<SceneValue> gathered_;
 };
 
 }  // namespace

@@ -18,10 +18,15 @@ namespace td {
 struct SceneValue {
     enum class Kind { Number, Word, String, List };
     Kind kind = Kind::Word;
+    // A number as single precision, parsed from its text directly like the game's floats (not
+    // rounded from `number`), once when the file is read; false when no float holds it. (Next
+    // to `kind` and `line`, in what would be padding: parsed files are kept.)
+    float single = 0.0f;
     std::string text;  // as written (numbers too), or the string's contents
     double number = 0.0;
     std::vector<SceneValue> items;
     int line = 0;
+    bool singleInRange = false;
 
     bool isNumber() const { return kind == Kind::Number; }
     bool isText() const { return kind == Kind::Word || kind == Kind::String; }

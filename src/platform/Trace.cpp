@@ -85,15 +85,17 @@ bool TraceEvent::matches(std::string_view evName, std::string_view subject) cons
     return false;
 }
 
-Trace::~Trace() {
-    if (file_) std::fclose(file_);
-}
+Trace::~Trace() { file_.close(); }
 
 bool Trace::openFile(const std::string& path) {
-    if (file_) std::fclose(file_);
     writeFault_.clear();
-    file_ = std::fopen(path.c_str(), "w");
-    return file_ != nullptr;
+    return file_.open(path);
+}
+
+void Trace::checked(bool written) {
+    if (written) return;
+    writeFault_ = std::strerror(errno);
+    file_.close();  // what follows would be lost as well: the run is told instead
 }
 
 std::string Trace::quote(std::string_view text) {
@@ -139,7 +141,7 @@ std::string Trace::quote(std::string_view text) {
 }
 
 void Trace::write(TraceEvent&& event) {
-    if (file_) {
+    if (file_.isOpen()) {
         line_.clear();
         line_ += "{\"f\":";
         line_ += std::to_string(event.frame);
@@ -156,12 +158,7 @@ void Trace::write(TraceEvent&& event) {
             line_ += v;
         }
         line_ += "}\n";
-        // Flushed line by line: a crash or kill must not lose what happened before it.
-        if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size() || std::fflush(file_) != 0) {
-            writeFault_ = std::strerror(errno);
-            std::fclose(file_);  // what follows would be lost as well: the run is told instead
-            file_ = nullptr;
-        }
+        checked(file_.append(line_));
     }
     if (listener_) listener_(event);
     if (keep_) events_.push_back(std::move(event));

@@ -1,13 +1,13 @@
 #pragma once
 // The trace: one JSON object per line, in the order things happened. Every event carries the
 // frame, game time and real time. Tests read the same events from memory.
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/TraceFile.h"
 
 namespace td {
 
@@ -38,7 +38,11 @@ public:
     const std::string& writeFault() const { return writeFault_; }
     void keepInMemory(bool on) { keep_ = on; }
     void setListener(std::function<void(const TraceEvent&)> listener) { listener_ = std::move(listener); }
-    bool active() const { return file_ != nullptr || keep_ || static_cast<bool>(listener_); }
+    bool active() const { return file_.isOpen() || keep_ || static_cast<bool>(listener_); }
+    // Lines reach the file in batches (see TraceFile): the engine offers one at the end of each
+    // frame, and a caller about to look at writeFault() or to end the run writes what is left.
+    void flushIfDue() { checked(file_.flushIfDue()); }
+    void flush() { checked(file_.flush()); }
 
     const std::vector<TraceEvent>& events() const { return events_; }
     void clearMemory() { events_.clear(); }
@@ -66,9 +70,10 @@ public:
 
 private:
     void write(TraceEvent&& event);
+    void checked(bool written);  // a failed write becomes the fault and closes the file
 
     const Clock& clock_;
-    std::FILE* file_ = nullptr;
+    TraceFile file_;
     bool keep_ = false;
     std::function<void(const TraceEvent&)> listener_;
     std::vector<TraceEvent> events_;

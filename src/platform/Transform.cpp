@@ -33,39 +33,27 @@ const Transform::WorldCache& Transform::world() const {
     return world_;
 }
 
-void Transform::changed() {
-    if (dirty_) return;
+void Transform::markChanged() {
     dirty_ = true;
     for (const auto& child : owner_.children()) child->transform().changed();
 }
 
 Mat4 Transform::worldMatrix() const { return world().matrix; }
 
-Vec3 Transform::position() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent) return localPos_;
-    return Vec3(parent->transform().worldMatrix() * Vec4(localPos_, 1.0f));
-}
-
-Quat Transform::rotation() const {
-    const GameObject* parent = owner_.parent();
-    return parent ? parent->transform().rotation() * localRot_ : localRot_;
-}
+Vec3 Transform::positionUnderParent() const { return Vec3(parent_->worldMatrix() * Vec4(localPos_, 1.0f)); }
 
 Vec3 Transform::lossyScale() const {
     const GameObject* parent = owner_.parent();
     return parent ? parent->transform().lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::movePosition(Vec3 world) {
-    const GameObject* parent = owner_.parent();
-    localPos_ = parent ? Vec3(glm::inverse(parent->transform().worldMatrix()) * Vec4(world, 1.0f)) : world;
+void Transform::movePositionUnderParent(Vec3 world) {
+    localPos_ = Vec3(glm::inverse(parent_->worldMatrix()) * Vec4(world, 1.0f));
     changed();
 }
 
-void Transform::moveRotation(Quat world) {
-    const GameObject* parent = owner_.parent();
-    localRot_ = parent ? glm::normalize(glm::inverse(parent->transform().rotation()) * world) : world;
+void Transform::moveRotationUnderParent(Quat world) {
+    localRot_ = glm::normalize(glm::inverse(parent_->rotation()) * world);
     changed();
 }
 

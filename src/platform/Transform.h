@@ -24,18 +24,31 @@ public:
     Mat4 worldMatrix() const;
     // Changes whenever the world matrix does (this transform or one above it moved): lets
     // others keep values derived from it.
-    std::uint64_t worldVersion() const { return world().version; }
-    Vec3 position() const;
-    Quat rotation() const;
+    std::uint64_t worldVersion() const { return dirty_ ? world().version : world_.version; }
+    // A root object's world values are its own: read and set here without a call (walkers move
+    // hundreds of them a frame); under a parent they go through the parent's world transform.
+    Vec3 position() const { return parent_ ? positionUnderParent() : localPos_; }
+    Quat rotation() const { return parent_ ? parent_->rotation() * localRot_ : localRot_; }
     Vec3 lossyScale() const;
     Vec3 forward() const { return rotation() * kForward; }
 
     // The object was put under another parent.
-    void parentChanged() { changed(); }
+    void parentChanged(const Transform* parent) {
+        parent_ = parent;
+        changed();
+    }
 
     // Per-frame movement: not traced. `place` below is for code that puts an object somewhere.
-    void movePosition(Vec3 world);
-    void moveRotation(Quat world);
+    void movePosition(Vec3 world) {
+        if (parent_) return movePositionUnderParent(world);
+        localPos_ = world;
+        changed();
+    }
+    void moveRotation(Quat world) {
+        if (parent_) return moveRotationUnderParent(world);
+        localRot_ = world;
+        changed();
+    }
 
     // Sets the world position / rotation and records a `place` event.
     void setPosition(Vec3 world);
@@ -43,10 +56,16 @@ public:
 
 private:
     void tracePlace();
+    Vec3 positionUnderParent() const;
+    void movePositionUnderParent(Vec3 world);
+    void moveRotationUnderParent(Quat world);
     // A change marks this transform and everything under it; reading a world matrix is then
     // one flag when nothing moved. A clean transform has clean ancestors, so marking stops at
     // the first one already marked.
-    void changed();
+    void changed() {
+        if (!dirty_) markChanged();
+    }
+    void markChanged();
 
     struct WorldCache {
         Mat4 matrix{1.0f};
@@ -57,6 +76,7 @@ private:
     mutable WorldCache world_;
 
     GameObject& owner_;
+    const Transform* parent_ = nullptr;  // the parent object's, null for a root object
     Vec3 localPos_{0.0f};
     Quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};

@@ -1,7 +1,9 @@
 #include "platform/Ui.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -97,55 +99,140 @@ struct Frame {
     Vec2 min, max;  // reference pixels, origin bottom-left
 };
 
-}  // namespace
+// The canvas's whole frame: the screen in its reference pixels.
+Frame canvasFrame(Vec2 screen, float scale) { return {{0.0f, 0.0f}, screen / scale}; }
 
-ScreenRect UiSystem::screenRect(const GameObject& widget) const { return screenRect(widget, engine_.input().screenSize); }
+// A rect's frame inside its parent's.
+Frame inside(const Frame& f, const Rect& r) {
+    const Vec2 size = f.max - f.min;
+    Frame child;
+    child.min = f.min + size * r.anchorMin + r.offsetMin;
+    child.max = f.min + size * r.anchorMax + r.offsetMax;
+    return child;
+}
 
-ScreenRect UiSystem::screenRect(const GameObject& widget, Vec2 screen) const {
-    // Collect the chain of rects up to the canvas.
-    std::vector<const Rect*> chain;
-    const Canvas* canvas = nullptr;
-    for (const GameObject* o = &widget; o; o = o->parent()) {
-        if (auto* c = o->get<Canvas>()) {
-            canvas = c;
-            break;
-        }
-        if (auto* r = o->get<Rect>()) chain.push_back(r);
-    }
-    if (!canvas) return {};
-    const float scale = canvas->scaleFor(screen);
-    Frame f{{0.0f, 0.0f}, screen / scale};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Rect& r = **it;
-        const Vec2 size = f.max - f.min;
-        Frame child;
-        child.min = f.min + size * r.anchorMin + r.offsetMin;
-        child.max = f.min + size * r.anchorMax + r.offsetMax;
-        f = child;
-    }
+ScreenRect onScreen(const Frame& f, float scale, Vec2 screen) {
     ScreenRect out;
     out.min = {f.min.x * scale, screen.y - f.max.y * scale};
     out.max = {f.max.x * scale, screen.y - f.min.y * scale};
     return out;
 }
 
+// Calls `fn` for each live child of `obj` in drawing order. Most often the live children are
+// in drawing order as they stand (shown in scene order): then without a sorted copy; when not,
+// a copy of a few is sorted on the stack (asked every frame, for every widget shown later than
+// a sibling).
+// Where a live child stands in drawing order: backdrops beneath the rest, then by when it was
+// shown (a caption's band is shown just after its caption, and must not cover it).
+std::pair<bool, std::uint64_t> drawKey(const GameObject& o) {
+    const Image* img = o.get<Image>();
+    return {!(img && img->backdrop), o.liveSince()};
+}
+
+template <class Fn>
+void forEachLiveChildInDrawOrder(const GameObject& obj, Fn&& fn) {
+    bool inOrder = true;
+    std::size_t live = 0;
+    const GameObject* previous = nullptr;
+    for (const auto& c : obj.children())
+        if (c->live()) {
+            if (previous && drawKey(*c) < drawKey(*previous)) inOrder = false;
+            previous = c.get();
+            ++live;
+        }
+    if (inOrder) {
+        for (const auto& c : obj.children())
+            if (c->live()) fn(*c);
+        return;
+    }
+    constexpr std::size_t kFew = 64;
+    GameObject* few[kFew];
+    std::vector<GameObject*> many;
+    GameObject** sorted = few;
+    if (live > kFew) {
+        many.resize(live);
+        sorted = many.data();
+    }
+    std::size_t n = 0;
+    for (const auto& c : obj.children())
+        if (c->live()) sorted[n++] = c.get();
+    // Children with the same key keep the order of the scene: a stable sort,
+    // by insertion (a handful, nearly in order; std::stable_sort would take a buffer from the heap).
+    for (std::size_t i = 1; i < n; ++i) {
+        GameObject* c = sorted[i];
+        std::size_t j = i;
+        for (; j > 0 && drawKey(*sorted[j - 1]) > drawKey(*c); --j) sorted[j] = sorted[j - 1];
+        sorted[j] = c;
+    }
+    for (std::size_t i = 0; i < n; ++i) fn(*sorted[i]);
+}
+
+// The interface's parts of an object, found in one pass over its components (the first of
+// each kind, as get<T> finds it).
+struct UiParts {
+    Canvas* canvas = nullptr;
+    Rect* rect = nullptr;
+    Button* button = nullptr;
+    Image* image = nullptr;
+};
+
+UiParts uiPartsOf(const GameObject& o) {
+    UiParts parts;
+    for (const auto& owned : o.components()) {
+        Component* c = owned.get();
+        const unsigned kinds = componentKinds<Canvas, Rect, Button, Image>(c);
+        if (!kinds) continue;
+        // Each of the four is final and derives from Component alone.
+        if ((kinds & 1u) && !parts.canvas) parts.canvas = static_cast<Canvas*>(c);
+        if ((kinds & 2u) && !parts.rect) parts.rect = static_cast<Rect*>(c);
+        if ((kinds & 4u) && !parts.button) parts.button = static_cast<Button*>(c);
+        if ((kinds & 8u) && !parts.image) parts.image = static_cast<Image*>(c);
+    }
+    return parts;
+}
+
+}  // namespace
+
+ScreenRect UiSystem::screenRect(const GameObject& widget) const { return screenRect(widget, engine_.input().screenSize); }
+
+ScreenRect UiSystem::screenRect(const GameObject& widget, Vec2 screen) const {
+    // Collect the chain of rects up to the canvas (on the stack: asked for every widget a frame).
+    constexpr std::size_t kDeep = 32;
+    const Rect* near[kDeep];
+    std::vector<const Rect*> far;  // beyond kDeep levels
+    std::size_t depth = 0;
+    const Canvas* canvas = nullptr;
+    for (const GameObject* o = &widget; o; o = o->parent()) {
+        if (auto* c = o->get<Canvas>()) {
+            canvas = c;
+            break;
+        }
+        if (auto* r = o->get<Rect>()) {
+            if (depth < kDeep)
+                near[depth] = r;
+            else
+                far.push_back(r);
+            ++depth;
+        }
+    }
+    if (!canvas) return {};
+    const float scale = canvas->scaleFor(screen);
+    Frame f = canvasFrame(screen, scale);
+    for (std::size_t i = depth; i-- > 0;) f = inside(f, i < kDeep ? *near[i] : *far[i - kDeep]);
+    return onScreen(f, scale, screen);
+}
+
 std::vector<GameObject*> UiSystem::childrenInDrawOrder(const GameObject& widget) const {
     std::vector<GameObject*> out;
-    for (const auto& c : widget.children())
-        if (c->live()) out.push_back(c.get());
-    // Backdrops first; otherwise children live since the same activation keep the order of the scene.
-    const auto key = [](GameObject* o) {
-        const Image* img = o->get<Image>();
-        return std::pair{!(img && img->backdrop), o->liveSince()};
-    };
-    std::stable_sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) { return key(a) < key(b); });
+    forEachLiveChildInDrawOrder(widget, [&](GameObject& c) { out.push_back(&c); });
     return out;
 }
 
+// `fn` only looks (a touch test, a list of buttons): the tree does not change during the walk.
 void UiSystem::visit(GameObject& obj, const std::function<void(GameObject&)>& fn) const {
     if (!obj.live()) return;
     fn(obj);
-    for (GameObject* c : childrenInDrawOrder(obj)) visit(*c, fn);
+    forEachLiveChildInDrawOrder(obj, [&](GameObject& c) { visit(c, fn); });
 }
 
 void UiSystem::componentRunning(Component& c, bool running) {
@@ -177,10 +264,71 @@ std::vector<Button*> UiSystem::liveButtons() const {
     return out;
 }
 
+namespace {
+
+bool takesTouches(const GameObject& o, const Button* button) {
+    const auto* img = o.get<Image>();
+    return (img && img->running() && img->raycastTarget) || (button && button->running());
+}
+
+}  // namespace
+
+namespace {
+
+// A widget that takes touches, in drawing order, with its rect on the screen.
+struct TouchTarget {
+    GameObject* widget;
+    ScreenRect rect;
+};
+
+// The walk of reachableButtons: what visit and screenRect give each widget, in one pass down
+// the tree that carries each widget's frame to its children (the same steps from the canvas
+// down as screenRect takes), instead of a walk up to the canvas for every widget.
+struct TouchTargets {
+    Vec2 screen{0.0f};
+    std::vector<TouchTarget> targets;
+    std::vector<std::size_t> live;  // the live interactable buttons, as indices into targets
+
+    void walk(GameObject& o, const Canvas* canvas, float scale, Frame frame) {
+        const UiParts parts = uiPartsOf(o);
+        if (parts.canvas) {
+            canvas = parts.canvas;
+            scale = parts.canvas->scaleFor(screen);
+            frame = canvasFrame(screen, scale);
+        } else if (parts.rect) {
+            frame = inside(frame, *parts.rect);
+        }
+        const Image* img = parts.image;
+        Button* button = parts.button;
+        if ((img && img->running() && img->raycastTarget) || (button && button->running())) {  // takesTouches
+            if (button && button->running() && button->interactable()) live.push_back(targets.size());
+            targets.push_back({&o, onScreen(frame, scale, screen)});
+        }
+        forEachLiveChildInDrawOrder(o, [&](GameObject& child) { walk(child, canvas, scale, frame); });
+    }
+};
+
+}  // namespace
+
 std::vector<Button*> UiSystem::reachableButtons() const {
+    // What buttonAt(centre) == button asks of each live button, with one walk over the canvases
+    // for all of them (the player asks every frame): the widgets that take touches, in drawing
+    // order with their rects, then for each button the topmost of them under its centre.
+    // The lists of the last walk are kept for the next one: a frame then allocates nothing.
+    thread_local TouchTargets walk;
+    walk.screen = engine_.input().screenSize;
+    walk.targets.clear();
+    walk.live.clear();
+    for (Canvas* canvas : canvases_)
+        if (canvas->object().live()) walk.walk(canvas->object(), nullptr, 1.0f, {});
     std::vector<Button*> out;
-    for (Button* b : liveButtons())
-        if (buttonAt(screenRect(b->object()).center()) == b) out.push_back(b);
+    for (std::size_t i : walk.live) {
+        const auto& targets = walk.targets;
+        const Vec2 centre = targets[i].rect.center();
+        auto top = std::find_if(targets.rbegin(), targets.rend(), [centre](const TouchTarget& t) { return t.rect.contains(centre); });
+        Button* button = targets[i].widget->get<Button>();
+        if (buttonOver(top == targets.rend() ? nullptr : top->widget) == button) out.push_back(button);
+    }
     return out;
 }
 
@@ -188,16 +336,15 @@ GameObject* UiSystem::widgetAt(Vec2 point) const {
     GameObject* top = nullptr;
     for (Canvas* canvas : canvases_)
         visit(canvas->object(), [&](GameObject& o) {
-            auto* img = o.get<Image>();
-            auto* button = o.get<Button>();
-            const bool takesTouches = (img && img->running() && img->raycastTarget) || (button && button->running());
-            if (takesTouches && screenRect(o).contains(point)) top = &o;  // later = drawn on top
+            if (takesTouches(o, o.get<Button>()) && screenRect(o).contains(point)) top = &o;  // later = drawn on top
         });
     return top;
 }
 
-Button* UiSystem::buttonAt(Vec2 point) const {
-    for (GameObject* o = widgetAt(point); o && !o->get<Canvas>(); o = o->parent())
+Button* UiSystem::buttonAt(Vec2 point) const { return buttonOver(widgetAt(point)); }
+
+Button* UiSystem::buttonOver(GameObject* widget) const {
+    for (GameObject* o = widget; o && !o->get<Canvas>(); o = o->parent())
         if (auto* b = o->get<Button>(); b && b->running()) return b->interactable() ? b : nullptr;
     return nullptr;
 }

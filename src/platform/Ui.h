@@ -141,6 +141,8 @@ public:
     // The interactable button a touch at this point clicks: the topmost widget's own or the
     // one it lies inside; null when that widget covers no button.
     Button* buttonAt(Vec2 point) const;
+    // The same for a touch whose topmost widget is `widget` (null: none).
+    Button* buttonOver(GameObject* widget) const;
     bool pointOverUi(Vec2 point) const;
     // Every live interactable button, in drawing order, covered or not.
     std::vector<Button*> liveButtons() const;

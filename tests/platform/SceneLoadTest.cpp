@@ -132,5 +132,47 @@ TEST_F(SceneLoad, AnImmediateLoadOfAMissingSceneKeepsTheCurrentOneAndLogs) {
     EXPECT_TRUE(logged);
 }
 
+
+// Scene files are parsed once a process and built from again (the gameplay scene loads every
+// day); a file that changed on disk, or one with a fault, is read as it is now every time.
+TEST_F(SceneLoad, ASceneLoadedAgainIsBuiltFromItsFileAsItReadsNow) {
+    dir.write("scenes/Part.scene", "object Part { pos 1.5 0 0; comp Probe { label one } }\n");
+    dir.write("scenes/Whole.scene", "include \"Part\"\nobject Whole { comp Probe { buddy Part } }\n");
+    World w(config());
+    const auto partLabelAndX = [&]() -> std::pair<std::string, float> {
+        GameObject* part = w.engine.find("Part");
+        if (!part || !part->get<Probe>()) return {"(none)", 0.0f};
+        return {part->get<Probe>()->label, part->transform().localPosition().x};
+    };
+    struct Step {
+        const char* how;
+        const char* part;  // the file's text before this load, null to leave it
+        bool loads;
+        std::pair<std::string, float> seen;
+    };
+    const Step steps[] = {
+        {"first load", nullptr, true, {"one", 1.5f}},
+        {"the same files again", nullptr, true, {"one", 1.5f}},
+        {"the included file changed", "object Part { pos 2.25 0 0; comp Probe { label two } }\n", true, {"two", 2.25f}},
+        {"a fault of syntax in it", "object Part { comp Probe { label three }\n", false, {"two", 2.25f}},
+        {"the fault mended", "object Part { comp Probe { label four } }\n", true, {"four", 0.0f}},
+    };
+    for (const Step& step : steps) {
+        if (step.part) dir.write("scenes/Part.scene", step.part);
+        std::vector<SceneError> errors;
+        EXPECT_EQ(w.engine.loadSceneNow("Whole", &errors), step.loads) << step.how << (errors.empty() ? "" : ": " + errors.front().text());
+        if (!step.loads) {
+            ASSERT_FALSE(errors.empty()) << step.how;
+            EXPECT_EQ(errors.front().text().rfind("scenes/Part.scene:2: ", 0), 0u) << errors.front().text();
+        }
+        EXPECT_EQ(partLabelAndX(), step.seen) << step.how;
+        if (step.loads) {
+            GameObject* whole = w.engine.find("Whole");
+            ASSERT_NE(whole, nullptr) << step.how;
+            EXPECT_EQ(whole->get<Probe>()->buddy.get(), w.engine.find("Part")) << step.how << ": bound to this load's object";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace td::test

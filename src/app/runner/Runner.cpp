@@ -117,6 +117,7 @@ int Runner::setUp() {
         return 2;
     }
     if (!startScene()) return 2;
+    engine_->trace().flush();
     if (const std::string& f = engine_->trace().writeFault(); !f.empty()) {
         std::cerr << "twentydays: cannot write the trace file " << options_.trace << ": " << f << '\n';
         return 2;
@@ -195,6 +196,9 @@ bool Runner::finished() const {
 
 int Runner::finish() {
     for (auto& f : onFinish) f();
+    engine_->trace().flush();
+    if (const std::string& f = engine_->trace().writeFault(); !f.empty())
+        fail("cannot write the trace file " + options_.trace + ": " + f);
     if (!fault_.empty()) {
         std::cerr << "twentydays: " << fault_ << '\n';
         return faultStatus_;

@@ -35,11 +35,10 @@ void FlyingAi::playWalking(bool on) {
 
 void FlyingAi::StopFollowPlayer() {
     if (!measureDistance()) return;
+    if (!(lastDistance() <= kArrivalRadius)) return steerTowardMeasured();
     const int count = waypointCount();
-    if (lastDistance() <= kArrivalRadius) {
-        if (lastPost) advanceLastPost(count);
-        if (secondLastpos) advanceSecondLast(count);
-    }
+    if (lastPost) advanceLastPost(count);
+    if (secondLastpos) advanceSecondLast(count);
     // Past the end, a last-post walker keeps facing the waypoint it stopped at.
     const int steering = lastPost && pointer == count ? pointer - 1 : pointer;
     steerToward(steering);

@@ -21,12 +21,11 @@ void FlyingAiGeneric::onEnable() {
 
 void FlyingAiGeneric::StopFollowPlayer() {
     if (!measureDistance()) return;
-    if (lastDistance() <= kArrivalRadius) {
-        ++pointer;
-        if (pointer == waypointCount() - 1) {
-            if (sitting) sitDown();
-            setEnabled(false);
-        }
+    if (!(lastDistance() <= kArrivalRadius)) return steerTowardMeasured();
+    ++pointer;
+    if (pointer == waypointCount() - 1) {
+        if (sitting) sitDown();
+        setEnabled(false);
     }
     steerToward(pointer);
 }

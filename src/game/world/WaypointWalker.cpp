@@ -34,15 +34,19 @@ Vec3 WaypointWalker::worldPosition(const GameObject& wp) const {
     return t.localPosition() + t.localRotation() * (t.localScale() * wp.transform().localPosition());
 }
 
-const Vec3* WaypointWalker::headingFor(int index) {
-    const std::uint64_t revision = engine().worldRevision();
-    if (index == heading_.index && WayPoints.get() == heading_.path && revision == heading_.worldRevision &&
+// Inline: every walker asks every frame, and the answer is nearly always what it kept.
+inline const Vec3* WaypointWalker::headingFor(int index) {
+    if (index == heading_.index && WayPoints.get() == heading_.path && engine().worldRevision() == heading_.worldRevision &&
         heading_.waypoint->transform().worldVersion() == heading_.placedVersion)
         return &heading_.at;
+    return readHeading(index);
+}
+
+const Vec3* WaypointWalker::readHeading(int index) {
     heading_.index = -1;
     GameObject* wp = waypoint(index);
     if (!wp) return nullptr;
-    heading_ = {index, WayPoints.get(), wp, revision, wp->transform().worldVersion(), worldPosition(*wp)};
+    heading_ = {index, WayPoints.get(), wp, engine().worldRevision(), wp->transform().worldVersion(), worldPosition(*wp)};
     return &heading_.at;
 }
 
@@ -54,9 +58,10 @@ bool WaypointWalker::measureDistance() {
 }
 
 void WaypointWalker::steerToward(int index) {
-    const Vec3* at = headingFor(index);
-    if (!at) return;
-    const Vec3 waypointAt = *at;
+    if (const Vec3* at = headingFor(index)) steerTo(*at);
+}
+
+void WaypointWalker::steerTo(Vec3 waypointAt) {
     Transform& self = object().transform();
     const Vec3 position = self.position();
     TargetPoint = waypointAt - position;

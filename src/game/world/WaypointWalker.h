@@ -49,6 +49,9 @@ protected:
     bool measureDistance();
     // Turns toward waypoint `index` with world up and moves along the new facing.
     void steerToward(int index);
+    // The same toward the waypoint measureDistance() has just measured, when nothing has run
+    // since (the walker did not arrive): where it is was read once for both.
+    void steerTowardMeasured() { steerTo(heading_.at); }
     // Gives the character the rotation of waypoint `index` (a placement, traced).
     void faceWaypoint(int index);
 
@@ -60,6 +63,8 @@ private:
     // walker heads for it: read again for another waypoint or path, when the scene's objects
     // change, or when the waypoint or its path moves.
     const Vec3* headingFor(int index);
+    const Vec3* readHeading(int index);  // headingFor when what it kept no longer holds
+    void steerTo(Vec3 waypointAt);
 
     struct Heading {
         int index = -1;
