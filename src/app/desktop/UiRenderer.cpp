@@ -20,6 +20,12 @@ constexpr float kShadowMinArea = 160.0f * 90.0f;
 
 Vec4 tinted(Vec4 c, float light, float alpha) { return {c.x * light, c.y * light, c.z * light, c.w * alpha}; }
 
+// Light text straight on the world (the HUD's day label, a day's caption) meets a white ceiling
+// as readily as a dark corridor: a soft shadow beneath it keeps it readable on either.
+bool wantsShadow(const Vec4& color) { return 0.299f * color.x + 0.587f * color.y + 0.114f * color.z > 0.7f; }
+constexpr Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr float kTextShadowOffset = 2.0f;  // reference pixels, down and to the right
+
 PixelRect toPixels(const ScreenRect& r) { return {r.min, r.max}; }
 
 }  // namespace
@@ -72,8 +78,16 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
     if (auto* text = o.get<Text>(); text && text->running()) {
         TextStyle style = widgetTextStyle(*text, scale, textScale_);
         style.color = tinted(style.color, tint.light, tint.alpha);
-        text_.draw(batch_, text->text(), widgetTextBox(r, onBackdrop, scale), style);
+        const PixelRect box = widgetTextBox(r, onBackdrop, scale);
+        if (!onBackdrop && !tint.onPanel && wantsShadow(text->color)) {
+            TextStyle shadow = style;
+            shadow.color = {kTextShadow.x, kTextShadow.y, kTextShadow.z, kTextShadow.w * tint.alpha};
+            const Vec2 offset{kTextShadowOffset * scale};
+            text_.draw(batch_, text->text(), {box.min + offset, box.max + offset}, shadow);
+        }
+        text_.draw(batch_, text->text(), box, style);
     }
+    tint.onPanel = tint.onPanel || onBackdrop;
     if (const std::string speaker = speakerOf(o); !speaker.empty())
         drawNamePlate(batch_, text_, namePlate(r, scale, textScale_, text_, speaker), speaker, tint.alpha);
     for (GameObject* child : engine.ui().childrenInDrawOrder(o)) drawObject(engine, *child, scale, screen, tint, pressed);

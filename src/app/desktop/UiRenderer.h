@@ -26,6 +26,7 @@ private:
     struct Tint {
         float alpha = 1.0f;
         float light = 1.0f;  // < 1 darkens (pressed)
+        bool onPanel = false;  // an ancestor drew an image: its texts stand on it, not on the world
     };
     void drawObject(Engine& engine, GameObject& object, float scale, Vec2 screen, Tint tint, const Button* pressed);
     void drawImage(GameObject& object, const PixelRect& r, float scale, Tint tint);
