@@ -44,6 +44,9 @@ public:
     // When the object last became live, as a stamp that only grows: a widget shown later is
     // drawn above its siblings shown earlier.
     std::uint64_t liveSince() const { return liveSince_; }
+    // A backdrop (a band behind a caption) stands beneath its siblings however late it is shown:
+    // as if live since before any of them.
+    void drawBeneathSiblings() { liveSince_ = 0; }
     // Changing the flag records an `active` event and runs the activation hooks of every
     // component that starts or stops running; setting the value it has changes nothing.
     void setActive(bool on);

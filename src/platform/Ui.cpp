@@ -57,6 +57,10 @@ void Text::appendText(std::string_view more) {
 
 void Image::awake() {}
 
+void Image::onEnable() {
+    if (backdrop) object().drawBeneathSiblings();
+}
+
 void Image::setSprite(const Sprite& sprite) {
     sprite_ = sprite;
     spriteSet_ = true;
@@ -122,22 +126,15 @@ ScreenRect onScreen(const Frame& f, float scale, Vec2 screen) {
 // in drawing order as they stand (shown in scene order): then without a sorted copy; when not,
 // a copy of a few is sorted on the stack (asked every frame, for every widget shown later than
 // a sibling).
-// Where a live child stands in drawing order: backdrops beneath the rest, then by when it was
-// shown (a caption's band is shown just after its caption, and must not cover it).
-std::pair<bool, std::uint64_t> drawKey(const GameObject& o) {
-    const Image* img = o.get<Image>();
-    return {!(img && img->backdrop), o.liveSince()};
-}
-
 template <class Fn>
 void forEachLiveChildInDrawOrder(const GameObject& obj, Fn&& fn) {
     bool inOrder = true;
     std::size_t live = 0;
-    const GameObject* previous = nullptr;
+    std::uint64_t previous = 0;
     for (const auto& c : obj.children())
         if (c->live()) {
-            if (previous && drawKey(*c) < drawKey(*previous)) inOrder = false;
-            previous = c.get();
+            if (c->liveSince() < previous) inOrder = false;
+            previous = c->liveSince();
             ++live;
         }
     if (inOrder) {
@@ -156,12 +153,12 @@ void forEachLiveChildInDrawOrder(const GameObject& obj, Fn&& fn) {
     std::size_t n = 0;
     for (const auto& c : obj.children())
         if (c->live()) sorted[n++] = c.get();
-    // Children with the same key keep the order of the scene: a stable sort,
+    // Children live since the same activation keep the order of the scene: a stable sort,
     // by insertion (a handful, nearly in order; std::stable_sort would take a buffer from the heap).
     for (std::size_t i = 1; i < n; ++i) {
         GameObject* c = sorted[i];
         std::size_t j = i;
-        for (; j > 0 && drawKey(*sorted[j - 1]) > drawKey(*c); --j) sorted[j] = sorted[j - 1];
+        for (; j > 0 && sorted[j - 1]->liveSince() > c->liveSince(); --j) sorted[j] = sorted[j - 1];
         sorted[j] = c;
     }
     for (std::size_t i = 0; i < n; ++i) fn(*sorted[i]);

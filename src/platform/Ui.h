@@ -94,12 +94,14 @@ public:
     float fillAmount = 1.0f;
     bool raycastTarget = true;  // blocks touches to the world
     // A backdrop (a band behind a caption) draws beneath its live siblings however late it is
-    // shown: the steps show a caption and then its band, and the band must not cover it.
+    // shown: the steps show a caption and then its band, and the band must not cover it. Its
+    // object takes the oldest stamp when it becomes live, so the drawing order costs nothing more.
     bool backdrop = false;
     std::string shape = "rounded";  // rounded, rect, circle: how the front-end draws a flat image
 
     Sprite initialSprite;
     void awake() override;
+    void onEnable() override;
 
 private:
     Sprite sprite_;
