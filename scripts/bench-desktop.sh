@@ -27,7 +27,7 @@ cmake --build --preset "$preset" --target td_bench_desktop_frame >/dev/null
 out="build/$preset/bench-desktop${cpus:+-cpus-$cpus}.json"
 echo "load: $(uptime)"
 [[ ${#pin[@]} -gt 0 ]] && echo "pinned to processors $cpus, LP_NUM_THREADS=$LP_NUM_THREADS"
-SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" "${pin[@]}" \
+SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 scripts/xvfb-screen.sh 1280x720x24 "${pin[@]}" \
   "build/$preset/bench/td_bench_desktop_frame" "${@:2}" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >/dev/null
 python3 - "$out" <<'PY'
 import json, sys

@@ -33,7 +33,7 @@ done
 scripts/bench-desktop.sh | sed "s/^/bench-web: renderer benchmark: /"
 mkdir -p build/bench-web
 cp "$work/page1/tour.png" build/bench-web/page-tour.png
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$desktop" --data data --save "$work/save" --fresh \
+SDL_AUDIODRIVER=dummy scripts/xvfb-screen.sh 1280x720x24 "$desktop" --data data --save "$work/save" --fresh \
   --start GamePlay --day 1 --ads none --screenshot build/bench-web/window-tour.png --at 39 >/dev/null 2>&1
 echo "bench-web: the views measured: build/bench-web/page-tour.png, build/bench-web/window-tour.png"
 echo "bench-web: load after: $(uptime)"

@@ -61,7 +61,7 @@ shots=(
 for shot in "${shots[@]}"; do
   IFS='|' read -r name at args <<<"$shot"
   # shellcheck disable=SC2086 # the arguments are words
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "build/$preset/twentydays" --fresh --save "$work/save-$name" \
+  SDL_AUDIODRIVER=dummy scripts/xvfb-screen.sh 1280x720x24 "build/$preset/twentydays" --fresh --save "$work/save-$name" \
     $args --screenshot "docs/screenshots/$name.png" --at "$at"
   echo "docs/screenshots/$name.png"
 done

@@ -18,7 +18,7 @@ const auto yellow = [](Vec3 c) { return c.x > 230.0f && c.y > 170.0f && c.y < 21
 class RealScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+        if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed: no display to test the window on";
     }
     // A fresh save, the shipped data, `args`, and an optional input script.
     RgbaImage take(const std::string& name, const std::string& args, double at, const std::string& script = "") {

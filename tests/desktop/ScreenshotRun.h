@@ -1,7 +1,7 @@
 #pragma once
 // Screenshots of the desktop game under Xvfb, read back as pixels, and the questions the
 // tests ask of them: a pixel's colour, how many pixels in a box pass a test, how many colours
-// a picture has. Tests that use it skip when xvfb-run is not installed.
+// a picture has. Tests that use it skip when Xvfb is not installed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,7 +41,12 @@ inline ShellRun runShell(const std::string& command) {
     return r;
 }
 
-inline bool haveXvfb() { return runShell("command -v xvfb-run && command -v Xvfb").status == 0; }
+inline bool haveXvfb() { return runShell("command -v Xvfb && command -v xauth").status == 0; }
+
+// The start of a shell command that runs the game's window on a 1280 x 720 virtual screen of
+// its own, without sound. Tests run side by side, each on a screen whose number the server
+// picked itself.
+inline std::string onVirtualScreen() { return std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1280x720x24 "; }
 
 inline std::filesystem::path scratchDir(const std::string& name) {
     const std::filesystem::path dir =
@@ -54,7 +59,7 @@ inline std::filesystem::path scratchDir(const std::string& name) {
 // directory and what to play) and reads the picture it saved at `at` seconds.
 inline RgbaImage screenshot(const std::filesystem::path& dir, const std::string& args, double at) {
     const std::filesystem::path file = dir / "shot.png";
-    const ShellRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) + args +
+    const ShellRun r = runShell(onVirtualScreen() + TD_BINARY + args +
                                 " --screenshot " + file.string() + " --at " + std::to_string(at));
     EXPECT_EQ(r.status, 0) << r.output;
     RgbaImage image;

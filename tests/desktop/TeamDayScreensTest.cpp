@@ -18,7 +18,7 @@ const auto purple = [](Vec3 c) { return c.x > 90.0f && c.x < 210.0f && c.z > c.x
 class TeamDayScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+        if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed: no display to test the window on";
     }
     // Day `day` from its start, with the input `script` (walking to the boss, a start button).
     RgbaImage take(const std::string& name, int day, const std::string& script, double at) {

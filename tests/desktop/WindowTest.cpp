@@ -31,12 +31,12 @@ TEST(DesktopWindow, ADisplayThatCannotBeOpenedIsNoDisplayToo) {
 // A scene the game asks for while the window is up and that cannot be built ends the run with
 // the fault on stderr and status 2, as headless.
 TEST(DesktopWindow, ASceneThatCannotBeLoadedEndsTheRunWithItsFault) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed: no display to test the window on";
     const fs::path dir = scratchDir("scenefault");
     fs::remove_all(dir / "data");
     fs::copy(TD_SOURCE_DATA_DIR, dir / "data", fs::copy_options::recursive);
     std::ofstream(dir / "data/scenes/MainMenu.scene") << "object menu {\n  comp Nothing { }\n}\n";
-    const ShellRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) +
+    const ShellRun r = runShell(onVirtualScreen() + TD_BINARY +
                                 " --data " + (dir / "data").string() + " --save " + (dir / "save").string() +
                                 " --fresh --bot --seconds 60");
     EXPECT_EQ(r.status, 2) << r.output;
@@ -48,7 +48,7 @@ TEST(DesktopWindow, ASceneThatCannotBeLoadedEndsTheRunWithItsFault) {
 class Screenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+        if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed: no display to test the window on";
     }
     RgbaImage take(const std::string& start, double at) {
         const fs::path dir = scratchDir(start + std::to_string(static_cast<int>(at * 10)));
@@ -168,11 +168,11 @@ namespace {
 // directory: a run opens as the last one closed, a full-screen run keeps the windowed size for
 // later, and a screenshot run (the game as shipped) leaves the file alone.
 TEST(DesktopWindow, RemembersItsSizePlaceFullScreenAndTextSizeInTheSaveDirectory) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to test the window on";
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed: no display to test the window on";
     const fs::path dir = scratchDir("remembered");
     const fs::path file = dir / "window.json";
     const auto run = [&](const std::string& extra) {
-        const ShellRun r = runShell("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(TD_BINARY) +
+        const ShellRun r = runShell(onVirtualScreen() + TD_BINARY +
                                     " --data " + TD_DESKTOP_TEST_DATA + " --save " + dir.string() + " --start MainMenu " + extra);
         EXPECT_EQ(r.status, 0) << r.output;
         return r.output;
