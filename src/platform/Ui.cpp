@@ -12,11 +12,12 @@
 namespace td {
 
 TD_COMPONENT(Canvas) { cls.field("referenceResolution", &Canvas::referenceResolution).field("sortOrder", &Canvas::sortOrder); }
-TD_COMPONENT(Rect) {
-    cls.field("anchorMin", &Rect::anchorMin)
-        .field("anchorMax", &Rect::anchorMax)
-        .field("offsetMin", &Rect::offsetMin)
-        .field("offsetMax", &Rect::offsetMax);
+TD_COMPONENT(Rect) { Rect::describe(cls); }
+void Rect::describe(ClassBuilder<Rect>& cls) {
+    cls.field("anchorMin", &Rect::anchorMin_)
+        .field("anchorMax", &Rect::anchorMax_)
+        .field("offsetMin", &Rect::offsetMin_)
+        .field("offsetMax", &Rect::offsetMax_);
 }
 TD_COMPONENT(Text) {
     cls.field("text", &Text::initialText)
@@ -55,6 +56,13 @@ void Text::appendText(std::string_view more) {
     setText(std::move(next));
 }
 
+void Rect::setOffsets(Vec2 min, Vec2 max) {
+    if (min == offsetMin_ && max == offsetMax_) return;
+    offsetMin_ = min;
+    offsetMax_ = max;
+    engine().ui().layoutChanged();
+}
+
 void Image::awake() {}
 
 void Image::onEnable() {
@@ -76,6 +84,7 @@ void Button::setInteractable(bool on) {
     if (interactable() == on) return;
     initialised_ = true;
     interactable_ = on;
+    engine().ui().layoutChanged();
     engine().trace().event("interactable").str("obj", object().name()).boolean("on", on);
 }
 
@@ -110,8 +119,8 @@ Frame canvasFrame(Vec2 screen, float scale) { return {{0.0f, 0.0f}, screen / sca
 Frame inside(const Frame& f, const Rect& r) {
     const Vec2 size = f.max - f.min;
     Frame child;
-    child.min = f.min + size * r.anchorMin + r.offsetMin;
-    child.max = f.min + size * r.anchorMax + r.offsetMax;
+    child.min = f.min + size * r.anchorMin() + r.offsetMin();
+    child.max = f.min + size * r.anchorMax() + r.offsetMax();
     return child;
 }
 
@@ -233,6 +242,7 @@ void UiSystem::visit(GameObject& obj, const std::function<void(GameObject&)>& fn
 }
 
 void UiSystem::componentRunning(Component& c, bool running) {
+    layoutChanged();
     auto* canvas = dynamic_cast<Canvas*>(&c);
     if (!canvas) {
         if (!running)
@@ -307,18 +317,23 @@ struct TouchTargets {
 
 }  // namespace
 
-std::vector<Button*> UiSystem::reachableButtons() const {
+const std::vector<Button*>& UiSystem::reachableButtons() const {
+    // The player asks every frame, and most frames nothing on the canvases has changed.
+    const Vec2 screen = engine_.input().screenSize;
+    if (reachableRevision_ == layoutRevision_ && reachableScreen_ == screen) return reachable_;
+    reachableRevision_ = layoutRevision_;
+    reachableScreen_ = screen;
     // What buttonAt(centre) == button asks of each live button, with one walk over the canvases
-    // for all of them (the player asks every frame): the widgets that take touches, in drawing
-    // order with their rects, then for each button the topmost of them under its centre.
-    // The lists of the last walk are kept for the next one: a frame then allocates nothing.
+    // for all of them: the widgets that take touches, in drawing order with their rects, then
+    // for each button the topmost of them under its centre.
     thread_local TouchTargets walk;
-    walk.screen = engine_.input().screenSize;
+    walk.screen = screen;
     walk.targets.clear();
     walk.live.clear();
     for (Canvas* canvas : canvases_)
         if (canvas->object().live()) walk.walk(canvas->object(), nullptr, 1.0f, {});
-    std::vector<Button*> out;
+    std::vector<Button*>& out = reachable_;
+    out.clear();
     for (std::size_t i : walk.live) {
         const auto& targets = walk.targets;
         const Vec2 centre = targets[i].rect.center();

@@ -16,6 +16,7 @@
 // touches on the UI do not reach the world. Scripted taps and the autoplay player touch a
 // button's centre through the same test.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,12 +45,26 @@ public:
     float scaleFor(Vec2 screen) const { return referenceScale(screen, referenceResolution); }
 };
 
+template <class T>
+class ClassBuilder;
+
+// The scene places a rect; at run time code moves it only through setOffsets, so the UI hears
+// of every move (what a touch reaches is kept until something it depends on changes).
 class Rect final : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 offsetMin{-50.0f, -50.0f};
-    Vec2 offsetMax{50.0f, 50.0f};
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 offsetMin() const { return offsetMin_; }
+    Vec2 offsetMax() const { return offsetMax_; }
+    void setOffsets(Vec2 min, Vec2 max);
+
+    static void describe(ClassBuilder<Rect>& cls);  // the fields a scene sets
+
+private:
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 offsetMin_{-50.0f, -50.0f};
+    Vec2 offsetMax_{50.0f, 50.0f};
 };
 
 // Screen rectangle in pixels, origin top-left.
@@ -148,8 +163,9 @@ public:
     bool pointOverUi(Vec2 point) const;
     // Every live interactable button, in drawing order, covered or not.
     std::vector<Button*> liveButtons() const;
-    // The live interactable buttons a touch at their centre reaches (what a player can press).
-    std::vector<Button*> reachableButtons() const;
+    // The live interactable buttons a touch at their centre reaches (what a player can press),
+    // in drawing order. The list stands until the layout changes (see layoutChanged).
+    const std::vector<Button*>& reachableButtons() const;
     // Each button's object and the steps its click calls (for `tap NAME`).
     Button* findButton(std::string_view nameOrStep) const;
 
@@ -158,6 +174,10 @@ public:
     void tap(Button& button);
 
     void componentRunning(Component& c, bool running);
+    // What covers what may have changed at run time: a component started or stopped running
+    // (an object shown or hidden among them), a button's flag or a rect's place changed.
+    // Canvases' sort orders and images' raycast flags are the scene's alone.
+    void layoutChanged() { ++layoutRevision_; }
     void routeTouches();
 
 private:
@@ -165,6 +185,11 @@ private:
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
+    std::uint64_t layoutRevision_ = 1;
+    // The last reachableButtons answer, with the layout and screen it was worked out for.
+    mutable std::vector<Button*> reachable_;
+    mutable std::uint64_t reachableRevision_ = 0;
+    mutable Vec2 reachableScreen_{0.0f};
     struct Press {
         int touchId;
         Button* button;

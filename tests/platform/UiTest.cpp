@@ -142,6 +142,37 @@ TEST(Ui, APanelTakesTheTouchesThatLandOnItAndOnlyItsOwnButtonsAnswer) {
     EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 2"}));
 }
 
+// The list is kept between asks: each kind of change to what covers what must still show in
+// the next answer.
+TEST(Ui, TheReachableButtonsFollowEveryChangeOfWhatCoversWhat) {
+    World w;
+    w.load(kPanels);
+    w.frames(1);
+    const auto names = [&w] {
+        std::vector<std::string> out;
+        for (Button* b : w.engine.ui().reachableButtons()) out.push_back(b->object().name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(), Names{"hudBtn"});
+    EXPECT_EQ(names(), Names{"hudBtn"}) << "asked again with nothing changed";
+    w.obj("Canvas/panel").setActive(true);
+    EXPECT_EQ(names(), Names{"panelBtn"}) << "a panel shown over the HUD";
+    w.obj("Canvas/panel/panelBtn").get<Button>()->setInteractable(false);
+    EXPECT_EQ(names(), Names{}) << "the panel's button switched off";
+    w.obj("Canvas/panel").get<Rect>()->setOffsets({0.0f, 0.0f}, {-200.0f, 0.0f});
+    EXPECT_EQ(names(), Names{"hudBtn"}) << "the panel moved off the HUD's corner";
+    w.obj("Canvas/panel/panelBtn").get<Button>()->setInteractable(true);
+    EXPECT_EQ(names(), (Names{"hudBtn", "panelBtn"}));
+    w.obj("Canvas/hudBtn").get<Button>()->setEnabled(false);
+    EXPECT_EQ(names(), Names{"panelBtn"}) << "a button component switched off";
+    w.obj("Canvas/later").setActive(true);
+    EXPECT_EQ(names(), Names{"later"}) << "a button shown later over the panel's";
+    w.engine.destroy(w.obj("Canvas/later"));
+    w.frames(1);
+    EXPECT_EQ(names(), Names{"panelBtn"}) << "the covering button destroyed";
+}
+
 TEST(Ui, AWidgetShownLaterIsDrawnAndTouchedAboveItsSiblings) {
     World w;
     w.load(kPanels);

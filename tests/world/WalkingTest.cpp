@@ -149,12 +149,12 @@ TEST_F(OnScreenStick, DraggingInsideSetsTheStickAndLiftingTheFingerPutsItToRest)
     touch(Touch::Phase::Moved, {250, 470});  // right and up on screen
     EXPECT_NEAR(stick().x, 0.5f, 1e-5f);
     EXPECT_NEAR(stick().y, 0.5f, 1e-5f);
-    EXPECT_NEAR(w.obj("Canvas/joystick/knob").get<Rect>()->offsetMin.x, -30.0f + 50.0f, 1e-4f);
+    EXPECT_NEAR(w.obj("Canvas/joystick/knob").get<Rect>()->offsetMin().x, -30.0f + 50.0f, 1e-4f);
     touch(Touch::Phase::Moved, {200, 800});  // far below: clamped to the disc
     EXPECT_NEAR(stick().y, -1.0f, 1e-5f);
     touch(Touch::Phase::Ended, {200, 800});
     EXPECT_EQ(stick(), Vec2(0.0f));
-    EXPECT_NEAR(w.obj("Canvas/joystick/knob").get<Rect>()->offsetMin.x, -30.0f, 1e-6f);
+    EXPECT_NEAR(w.obj("Canvas/joystick/knob").get<Rect>()->offsetMin().x, -30.0f, 1e-6f);
 }
 
 TEST_F(OnScreenStick, ATouchOutsideIsNotTheSticksAndTheDraggedStickBeatsTheKeys) {

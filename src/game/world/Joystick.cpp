@@ -12,8 +12,8 @@ void Joystick::start() {
     recenters_ = engine().input().recenterCount();
     if (knob)
         if (auto* r = knob->get<Rect>()) {
-            knobMin_ = r->offsetMin;
-            knobMax_ = r->offsetMax;
+            knobMin_ = r->offsetMin();
+            knobMax_ = r->offsetMax();
         }
 }
 
@@ -57,9 +57,8 @@ void Joystick::placeKnob(Vec2 stick) {
     auto* r = knob->get<Rect>();
     auto* own = object().get<Rect>();
     if (!r || !own) return;
-    const Vec2 travel = stick * ((own->offsetMax.x - own->offsetMin.x) * 0.5f);
-    r->offsetMin = knobMin_ + travel;
-    r->offsetMax = knobMax_ + travel;
+    const Vec2 travel = stick * ((own->offsetMax().x - own->offsetMin().x) * 0.5f);
+    r->setOffsets(knobMin_ + travel, knobMax_ + travel);
 }
 
 }  // namespace td
