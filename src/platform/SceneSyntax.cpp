@@ -1,10 +1,13 @@
 #include "platform/SceneSyntax.h"
 
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace td {
 
@@ -24,9 +27,15 @@ class Lexer {
 public:
     explicit Lexer(const std::string& text) : text_(text) {}
 
+    // The token's text keeps its room from one token to the next: most tokens then cost no
+    // allocation of their own.
     bool next(Token& token, std::string& error) {
         skipBlanks();
-        token = Token{};
+        token.kind = Token::Kind::End;
+        token.text.clear();
+        token.number = 0.0;
+        token.single = 0.0f;
+        token.singleInRange = false;
         token.line = line_;
         if (pos_ >= text_.size()) {
             token.kind = Token::Kind::End;
@@ -69,12 +78,18 @@ private:
         ++pos_;
         token.kind = Token::Kind::String;
         while (pos_ < text_.size() && text_[pos_] != '"') {
+            // The plain run up to the next quote, escape or line end goes in at once.
+            const std::size_t run = text_.find_first_of("\"\\\n", pos_);
+            const std::size_t end = run == std::string::npos ? text_.size() : run;
+            token.text.append(text_, pos_, end - pos_);
+            pos_ = end;
+            if (pos_ >= text_.size() || text_[pos_] == '"') break;
             char c = text_[pos_++];
             if (c == '\n') {
                 error = "string not closed before the end of the line";
                 return false;
             }
-            if (c == '\\' && pos_ < text_.size()) {
+            if (pos_ < text_.size()) {  // a backslash
                 const char e = text_[pos_++];
                 c = e == 'n' ? '\n' : e == 't' ? '\t' : e;
             }
@@ -88,34 +103,68 @@ private:
         return true;
     }
 
+    // The characters that end a word, by byte.
+    static constexpr std::array<bool, 256> kEndsAWord = [] {
+        std::array<bool, 256> ends{};
+        for (const unsigned char c : std::string_view(" \t\n\r\v\f{}[]\"#,;")) ends[c] = true;
+        return ends;
+    }();
+
     bool readWord(Token& token, std::string& error) {
         const size_t begin = pos_;
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '{' || c == '}' || c == '[' ||
-                c == ']' || c == '"' || c == '#' || c == ',' || c == ';')
-                break;
-            ++pos_;
-        }
-        token.text = text_.substr(begin, pos_ - begin);
+        while (pos_ < text_.size() && !kEndsAWord[static_cast<unsigned char>(text_[pos_])]) ++pos_;
+        token.text.assign(text_, begin, pos_ - begin);
         if (token.text.empty()) {
             error = "unexpected character";
             return false;
         }
         const char first = token.text[0];
         if (std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.') {
-            char* end = nullptr;
-            const double v = std::strtod(token.text.c_str(), &end);
-            if (end && *end == '\0') {
+            if (readPlainNumber(token) || readNumberByStrtod(token)) {
                 token.kind = Token::Kind::Number;
-                token.number = v;
-                errno = 0;
-                token.single = std::strtof(token.text.c_str(), nullptr);
-                token.singleInRange = std::isfinite(token.single) && !(errno == ERANGE && token.single != 0.0f);
                 return true;
             }
         }
         token.kind = Token::Kind::Word;
+        return true;
+    }
+
+    // What nearly every number in a scene is: a decimal that both a double and a normal float
+    // hold, read by from_chars (correctly rounded, like strtod and strtof). Anything else (hex,
+    // a number out of range, one that is subnormal as a float) is left to strtod and strtof.
+    // (The browser build's standard library has no from_chars for floating point.)
+    static bool readPlainNumber(Token& token) {
+#if !defined(__cpp_lib_to_chars)
+        (void)token;
+        return false;
+#else
+        const char* first = token.text.data();
+        const char* last = first + token.text.size();
+        if (*first == '+') {  // strtod takes a plus sign (not before a minus); from_chars none
+            ++first;
+            if (first == last || *first == '-') return false;
+        }
+        double number = 0.0;
+        float single = 0.0f;
+        const auto d = std::from_chars(first, last, number);
+        const auto f = std::from_chars(first, last, single);
+        if (d.ec != std::errc() || d.ptr != last || f.ec != std::errc() || f.ptr != last) return false;
+        if (!std::isfinite(number) || (single != 0.0f && !std::isnormal(single))) return false;
+        token.number = number;
+        token.single = single;
+        token.singleInRange = true;
+        return true;
+#endif
+    }
+
+    static bool readNumberByStrtod(Token& token) {
+        char* end = nullptr;
+        const double v = std::strtod(token.text.c_str(), &end);
+        if (!end || *end != '\0') return false;
+        token.number = v;
+        errno = 0;
+        token.single = std::strtof(token.text.c_str(), nullptr);
+        token.singleInRange = std::isfinite(token.single) && !(errno == ERANGE && token.single != 0.0f);
         return true;
     }
 
@@ -172,7 +221,7 @@ private:
             if (current_.kind != Token::Kind::Word)
                 return error("expected a key word at the start of a statement, found '" + current_.text + "'");
             SceneStatement st;
-            st.key = current_.text;
+            st.key = std::move(current_.text);
             st.line = current_.line;
             st.file = file_;
             if (!advance()) return false;
@@ -224,18 +273,18 @@ private:
         switch (current_.kind) {
             case Token::Kind::Number:
                 v.kind = SceneValue::Kind::Number;
-                v.text = current_.text;
+                v.text = std::move(current_.text);
                 v.number = current_.number;
                 v.single = current_.single;
                 v.singleInRange = current_.singleInRange;
                 return advance();
             case Token::Kind::Word:
                 v.kind = SceneValue::Kind::Word;
-                v.text = current_.text;
+                v.text = std::move(current_.text);
                 return advance();
             case Token::Kind::String:
                 v.kind = SceneValue::Kind::String;
-                v.text = current_.text;
+                v.text = std::move(current_.text);
                 return advance();
             case Token::Kind::ListOpen: {
                 v.kind = SceneValue::Kind::List;

@@ -107,7 +107,16 @@ std::string Trace::quote(std::string_view text) {
         std::snprintf(buf, sizeof buf, "\\u%04x", c);
         out += buf;
     };
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; };
     for (std::size_t i = 0; i < text.size();) {
+        // Most of a name or a text is plain ASCII: it goes in as one run.
+        std::size_t run = i;
+        while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+        if (run > i) {
+            out.append(text.substr(i, run - i));
+            i = run;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             // A line of the trace is JSON, which is UTF-8: a byte that is not part of a
