@@ -57,11 +57,13 @@ bool parseJsonText(std::string_view text, const std::string& source, nlohmann::j
     try {
         doc = nlohmann::json::parse(text, onEvent);
     } catch (const nlohmann::json::exception& e) {
-        error = source + ": not valid JSON: " + plainMessage(e);
+        error = notValidJson(source, e);
         return false;
     }
     return true;
 }
+
+std::string notValidJson(const std::string& source, const std::exception& e) { return source + ": not valid JSON: " + plainMessage(e); }
 
 std::string shownKey(const std::string& key) {
     for (const unsigned char c : key)

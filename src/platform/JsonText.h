@@ -21,6 +21,9 @@ bool readSmallFile(const std::string& path, std::size_t maxBytes, std::string& t
 bool parseJsonText(std::string_view text, const std::string& source, nlohmann::json& doc, std::string& error,
                    const nlohmann::json::parser_callback_t& onEvent = nullptr);
 
+// The fault line for a parser's exception: "SOURCE: not valid JSON: WHAT IS WRONG".
+std::string notValidJson(const std::string& source, const std::exception& e);
+
 // A key from a parsed document as a fault line shows it: as it is, or JSON-quoted when it holds
 // a control character that would break the line.
 std::string shownKey(const std::string& key);

@@ -1,12 +1,96 @@
 #include "services/TextTableFile.h"
 
+#include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "platform/JsonText.h"
 
 namespace td {
 
 using nlohmann::json;
+
+namespace {
+
+// Reads a table as the parser meets it, straight into the table: the language tables are read
+// at every start, and a document built only to be copied out cost most of that time. Faults
+// come out as a whole document's reading would give them: a parse error first, then a top
+// level that is no object, then a key written twice (the first in the file), then each
+// unusable text in the order of its key.
+class TableReader {
+public:
+    TableReader(const std::string& path, TextTable& table) : path_(path), table_(table) {}
+
+    bool null() { return value("null"); }
+    bool boolean(bool) { return value("boolean"); }
+    bool number_integer(json::number_integer_t) { return value("number"); }
+    bool number_unsigned(json::number_unsigned_t) { return value("number"); }
+    bool number_float(json::number_float_t, const json::string_t&) { return value("number"); }
+    bool binary(json::binary_t&) { return value("binary"); }
+    bool string(json::string_t& text) {
+        if (depth_ == 1 && !doubled_) {
+            if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+                unusable_.emplace(key_, path_ + ": " + key_ + ": the text is empty");
+            else
+                table_.insert_or_assign(std::move(key_), std::move(text));
+            return true;
+        }
+        return value("string");
+    }
+    bool start_object(std::size_t) { return open("object"); }
+    bool start_array(std::size_t) { return open("array"); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& name) {
+        if (depth_ != 1) return true;
+        if (!seen_.insert(name).second && !doubled_) doubled_ = path_ + ": key '" + name + "' appears more than once";
+        key_ = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        broken_ = notValidJson(path_, e);
+        return false;
+    }
+
+    // The one fault that makes the file unusable, if any.
+    std::optional<std::string> wholeFault() const {
+        if (broken_) return broken_;
+        if (topLevel_) return topLevel_;
+        return doubled_;
+    }
+    void addTextFaults(std::vector<std::string>& faults) const {
+        for (const auto& [key, fault] : unusable_) faults.push_back(fault);
+    }
+
+private:
+    // A value at the top level or as a text (a number, an object...) where a text should be.
+    bool value(const char* type) {
+        if (depth_ == 0) topLevel_ = path_ + ": the top level is not an object (it is " + type + ")";
+        if (depth_ == 1) unusable_.emplace(key_, path_ + ": " + key_ + ": the text is not a string (it is " + type + ")");
+        return true;
+    }
+    bool open(const char* type) {
+        if (depth_ == 0 && std::string_view(type) != "object") value(type);
+        if (depth_ == 1) value(type);
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    const std::string& path_;
+    TextTable& table_;
+    int depth_ = 0;
+    std::string key_;
+    std::set<std::string, std::less<>> seen_;
+    std::map<std::string, std::string> unusable_;  // by key: the order a document's keys take
+    std::optional<std::string> broken_, topLevel_, doubled_;
+};
+
+}  // namespace
 
 bool readTextTable(const std::string& path, TextTable& table, std::vector<std::string>& faults) {
     table.clear();
@@ -15,42 +99,14 @@ bool readTextTable(const std::string& path, TextTable& table, std::vector<std::s
         faults.push_back(error);
         return false;
     }
-    // A key written twice is a copy-paste slip that plain parsing would hide (the last one
-    // silently wins), so the parser reports the top level's keys as they come.
-    std::set<std::string> seen;
-    std::string doubled;
-    const json::parser_callback_t noteKeys = [&](int depth, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::key && depth == 1 && parsed.is_string()) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!seen.insert(key).second && doubled.empty()) doubled = key;
-        }
-        return true;
-    };
-    json root;
-    if (!parseJsonText(text, path, root, error, noteKeys)) {
-        faults.push_back(error);
+    TableReader reader(path, table);
+    json::sax_parse(text, &reader);
+    if (const auto fault = reader.wholeFault()) {
+        table.clear();
+        faults.push_back(*fault);
         return false;
     }
-    if (!root.is_object()) {
-        faults.push_back(path + ": the top level is not an object (it is " + std::string(root.type_name()) + ")");
-        return false;
-    }
-    if (!doubled.empty()) {
-        faults.push_back(path + ": key '" + doubled + "' appears more than once");
-        return false;
-    }
-    for (const auto& [key, value] : root.items()) {
-        if (!value.is_string()) {
-            faults.push_back(path + ": " + key + ": the text is not a string (it is " + std::string(value.type_name()) + ")");
-            continue;
-        }
-        const auto& s = value.get_ref<const std::string&>();
-        if (s.find_first_not_of(" \t\r\n") == std::string::npos) {
-            faults.push_back(path + ": " + key + ": the text is empty");
-            continue;
-        }
-        table.emplace(key, s);
-    }
+    reader.addTextFaults(faults);
     return true;
 }
 

@@ -95,6 +95,11 @@ TEST(TextTableFile, EachProblemIsNamedWithItsFile) {
         {"{\"idyes\": \"\xff\"}", "not valid JSON", false},
         {"{\"idyes\": 3, \"idno\": \"Nee\"}", "idyes: the text is not a string (it is number)", true},
         {"{\"idyes\": \"  \", \"idno\": \"Nee\"}", "idyes: the text is empty", true},
+        {"{\"idyes\": {\"idno\": \"x\", \"idno\": \"y\"}, \"idno\": \"Nee\"}", "idyes: the text is not a string (it is object)", true},
+        {"{\"idyes\": [\"Ja\"], \"idno\": \"Nee\"}", "idyes: the text is not a string (it is array)", true},
+        {"\"idyes\"", "top level is not an object (it is string)", false},
+        {"[\"idyes\"] x", "not valid JSON", false},
+        {"{\"idyes\": 1, \"idyes\": \"Ja\"}", "key 'idyes' appears more than once", false},
     };
     for (const auto& c : cases) {
         data.write("text/nl.json", c.text);
@@ -111,6 +116,20 @@ TEST(TextTableFile, EachProblemIsNamedWithItsFile) {
     std::vector<std::string> faults;
     EXPECT_FALSE(readTextTable(data.path("text/none.json"), table, faults));
     EXPECT_TRUE(anyFaultHas(faults, "none.json", "cannot be read"));
+}
+
+// Several unusable texts are named in the order of their keys, whatever their order in the
+// file, and the usable ones around them are all read.
+TEST(TextTableFile, UnusableTextsAreNamedInTheOrderOfTheirKeys) {
+    DataCopy data;
+    data.write("text/nl.json", "{\"idc\": 1, \"ida\": \"A\", \"idb\": \" \", \"idd\": \"D\", \"ida2\": null}");
+    TextTable table;
+    std::vector<std::string> faults;
+    ASSERT_TRUE(readTextTable(data.path("text/nl.json"), table, faults));
+    const std::string file = data.path("text/nl.json");
+    EXPECT_EQ(faults, (std::vector<std::string>{file + ": ida2: the text is not a string (it is null)", file + ": idb: the text is empty",
+                                                file + ": idc: the text is not a string (it is number)"}));
+    EXPECT_EQ(table, (TextTable{{"ida", "A"}, {"idd", "D"}}));
 }
 
 TEST(TextCheck, TheShippedTablesAndScenesPass) {
