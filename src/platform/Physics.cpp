@@ -41,6 +41,17 @@ const BoxCollider::WorldBox& BoxCollider::worldBox() const {
         box_.axis[i] = length > 1e-12f ? column / length : Vec3(i == 0, i == 1, i == 2);
         box_.half[i] = 0.5f * size[i] * length;
     }
+    // Rays and points farther than this miss the box: most of the boxes a ray or a zone is
+    // tested against are far away. The margin keeps that true whatever the rounding.
+    box_.reach = glm::length(box_.half) * 1.001f + 1e-4f;
+    const Vec2 ax{box_.axis[0].x, box_.axis[0].z};
+    const Vec2 az{box_.axis[2].x, box_.axis[2].z};
+    footprint_.center = {box_.center.x, box_.center.z};
+    footprint_.axisX = glm::length(ax) > 1e-6f ? glm::normalize(ax) : Vec2{1, 0};
+    footprint_.axisZ = glm::length(az) > 1e-6f ? glm::normalize(az) : Vec2{0, 1};
+    footprint_.half = {box_.half.x, box_.half.z};
+    footprint_.minY = box_.center.y - box_.half.y;
+    footprint_.maxY = box_.center.y + box_.half.y;
     boxVersion_ = version;
     boxCenter_ = center;
     boxSize_ = size;
@@ -50,6 +61,8 @@ const BoxCollider::WorldBox& BoxCollider::worldBox() const {
 bool BoxCollider::containsPoint(Vec3 world, float r) const {
     const WorldBox& b = worldBox();
     const Vec3 d = world - b.center;
+    const float outside = b.reach + r;
+    if (glm::dot(d, d) > outside * outside) return false;
     float dist2 = 0.0f;
     for (int i = 0; i < 3; ++i) {
         const float p = glm::dot(d, b.axis[i]);
@@ -63,6 +76,11 @@ bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) co
     const WorldBox& b = worldBox();
     float tMin = 0.0f, tMax = maxDistance;
     const Vec3 d = b.center - ray.origin;
+    // The ray (of unit direction) passes the sphere around the box wide, or it lies behind
+    // the ray's start or beyond its length.
+    const float along = glm::dot(d, ray.direction);
+    if (along + b.reach < 0.0f || along - b.reach > maxDistance) return false;
+    if (glm::dot(d, d) - along * along > b.reach * b.reach) return false;
     for (int i = 0; i < 3; ++i) {
         const float e = glm::dot(b.axis[i], d);
         const float f = glm::dot(b.axis[i], ray.direction);
@@ -82,17 +100,8 @@ bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) co
 }
 
 Collider::Footprint BoxCollider::footprint() const {
-    const WorldBox& b = worldBox();
-    Footprint f;
-    f.center = {b.center.x, b.center.z};
-    const Vec2 ax{b.axis[0].x, b.axis[0].z};
-    const Vec2 az{b.axis[2].x, b.axis[2].z};
-    f.axisX = glm::length(ax) > 1e-6f ? glm::normalize(ax) : Vec2{1, 0};
-    f.axisZ = glm::length(az) > 1e-6f ? glm::normalize(az) : Vec2{0, 1};
-    f.half = {b.half.x, b.half.z};
-    f.minY = b.center.y - b.half.y;
-    f.maxY = b.center.y + b.half.y;
-    return f;
+    worldBox();
+    return footprint_;
 }
 
 bool SphereCollider::containsPoint(Vec3 world, float r) const {

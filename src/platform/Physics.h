@@ -44,16 +44,19 @@ public:
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
     Footprint footprint() const override;
 
-    // The box in the world: kept while the object, its parents, centre and size stay put.
+    // The box in the world: kept while the object, its parents, centre and size stay put,
+    // with its footprint (walkers ask for it of every box they pass, every frame).
     struct WorldBox {
         Vec3 center{0.0f};
         Vec3 axis[3];
         Vec3 half{0.0f};
+        float reach = 0.0f;  // a little over the distance from the centre to a corner
     };
     const WorldBox& worldBox() const;
 
 private:
     mutable WorldBox box_;
+    mutable Footprint footprint_{};
     mutable std::uint64_t boxVersion_ = 0;
     mutable Vec3 boxCenter_{0.0f}, boxSize_{0.0f};
 };

@@ -67,6 +67,50 @@ TEST(Raycast, OnlyLiveCollidersAreHitAndAnOutOfRangeLayerIsNeverHit) {
     EXPECT_FALSE(w.engine.physics().raycast(ray, 100.0f, ~0u, hit));
 }
 
+// Boxes far from a ray are passed over by a cheap test first; a box's corners are where that
+// test is tightest. Rays from all round at points just inside a turned, stretched box's
+// corners all hit it, where their path enters it; rays at points just outside miss it.
+TEST(Raycast, RaysAtABoxsCornersHitItAndRaysJustPastThemMissIt) {
+    World w;
+    w.load("object Crate { pos 2 1 3; rot 20 35 10; scale 1.5 0.5 2; comp BoxCollider { size 2 2 2 } }\n");
+    w.frames(1);
+    const auto* box = w.obj("Crate").get<BoxCollider>();
+    const BoxCollider::WorldBox& b = box->worldBox();
+    int hits = 0, misses = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 offset{0.0f};
+        for (int i = 0; i < 3; ++i) offset += b.axis[i] * (b.half[i] * ((corner >> i) & 1 ? 1.0f : -1.0f));
+        for (const float share : {0.999f, 1.01f}) {
+            const Vec3 target = b.center + offset * share;
+            for (int d = 0; d < 26; ++d) {
+                const Vec3 from = target + glm::normalize(Vec3(d % 3 - 1.0f, d / 3 % 3 - 1.0f, d / 9 - 1.0f + (d == 13 ? 0.5f : 0.0f))) * 6.0f;
+                const Ray ray{from, glm::normalize(target - from)};
+                float distance = -1.0f;
+                const bool hit = box->raycast(ray, 100.0f, distance);
+                if (share < 1.0f) {
+                    EXPECT_TRUE(hit) << "corner " << corner << " from direction " << d;
+                    EXPECT_LE(distance, 6.0f + 1e-3f);
+                    // Where the ray enters, it is on the box's surface: inside by no more than rounding.
+                    EXPECT_TRUE(box->containsPoint(ray.origin + ray.direction * distance, 1e-3f));
+                    hits += hit;
+                } else if (!hit) {
+                    ++misses;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(hits, 8 * 26);
+    EXPECT_GT(misses, 8 * 26 / 2) << "rays past the corners from outside the box's faces miss it";
+    // From inside: a hit at once, whichever way the ray goes; a box beyond the ray's length is
+    // missed though its far side would be in reach of a longer one.
+    float distance = -1.0f;
+    EXPECT_TRUE(box->raycast({b.center, {0, 1, 0}}, 0.1f, distance));
+    EXPECT_EQ(distance, 0.0f);
+    const Vec3 before = b.center - Vec3(0, 0, 10);
+    EXPECT_FALSE(box->raycast({before, {0, 0, 1}}, 5.0f, distance));
+    EXPECT_TRUE(box->raycast({before, {0, 0, 1}}, 9.5f, distance));
+}
+
 TEST(Cameras, TheLiveCameraWithTheHighestDepthDrawsTiesGoToTheLastMadeLive) {
     World w;
     w.load(R"(
