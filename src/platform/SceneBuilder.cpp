@@ -150,6 +150,7 @@ private:
     std::unordered_map<std::string_view, Named> byName_;
     std::vector<std::string> includeStack_;
     std::vector<const SceneStatement*> pendingRows_;
+    std::unordered_set<const Component*> withRows_;  // components that some file's rows add to
     const SceneStatement* currentStatement_ = nullptr;
     std::unique_ptr<AudioFolder> audio_;  // listed at the first clip a build checks
 };
@@ -410,6 +411,7 @@ void Builder::resolveRows() {
             continue;
         }
         pending_.push_back({component, st, target});
+        withRows_.insert(component);
     }
 }
 
@@ -417,7 +419,8 @@ void Builder::bindAll() {
     resolveRows();
     // Which block set each field: a field that a component's block and a file's rows both
     // set is a fault, not a silent override. (Within one block a field may repeat: a
-    // button's onClick lines add calls.)
+    // button's onClick lines add calls.) Only a component that rows add to has more than one
+    // block, so only its fields are noted.
     // The keys are the statements' own, which outlive the build.
     std::map<std::pair<const Component*, std::string_view>, const SceneStatement*> setAt;
     for (const auto& p : pending_) {
@@ -429,11 +432,13 @@ void Builder::bindAll() {
             const auto fault = [&](const std::string& message) {
                 error(fieldSt, p.object->path(), cls.name() + "." + fieldSt.key, message);
             };
-            const auto [at, first] = setAt.emplace(std::make_pair(p.component, std::string_view(fieldSt.key)), p.statement);
-            if (!first && at->second != p.statement) {
-                fault("set again (already set in the block at " + *at->second->file + ":" +
-                      std::to_string(at->second->line) + ")");
-                continue;
+            if (withRows_.contains(p.component)) {
+                const auto [at, first] = setAt.emplace(std::make_pair(p.component, std::string_view(fieldSt.key)), p.statement);
+                if (!first && at->second != p.statement) {
+                    fault("set again (already set in the block at " + *at->second->file + ":" +
+                          std::to_string(at->second->line) + ")");
+                    continue;
+                }
             }
             if (fieldSt.key == "enabled") {
                 const SceneValue* v;
