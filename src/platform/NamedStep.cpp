@@ -6,7 +6,7 @@
 namespace td {
 
 NamedStep::NamedStep(const char* cls, const char* name, std::source_location where) : className(cls), step(name) {
-    Registry::get().requireStep(cls, name, placeOf(where));
+    Registry::get().requireStep(cls, name, where);
 }
 
 bool NamedStep::callOn(Engine& engine, std::optional<int> arg) const { return engine.callInstance(className, step, arg); }

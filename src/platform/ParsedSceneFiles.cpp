@@ -3,7 +3,9 @@
 namespace td {
 
 ParsedSceneFiles& ParsedSceneFiles::process() {
-    static ParsedSceneFiles files;
+    // Never taken apart: taking every kept statement apart one by one at exit only to hand the
+    // memory back was a few percent of a short run.
+    static ParsedSceneFiles& files = *new ParsedSceneFiles;
     return files;
 }
 

@@ -30,7 +30,7 @@ std::string registeredTwice(const std::string& cls, const char* what, const std:
 
 void ComponentClass::addField(FieldDef def) {
     if (const FieldDef* earlier = field(def.name)) {
-        faults_.push_back(registeredTwice(name_, "field", def.name, earlier->place, def.place));
+        faults_.push_back(registeredTwice(name_, "field", def.name, placeOf(earlier->place), placeOf(def.place)));
         return;
     }
     fields_.push_back(std::move(def));
@@ -38,7 +38,7 @@ void ComponentClass::addField(FieldDef def) {
 
 void ComponentClass::addStep(StepDef def) {
     if (const StepDef* earlier = step(def.name)) {
-        faults_.push_back(registeredTwice(name_, "step", def.name, earlier->place, def.place));
+        faults_.push_back(registeredTwice(name_, "step", def.name, placeOf(earlier->place), placeOf(def.place)));
         return;
     }
     steps_.push_back(std::move(def));
@@ -56,7 +56,11 @@ std::string placeOf(const std::source_location& where) {
 }
 
 void Registry::requireStep(std::string className, std::string step, std::string origin) {
-    required_.push_back({std::move(className), std::move(step), std::move(origin)});
+    required_.push_back({std::move(className), std::move(step), std::move(origin), {}});
+}
+
+void Registry::requireStep(std::string className, std::string step, const std::source_location& where) {
+    required_.push_back({std::move(className), std::move(step), {}, where});
 }
 
 std::vector<std::string> Registry::faults() const {
@@ -65,13 +69,15 @@ std::vector<std::string> Registry::faults() const {
     for (const auto& r : required_) {
         auto it = classes_.find(r.className);
         if (it == classes_.end() || !it->second->step(r.step))
-            all.push_back(r.origin + " names '" + r.step + "', which is no step of " + r.className);
+            all.push_back((r.origin.empty() ? placeOf(r.where) : r.origin) + " names '" + r.step + "', which is no step of " +
+                          r.className);
     }
     return all;
 }
 
 Registry& Registry::get() {
-    static Registry registry;
+    // Never taken apart, like the parsed scene files: the tables serve until the process ends.
+    static Registry& registry = *new Registry;
     return registry;
 }
 

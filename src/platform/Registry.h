@@ -40,7 +40,7 @@ struct StepDef {
     StepArg arg = StepArg::None;
     std::function<void(Component&, int)> call;
     StepKey key;
-    std::string place;
+    std::source_location place{};  // made into text (placeOf) only for a fault
 };
 
 struct FieldDef {
@@ -51,7 +51,7 @@ struct FieldDef {
     // The scene objects a binding holds (a component binding: its object), for the data
     // checks; empty for fields that bind no objects.
     std::function<std::vector<const GameObject*>(const Component&)> objects;
-    std::string place;
+    std::source_location place{};  // made into text (placeOf) only for a fault
 };
 
 template <class M>
@@ -72,7 +72,8 @@ std::vector<const GameObject*> boundObjects(const M& field) {
 struct StepRequirement {
     std::string className;
     std::string step;
-    std::string origin;  // which table asks for it
+    std::string origin;  // which table asks for it; empty: the code at `where`
+    std::source_location where{};
 };
 
 class ComponentClass {
@@ -114,6 +115,7 @@ public:
 
     // Step names that the game's tables give, checked against the classes' steps by faults().
     void requireStep(std::string className, std::string step, std::string origin);
+    void requireStep(std::string className, std::string step, const std::source_location& where);
     // Everything wrong with the registered tables: rows registered twice, and names that a
     // table requires but no class registers. Empty when the tables are sound.
     std::vector<std::string> faults() const;
@@ -142,7 +144,7 @@ public:
         static_assert(std::is_base_of_v<B, C>, "the field must belong to the class");
         FieldDef def;
         def.name = name;
-        def.place = placeOf(where);
+        def.place = where;
         def.expects = FieldCodec<M>::expects();
         def.assign = [member](Component& c, const SceneStatement& st, BindContext& ctx) {
             return FieldCodec<M>::assign(static_cast<C&>(c).*member, st, ctx);
@@ -158,7 +160,7 @@ public:
 
     // A field the class binds in its own way (a row of a table rather than a member).
     ClassBuilder& custom(FieldDef def, std::source_location where = std::source_location::current()) {
-        if (def.place.empty()) def.place = placeOf(where);
+        if (def.place.line() == 0) def.place = where;
         cls_.addField(std::move(def));
         return *this;
     }
@@ -195,7 +197,7 @@ public:
 private:
     ClassBuilder& add(std::string name, StepArg arg, std::function<void(Component&, int)> call, StepKey key,
                       const std::source_location& where) {
-        cls_.addStep({std::move(name), arg, std::move(call), key, placeOf(where)});
+        cls_.addStep({std::move(name), arg, std::move(call), key, where});
         return *this;
     }
 

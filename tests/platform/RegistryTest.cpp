@@ -2,6 +2,9 @@
 // places, code reaches a step by its function, and names that a table gives must be steps.
 #include <gtest/gtest.h>
 
+#include <source_location>
+#include <string>
+
 #include "platform/Registry.h"
 #include "support/World.h"
 
@@ -40,10 +43,13 @@ TEST(Registry, ATableNamingAStepNoClassHasIsAFault) {
     EXPECT_TRUE(registry.faults().empty());
     registry.requireStep("Tables", "Rnig", "the bell table");
     registry.requireStep("Chairs", "Ring", "the seat table");
+    const auto here = std::source_location::current();  // code that names a step itself
+    registry.requireStep("Tables", "Knock", here);
     const auto faults = registry.faults();
-    ASSERT_EQ(faults.size(), 2u);
+    ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(faults[0], "the bell table names 'Rnig', which is no step of Tables");
     EXPECT_EQ(faults[1], "the seat table names 'Ring', which is no step of Chairs");
+    EXPECT_EQ(faults[2], "tests/platform/RegistryTest.cpp:" + std::to_string(here.line()) + " names 'Knock', which is no step of Tables");
 }
 
 TEST(Registry, TheProgramsOwnTablesAreSound) {
