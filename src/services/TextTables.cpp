@@ -21,6 +21,7 @@ TextTables::TextTables(std::span<const TextIdentifier> identifiers, std::vector<
     : codes_(std::move(languageCodes)),
       tables_(codes_.size()),
       gameTables_(codes_.size()),
+      read_(codes_.size(), false),
       fallback_(std::clamp(fallbackIndex, 0, std::max(0, static_cast<int>(codes_.size()) - 1))),
       current_(fallback_),
       log_(std::move(log)) {
@@ -32,14 +33,24 @@ TextTables::TextTables(std::span<const TextIdentifier> identifiers, std::vector<
 }
 
 void TextTables::load(const std::string& textDir, std::vector<std::string>& faults) {
-    for (std::size_t i = 0; i < codes_.size(); ++i) {
-        readTextTable(textDir + "/" + codes_[i] + ".json", tables_[i], faults);
-        if (!gameTextOfLowerName_.empty()) readTextTable(textDir + "/game/" + codes_[i] + ".json", gameTables_[i], faults);
-    }
+    textDir_ = textDir;
+    read_.assign(codes_.size(), false);
+    if (!codes_.empty()) read(fallback_, faults);
+    if (current_ != fallback_) read(current_, faults);
+}
+
+void TextTables::read(int index, std::vector<std::string>& faults) {
+    const auto i = static_cast<std::size_t>(index);
+    if (textDir_.empty() || read_.at(i)) return;
+    read_[i] = true;
+    readTextTable(textDir_ + "/" + codes_[i] + ".json", tables_[i], faults);
+    if (!gameTextOfLowerName_.empty()) readTextTable(textDir_ + "/game/" + codes_[i] + ".json", gameTables_[i], faults);
 }
 
 void TextTables::setTable(int index, TextTable table) {
-    if (index >= 0 && index < languageCount()) tables_[static_cast<std::size_t>(index)] = std::move(table);
+    if (index < 0 || index >= languageCount()) return;
+    tables_[static_cast<std::size_t>(index)] = std::move(table);
+    read_[static_cast<std::size_t>(index)] = true;
 }
 
 void TextTables::setGameTable(int index, TextTable table) {
@@ -83,6 +94,12 @@ bool TextTables::selectLanguage(int index) {
             log_("Localization: language index " + std::to_string(index) + " is not one of 0-" +
                  std::to_string(languageCount() - 1) + "; the language stays " + codes_.at(static_cast<std::size_t>(current_)));
         return false;
+    }
+    std::vector<std::string> faults;
+    read(index, faults);
+    for (const auto& f : faults) {
+        if (log_) log_("Localization error: " + f);
+        laterFaults_.push_back(f);
     }
     current_ = index;
     // A listener may add or remove listeners (a label refreshing can deactivate another), so

@@ -1,13 +1,16 @@
 #pragma once
-// The localization facility over the text tables in data/text/: one table per language,
-// all read when the run starts, so switching language never touches the disk. Besides the
-// identifiers' tables (DIR/CODE.json) the game may hand over the names of its own interface
-// texts, read from DIR/game/CODE.json; a name is looked up among the identifiers first.
+// The localization facility over the text tables in data/text/: one table per language. A
+// language's table is read the first time the language is selected (the fallback's at once):
+// a run reads the one or two it shows, not all ten (reading them all was most of a start-up).
+// Besides the identifiers' tables (DIR/CODE.json) the game may hand over the names of its own
+// interface texts, read from DIR/game/CODE.json; a name is looked up among the identifiers
+// first. The data check reads every table.
 #include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Localization.h"
@@ -26,10 +29,13 @@ public:
     TextTables(std::span<const TextIdentifier> identifiers, std::vector<std::string> languageCodes, int fallbackIndex,
                LogLine log, std::span<const std::string_view> gameTexts = {});
 
-    // Reads DIR/CODE.json (and DIR/game/CODE.json) for every language. Faults name the file
-    // and the problem; a table that cannot be read stays empty (its lookups fall back),
-    // nothing throws.
+    // Reads DIR/CODE.json (and DIR/game/CODE.json) of the fallback language now and of each
+    // other language when it is first selected. Faults name the file and the problem; a table
+    // that cannot be read stays empty (its lookups fall back), nothing throws. The faults of a
+    // language selected later are logged and kept for takeFaults.
     void load(const std::string& textDir, std::vector<std::string>& faults);
+    // Faults of the tables read since load (or the last call), for the caller to report.
+    std::vector<std::string> takeFaults() { return std::exchange(laterFaults_, {}); }
     // Puts one language's texts in place directly (tests, tools).
     void setTable(int index, TextTable table);
     void setGameTable(int index, TextTable table);
@@ -48,6 +54,8 @@ public:
 
 private:
     std::string textNamed(const std::vector<TextTable>& tables, std::string_view exactName) const;
+    // Reads a language's tables if load named a folder and they are not read yet.
+    void read(int index, std::vector<std::string>& faults);
 
     std::map<int, std::string_view> nameOfNumber_;
     std::map<std::string, std::string_view, std::less<>> nameOfLowerName_;
@@ -55,6 +63,9 @@ private:
     std::vector<std::string> codes_;
     std::vector<TextTable> tables_;
     std::vector<TextTable> gameTables_;
+    std::string textDir_;          // empty until load
+    std::vector<bool> read_;       // by language: its tables are in place (read or set)
+    std::vector<std::string> laterFaults_;
     int fallback_;
     int current_;
     LogLine log_;

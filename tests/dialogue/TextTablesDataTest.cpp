@@ -2,6 +2,7 @@
 // and extra identifiers and misspelt labels, and a run refuses broken tables without crashing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -246,17 +247,57 @@ std::pair<int, std::string> runGame(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
 }
 
-TEST(TextCheck, ARunWithABrokenTableStopsWithTheFileAndTheProblemAndCheckAgrees) {
+// A run reads English's table and the saved language's when it starts, and does not start on
+// a broken one; a broken table of a language it does not show leaves it alone. The check
+// names every broken table.
+TEST(TextCheck, ARunWithABrokenTableItShowsStopsWithTheFileAndTheProblemAndCheckAgrees) {
     DataCopy data;
     data.write("text/fr.json", "{\"idyes\": \"Oui\",,}");
-    const auto save = data.path("save");
-    const auto [runStatus, runErr] = runGame("--headless --fresh --start MainMenu --seconds 1 --data " + data.dir() + " --save " + save);
-    EXPECT_EQ(runStatus, 2);
-    EXPECT_NE(runErr.find(data.path("text/fr.json") + ": not valid JSON"), std::string::npos) << runErr;
+    const auto run = [&](const std::string& extra) {
+        return runGame("--headless --fresh --start MainMenu --seconds 1 --data " + data.dir() + " --save " + data.path("save") + extra);
+    };
+    const auto [frenchStatus, frenchErr] = run(" --pref languageset=2");
+    EXPECT_EQ(frenchStatus, 2);
+    EXPECT_NE(frenchErr.find(data.path("text/fr.json") + ": not valid JSON"), std::string::npos) << frenchErr;
+    const auto [englishStatus, englishErr] = run("");
+    EXPECT_EQ(englishStatus, 0) << englishErr;
+
+    data.write("text/en.json", "[]");
+    const auto [brokenEnglishStatus, brokenEnglishErr] = run(" --pref languageset=3");
+    EXPECT_EQ(brokenEnglishStatus, 2);
+    EXPECT_NE(brokenEnglishErr.find(data.path("text/en.json") + ": the top level is not an object"), std::string::npos)
+        << brokenEnglishErr;
 
     const auto [checkStatus, checkErr] = runGame("--check --data " + data.dir());
     EXPECT_EQ(checkStatus, 2);
     EXPECT_NE(checkErr.find("fr.json: not valid JSON"), std::string::npos) << checkErr;
+    EXPECT_NE(checkErr.find("en.json: the top level is not an object"), std::string::npos) << checkErr;
+}
+
+// A language first picked during the run has its table read then; a broken one falls back to
+// English and says so in the log, and its faults are kept for whoever reports them.
+TEST(TextTables, ALanguagePickedLaterIsReadThenAndABrokenOneFallsBackToEnglish) {
+    DataCopy data;
+    data.write("text/fr.json", "{\"idyes\": \"Oui\",,}");
+    std::vector<std::string> logged;
+    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, [&](std::string_view line) { logged.emplace_back(line); });
+    std::vector<std::string> faults;
+    texts.load(data.path("text"), faults);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+    const std::string english = texts.textOf("idyes");
+    ASSERT_FALSE(english.empty());
+    data.write("text/de.json", "");  // read when German is first picked: as the file is then
+    EXPECT_TRUE(texts.selectLanguage(3));
+    EXPECT_TRUE(texts.selectLanguage(1));
+    EXPECT_TRUE(texts.selectLanguage(2));
+    EXPECT_EQ(texts.textOf("idyes"), english) << "a broken table's lookups fall back to English";
+    ASSERT_EQ(texts.takeFaults().size(), 2u);
+    EXPECT_TRUE(texts.takeFaults().empty()) << "faults are handed over once";
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [&](const std::string& l) {
+        return l.find("Localization error: " + data.path("text/fr.json") + ": not valid JSON") == 0;
+    })) << joined(logged);
+    texts.selectLanguage(2);
+    EXPECT_EQ(texts.takeFaults().size(), 0u) << "a table is read once";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The text service of a run: every language's table read at start-up, the game's identifier
-// table handed over, the debug log wired in. A run that starts past the boot screen starts in
-// the saved language, as a player who came through the main menu (which selects it) would.
+// The text service of a run: the game's identifier table handed over, the debug log wired in,
+// English's table and the saved language's read at start-up (another language's when the
+// player picks it). A run that starts past the boot screen starts in the saved language, as a
+// player who came through the main menu (which selects it) would.
 #include <memory>
 
 #include "app/runner/Runner.h"
@@ -28,18 +29,21 @@ TD_RUNNER_INSTALLER(Texts, 10) {
                                                 [&engine](std::string_view line) { engine.log(line); }, gameTextNames());
     std::vector<std::string> faults;
     part->tables->load(engine.dataDir() + "/text", faults);
-    if (!faults.empty()) {
-        // The game does not run on broken texts; --check lists the same faults.
-        std::string message = "the text tables are faulty:";
-        for (const auto& f : faults) message += "\n  " + f;
-        runner.fail(message);
-    }
     // Before the main menu first applies the saved language (it does at each of its starts),
     // the service starts in that language too, so a run that opens on the gameplay scene
     // speaks the player's language. An index outside the ten is refused by the service, as
     // it is when the menu applies it.
     if (const Store* store = engine.store(); store && store->has("languageset"))
         part->tables->selectLanguage(store->getInt("languageset", kEnglishIndex));
+    for (auto& f : part->tables->takeFaults()) faults.push_back(std::move(f));
+    if (!faults.empty()) {
+        // The game does not start on broken texts; --check lists the same faults, and those
+        // of every other language. (A language picked later with a broken table falls back
+        // to English and says so in the log.)
+        std::string message = "the text tables are faulty:";
+        for (const auto& f : faults) message += "\n  " + f;
+        runner.fail(message);
+    }
     engine.services().provide<Localization>(part->tables.get());
     runner.parts.push_back(std::move(part));
 }
