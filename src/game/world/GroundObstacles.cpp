@@ -66,18 +66,13 @@ Vec2 slideCircle(const Physics& physics, WalkBand band, const GameObject* walker
     constexpr int kSettleRounds = 3;  // corners push twice; a third round settles them
     const float maxSub = std::max(radius * 0.5f, 1e-3f);
     const int subSteps = std::max(1, static_cast<int>(std::ceil(glm::length(step) / maxSub)));
-    // Nothing else moves while one walker slides: what stands in its way is gathered once, in
-    // the colliders' order, and each push goes as it would straight from the colliders.
-    thread_local std::vector<GroundBox> inTheWay;
-    inTheWay.clear();
-    for (const Collider* c : physics.colliders())
-        if (standsInTheWay(*c, band, walker)) inTheWay.push_back(groundBox(c->footprint()));
     Vec2 p = from;
     for (int s = 0; s < subSteps; ++s) {
         p += step / static_cast<float>(subSteps);
         for (int round = 0; round < kSettleRounds; ++round) {
             bool moved = false;
-            for (const GroundBox& box : inTheWay) moved |= pushOut(box, radius, p);
+            for (const Collider* c : physics.colliders())
+                if (standsInTheWay(*c, band, walker)) moved |= pushOut(groundBox(c->footprint()), radius, p);
             if (!moved) break;
         }
     }
