@@ -1,6 +1,7 @@
 #include "platform/Trace.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -9,9 +10,15 @@ namespace td {
 
 namespace {
 
+// Six decimals, as printf's "%.6f" writes them. to_chars with a precision is specified to give
+// printf's text and costs a tenth of it (a traced run writes several numbers a line).
 std::string formatNumber(double value) {
     if (!std::isfinite(value)) return "null";  // JSON has no NaN or infinity
-    char buf[64];
+    char buf[512];  // room for any double in fixed notation
+#if defined(__cpp_lib_to_chars)
+    const auto done = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
+    if (done.ec == std::errc()) return std::string(buf, done.ptr);
+#endif
     std::snprintf(buf, sizeof buf, "%.6f", value);
     return buf;
 }

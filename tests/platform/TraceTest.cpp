@@ -1,6 +1,10 @@
 // Every trace line is JSON, whatever bytes a value holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Trace.h"
@@ -34,6 +38,26 @@ TEST(TraceQuote, WellFormedUtf8IsKeptAndAnyOtherByteIsWrittenByItsValue) {
         e.fields.emplace_back("value", quoted);
         EXPECT_EQ(e.get("value"), c.text) << quoted;
     }
+}
+
+// Numbers are written with six decimals, character for character as printf's "%.6f" writes
+// them (golden traces compare the text), and JSON's null where there is no number.
+TEST(TraceNumbers, SixDecimalsAsPrintfWritesThem) {
+    Clock clock;
+    Trace trace(clock);
+    trace.keepInMemory(true);
+    const double values[] = {0.0,     -0.0,        1.0 / 3.0, -2.5,      0.0000005, 0.0000015, 1234567.8900005,
+                             1e20,    -1e-7,       0.1 + 0.2, 60.016667, 1e300,     4.9e-324,  123.4565};
+    for (const double v : values) trace.event("n").num("v", v);
+    trace.event("n").num("v", std::nan("")).num("w", -HUGE_VAL);
+    ASSERT_EQ(trace.events().size(), std::size(values) + 1);
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%.6f", values[i]);
+        EXPECT_EQ(trace.events()[i].get("v"), expected);
+    }
+    EXPECT_EQ(trace.events().back().get("v"), "null");
+    EXPECT_EQ(trace.events().back().get("w"), "null");
 }
 
 }  // namespace
