@@ -90,6 +90,37 @@ TEST_F(Screenshot, TheOfficeSceneShowsItsWorldAndWidgetsWhereTheyBelong) {
     EXPECT_GT(count(img, 770, 260, 870, 360, yellow), 150) << "the crate's yellow quarters";
 }
 
+// Light words straight on the world get a soft dark shadow below and to the right, so they
+// read on a light wall as on a dark one; words on a panel, and dark words, get none.
+TEST_F(Screenshot, LightTextOnTheWorldHasAShadowAndTextOnAPanelHasNone) {
+    const fs::path dir = scratchDir("textshadow");
+    fs::remove_all(dir / "data");
+    fs::copy(TD_DESKTOP_TEST_DATA, dir / "data", fs::copy_options::recursive);
+    fs::copy_file(fs::path(TD_TEST_DIR) / "desktop/scenes/TextShadow.scene", dir / "data/scenes/Boot.scene",
+                  fs::copy_options::overwrite_existing);
+    const RgbaImage img = screenshot(dir, " --data " + (dir / "data").string() + " --save " + (dir / "save").string() + " --fresh", 1.0);
+    ASSERT_EQ(img.width, 1280);
+    const auto white = [](Vec3 c) { return c.x > 245.0f && c.y > 245.0f && c.z > 245.0f; };
+    // The rows of each label: the canvas is the screen's size, y up from the bottom.
+    const int worldTop = 360 - 240, worldBottom = 360 - 140, panelTop = 360 + 120, panelBottom = 360 + 260;
+    const int darkTop = 360 - 50, darkBottom = 360 + 50;
+    EXPECT_GT(count(img, 240, worldTop, 1040, worldBottom, white), 1500) << "the light words on the world are drawn";
+    // The view is 0.9 grey (230): the shadow is clearly darker, and not the dark words' colour.
+    const auto shadow = [](Vec3 c) { return c.x < 200.0f && c.x > 60.0f && std::abs(c.x - c.z) < 12.0f; };
+    EXPECT_GT(count(img, 240, worldTop, 1040, worldBottom, shadow), 500) << "a shadow under the light words";
+    expectNear(img, 640, worldTop + 2, {230, 230, 230}, "the view above the words is untouched", 6.0f);
+    // On the panel (0.3 0.3 0.35) nothing is darker than the panel itself.
+    const auto belowThePanel = [](Vec3 c) { return c.x < 66.0f; };
+    EXPECT_GT(count(img, 240, panelTop, 1040, panelBottom, white), 1500) << "the light words on the panel are drawn";
+    EXPECT_EQ(count(img, 240, panelTop, 1040, panelBottom, belowThePanel), 0) << "no shadow on a panel";
+    // Dark words on the world: their own strokes, no grey halo beside them.
+    const auto grey = [](Vec3 c) { return c.x > 90.0f && c.x < 200.0f; };
+    const auto darkStroke = [](Vec3 c) { return c.x < 60.0f; };
+    const int strokes = count(img, 240, darkTop, 1040, darkBottom, darkStroke);
+    EXPECT_GT(strokes, 1500);
+    EXPECT_LT(count(img, 240, darkTop, 1040, darkBottom, grey), strokes / 2) << "only the strokes' soft edges are grey";
+}
+
 TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
     const RgbaImage counting = take("MainMenu", 2.0);
     const RgbaImage closable = take("MainMenu", 6.0);
