@@ -164,7 +164,7 @@ try {
   say(`boot screen drawn with its title (${boot.path})`);
   const sound = () => page.evaluate(() => {
     const s = window.twentydays.sound;
-    return s && { state: s.state, samples: s.samples, audible: s.audible, level: s.level(), decoded: s.decoded, missing: s.missing };
+    return s && { state: s.state, kind: s.kind, starved: s.starved, samples: s.samples, audible: s.audible, level: s.level(), decoded: s.decoded, missing: s.missing };
   });
   const unheard = await sound();
   if (!unheard) fail('the page opened no sound');
@@ -175,7 +175,9 @@ try {
   await tapButton('tapToContinueBtn', 640, 500, 60);
   say('the boot screen went on with a tap');
   await waitFor('the sound started by the tap', async () => (await sound()).state === 'running', 10);
-  say('the tap started the page\'s sound');
+  // Served from 127.0.0.1, a secure origin: the mix plays through the audio worklet.
+  await waitFor('the audio worklet playing the mix', async () => (await sound()).kind === 'audio worklet', 10);
+  say('the tap started the page\'s sound, played by an audio worklet');
   await waitFor('the main menu', async () => sceneActive(await trace(), 'MainMenu'), 30);
   // The app-open ad covers the game until its close button is tapped.
   let ad = null;
@@ -239,6 +241,21 @@ try {
   if (heard.missing.length) fail(`clips the page could not play: ${heard.missing.join(', ')}`);
   say(`day 1 sounds: level ${heard.level.toFixed(3)} RMS at the output, ${heard.audible} of ${heard.samples} samples above silence, ` +
     `voices in English only (${voices.join(', ')}), fetched as their lines came (${voicesFetched.length})`);
+  // Slow frames shorter than the worklet's lead (150 ms) leave the sound whole: the page's
+  // thread is held for 60 ms more in a frame (the frame itself takes 20 to 40 ms here), ten
+  // times over.
+  const starvedBefore = heard.starved;
+  for (let i = 0; i < 10; ++i) {
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
+      const until = performance.now() + 60;
+      while (performance.now() < until) {}
+      done();
+    })));
+  }
+  await sleep(600);
+  const afterSlow = await sound();
+  if (afterSlow.starved > starvedBefore) fail(`the sound skipped for ${afterSlow.starved - starvedBefore} frames over ten slow frames`);
+  say(`ten frames held 60 ms longer: the worklet never ran dry (${afterSlow.starved} frames left silent since the mix began)`);
   await tapButton('skipBtn', 1160, 252, 30);
   await sleep(1200);
   await shoot('web-day1-objective');
@@ -302,6 +319,19 @@ try {
   await tapButton('tapToContinueBtn', 640, 500, 60);
   await waitFor('the main menu after the reload', async () => sceneActive(await trace(), 'MainMenu'), 30);
   say(`after a reload the ${Object.keys(prefs).length} keys day 1 saved (${Object.keys(prefs).join(', ')}) are kept and the game goes on to its menu`);
+
+  // --- a browser without audio worklets: the script processor plays the mix --------------
+  await page.addInitScript(() => {
+    Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', { get() { return undefined; } });
+  });
+  await page.goto(base + '/index.html?trace');
+  await waitFor('the first frame without audio worklets', () => page.evaluate(() => window.twentydays.frames > 0), 120);
+  await tapButton('tapToContinueBtn', 640, 500, 60);
+  await waitFor('the script processor playing the mix', async () => {
+    const s = await sound();
+    return s.state === 'running' && s.kind === 'script processor' && s.samples > 22050;
+  }, 20);
+  say('without audio worklets the tap starts the sound through a script processor node');
   await context.close();
 } catch (e) {
   console.error('test-web: ' + (e instanceof Failure ? e.message : e.stack));

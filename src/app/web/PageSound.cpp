@@ -12,6 +12,7 @@
 // PageSound.js, the page's side.
 extern "C" {
 void tdSoundOpen(const char* dataDir, int rate, int channels, int bufferFrames);
+int tdSoundPump(double lead);
 void tdSoundDecode(const char* clip);
 void tdSoundClose();
 }
@@ -54,6 +55,7 @@ void PageSound::ask(const std::string& clip) {
 void PageSound::frame(double seconds) {
     if (listening_) {
         unheard_ = 0.0;
+        tdSoundPump(kLeadSeconds);  // a script processor node pulls for itself: then nothing
         return;
     }
     unheard_ += seconds * kRate;

@@ -1,7 +1,7 @@
 #pragma once
 // The page's sound: the game's own mixer (DecodingAudioDevice on platform/audio/Mixer.h), fed
-// with the clips the browser decodes, and pulled a buffer at a time by the page's audio node
-// (PageSound.js). Browsers let a page sound only after a tap or a key, and the page stops its
+// with the clips the browser decodes; after each frame the page mixes a little ahead of what
+// its audio worklet plays (PageSound.js). Browsers let a page sound only after a tap or a key, and the page stops its
 // sound while the tab is hidden: while no one listens the mix goes on in step with the game's
 // frames and is thrown away, so that what plays when the first tap comes is where it would be.
 #include <string>
@@ -18,7 +18,10 @@ public:
     // the clips to it and the output from it.
     static constexpr int kRate = 22050;
     static constexpr int kChannels = 1;
-    static constexpr int kBufferFrames = 2048;  // about 93 ms a pull
+    static constexpr int kBufferFrames = 2048;  // about 93 ms a pull (the script processor's)
+    // How far ahead of the output the worklet's queue is kept: a frame this long does not make
+    // the sound skip, and a sound starts this much after its frame.
+    static constexpr double kLeadSeconds = 0.15;
 
     explicit PageSound(std::string dataDir);
     ~PageSound();
