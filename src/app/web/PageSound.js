@@ -140,12 +140,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // After a game frame: the mix up to `lead` seconds ahead of the output goes to the worklet.
-  // A queue that ran dry (a frame longer than the lead) starts again from now, so the sound
-  // stays in step with the game rather than falling behind it.
+  // A queue that ran dry (a frame longer than the lead) starts again from now, and the mix of
+  // the time the output went silent is dropped, so the sound stays in step with the game.
   tdSoundPump: function(lead) {
     const sound = Module.tdSound;
     if (!sound || !sound.worklet || sound.closed || sound.context.state !== 'running') return 0;
     const now = sound.context.currentTime;
+    // What the output played as silence is mixed and dropped: the mix goes on where the game is.
+    for (let owed = Math.floor((now - sound.queuedUntil) * sound.rate); owed > 0; owed -= 2048) _td_sound_pull(Math.min(owed, 2048));
     if (sound.queuedUntil < now) sound.queuedUntil = now;
     let frames = Math.floor((now + lead - sound.queuedUntil) * sound.rate);
     const pulled = Math.max(frames, 0);
