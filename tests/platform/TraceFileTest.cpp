@@ -31,17 +31,20 @@ struct Ending {
 };
 
 void segfault() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The undefined-behaviour sanitizer would stop a null write itself, before any signal:
+    // the same signal, sent.
+    std::raise(SIGSEGV);
+#else
     volatile int* nowhere = nullptr;
     *nowhere = 1;
+#endif
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSegfaultSignal = 0;  // the sanitizer reports it and exits with 1
-constexpr int kSegfaultStatus = 1;
-#else
+// (Under the address sanitizer too: the tests leave SIGSEGV to the game's own handler,
+// tests/support/SanitizerOptions.cpp.)
 constexpr int kSegfaultSignal = SIGSEGV;
 constexpr int kSegfaultStatus = 0;
-#endif
 
 const Ending kEndings[] = {
     {"std::exit", [] { std::exit(3); }, 0, 3},

@@ -122,6 +122,7 @@ TEST_F(Zones, HrSeatCallsTheDay3StepOnAnyDay) {
         fresh.frames(1);
         EXPECT_EQ(fresh.obj("Director").get<DirectorStandIn>()->calls, std::vector<std::string>{"Level3ConrolDisActive"})
             << "levelNo " << levelNo;
+        fresh.engine.setStore(nullptr);  // the store outlives this world: it must not call its engine after it
     }
 }
 
