@@ -1,7 +1,8 @@
 #pragma once
 // Everything flat on screen (UI, text, ads) goes through one batch of quads in pixels with
 // the origin at the top-left. One shader draws anti-aliased rounded rectangles, soft
-// shadows, rings, textured sprites, glyphs from the font atlas and plain triangles.
+// shadows, rings, textured sprites, glyphs from the font atlas and plain triangles; big filled
+// shapes are drawn as their flat inside and the band of their edge.
 #include <vector>
 
 #include "app/desktop/Gl.h"
@@ -42,11 +43,20 @@ private:
         float radius, mode, param;
     };
     enum Mode { kShape = 0, kTexture = 1, kGlyph = 2, kFlat = 3, kRing = 4 };
+    // Which of the three programs draws a mode; a change of program, like one of texture,
+    // ends a draw call.
+    enum Program { kShapes = 0, kImages = 1, kFlats = 2, kProgramCount = 3 };
+    static Program programFor(Mode mode);
+    void useProgram(Program program);
     void quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 color, float radius, Mode mode, float param, GLuint texture);
     void useTexture(GLuint texture);
 
-    ShaderProgram shader_;
-    GLint screenUniform_ = -1;
+    struct Shader {
+        ShaderProgram program;
+        GLint screen = -1;
+    };
+    Shader shaders_[kProgramCount];
+    Program program_ = kShapes;
     GLuint vao_ = 0, vbo_ = 0, white_ = 0;
     GLuint texture_ = 0;
     std::vector<Vertex> vertices_;
