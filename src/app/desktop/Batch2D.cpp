@@ -62,7 +62,17 @@ void main() {
 // band of its edge: most of a panel's pixels then skip the rounded-corner maths.
 constexpr float kSplitShapeSide = 48.0f;
 
+// Inside this rectangle a filled shape covers every pixel wholly: in by the corner's radius
+// and half the soft edge, and a pixel to spare.
+PixelRect wholeInside(const PixelRect& r, float radius, float soft) {
+    const float rad = std::min(radius, std::min(r.size().x, r.size().y) * 0.5f);
+    return r.inset(rad + 0.5f * std::max(1.0f, soft) + 1.0f);
+}
+
+bool roomy(const PixelRect& r) { return r.size().x >= kSplitShapeSide && r.size().y >= kSplitShapeSide; }
+
 }  // namespace
+
 
 Batch2D::Program Batch2D::programFor(Mode mode) {
     switch (mode) {
@@ -137,7 +147,8 @@ void Batch2D::useTexture(GLuint texture) {
     texture_ = texture;
 }
 
-void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float radius, Mode mode, float param, GLuint texture) {
+void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float radius, Mode mode, float param, GLuint texture,
+                   const PixelRect* hole) {
     if (r.max.x <= r.min.x || r.max.y <= r.min.y) return;
     if (texture) useTexture(texture);
     // Shapes get a pixel of margin so the anti-aliased edge is not cut off.
@@ -158,23 +169,41 @@ void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float rad
         vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
     };
     const Vec2 lo = r.min - Vec2{pad}, hi = r.max + Vec2{pad};
-    // Inside by the corner's radius and half the soft edge (and a pixel to spare), a filled
-    // shape covers its pixels wholly: there it is its flat colour.
-    const float inset = rad + 0.5f * std::max(1.0f, param) + 1.0f;
-    const Vec2 innerLo = r.min + Vec2{inset}, innerHi = r.max - Vec2{inset};
-    if (mode != kShape || innerHi.x - innerLo.x < kSplitShapeSide || innerHi.y - innerLo.y < kSplitShapeSide) {
+    // Where a filled shape covers its pixels wholly it is its flat colour.
+    const PixelRect inner = hole ? *hole : wholeInside(r, radius, param);
+    if (!hole && (mode != kShape || !roomy(inner))) {
         piece(lo, hi, mode);
         return;
     }
-    piece(lo, {hi.x, innerLo.y}, mode);                // the top band, corner to corner
+    const Vec2 innerLo = inner.min, innerHi = inner.max;
+    piece(lo, {hi.x, innerLo.y}, mode);                      // the top band, corner to corner
     piece({lo.x, innerLo.y}, {innerLo.x, innerHi.y}, mode);  // the left and right bands
     piece({innerHi.x, innerLo.y}, {hi.x, innerHi.y}, mode);
-    piece({lo.x, innerHi.y}, hi, mode);                // the bottom band
-    piece(innerLo, innerHi, kFlat);
+    piece({lo.x, innerHi.y}, hi, mode);  // the bottom band
+    if (!hole) piece(innerLo, innerHi, kFlat);
 }
 
 void Batch2D::roundedRect(const PixelRect& r, Vec4 color, float radius, float soft) {
     quad(r, {0, 0}, {1, 1}, color, radius, kShape, soft, 0);
+}
+
+void Batch2D::shadowedRect(const PixelRect& r, Vec4 color, float radius, Vec2 drop, Vec4 shadow, float shadowRadius, float shadowSoft) {
+    const PixelRect cast{r.min + drop, r.max + drop};
+    const PixelRect a = wholeInside(cast, shadowRadius, shadowSoft), b = wholeInside(r, radius, 1.0f);
+    const PixelRect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    if (!roomy(both)) {
+        roundedRect(cast, shadow, shadowRadius, shadowSoft);
+        roundedRect(r, color, radius);
+        return;
+    }
+    quad(cast, {0, 0}, {1, 1}, shadow, shadowRadius, kShape, shadowSoft, 0, &both);
+    // The rectangle over its shadow over what is behind, as one colour over what is behind.
+    const float alpha = 1.0f - (1.0f - shadow.w) * (1.0f - color.w);
+    if (alpha > 0.0f) {
+        const Vec3 rgb = (Vec3(color) * color.w + Vec3(shadow) * (shadow.w * (1.0f - color.w))) / alpha;
+        quad(both, {0, 0}, {1, 1}, {rgb, alpha}, 0.0f, kFlat, 0.0f, 0);
+    }
+    quad(r, {0, 0}, {1, 1}, color, radius, kShape, 1.0f, 0, &both);
 }
 
 void Batch2D::ring(const PixelRect& r, Vec4 color, float radius, float thickness) {
