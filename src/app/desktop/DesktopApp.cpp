@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "app/desktop/AdOverlay.h"
@@ -148,7 +150,14 @@ int runDesktop(Runner& runner) {
             quit = true;
         }
         screen.window.swap();
-        if (followFrames) worldScale.record(steadySeconds() - frameStart);
+        if (followFrames) {
+            const float before = worldScale.scale();
+            if (worldScale.record(steadySeconds() - frameStart) != before) {
+                char scale[16];
+                std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(worldScale.scale()));
+                engine.log(std::string("window: the world is drawn at ") + scale + " of the window's size");
+            }
+        }
         if (done) quit = true;
         if (!capture && !quit)
             if (const double wait = pacer.waitAfter(steadySeconds()); wait > 0.0)
