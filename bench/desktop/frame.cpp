@@ -35,9 +35,11 @@
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FontAtlas.h"
 #include "app/desktop/Gl.h"
+#include "app/desktop/RenderScale.h"
 #include "app/desktop/TextRenderer.h"
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/WorldRenderer.h"
+#include "app/desktop/WorldTarget.h"
 #include "app/runner/Runner.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -156,6 +158,7 @@ struct DayRun {
     std::filesystem::path save;
     std::unique_ptr<Runner> runner;
     WorldRenderer world;
+    WorldTarget target;
     UiRenderer ui;
     AdOverlay ads;
     std::unique_ptr<AdServiceFeed> feed;
@@ -184,7 +187,7 @@ struct DayRun {
             runner.reset();
             return;
         }
-        if (!world.init(s.window.dialect(), error)) return;
+        if (!world.init(s.window.dialect(), error) || !target.init(s.window.dialect(), error)) return;
         world.setFonts(&s.fonts);
         runner->engine().services().provide<AdOverlay>(&ads);
         feed = std::make_unique<AdServiceFeed>(*runner);
@@ -219,15 +222,19 @@ struct DayRun {
                    " is not the camera drawing (" + (over() ? "the run ended" : cameraName()) + "); `--scan` finds the moments again";
         return "";
     }
-    // One frame as the window draws it: world (as the game draws it, or the one-draw
-    // yardstick), UI, ads, swap.
-    void drawFrame(bool merged) {
+    // One frame as the window draws it: world (as the game draws it, at `scale` of the
+    // window as Renderers::drawFrame does, or the one-draw yardstick), UI, ads, swap.
+    void drawFrame(bool merged, float scale = 1.0f) {
         Engine& engine = runner->engine();
         const Vec2 size = screen.window.drawableSize();
-        if (merged)
+        if (merged) {
             world.drawMerged(engine, size);
-        else
+        } else if (scale < 1.0f && target.begin(WorldTarget::scaledSize(size, scale))) {
             world.draw(engine, size, 1.0f / 60.0f);
+            target.present(size);
+        } else {
+            world.draw(engine, size, 1.0f / 60.0f);
+        }
         gl::glEnable(GL_BLEND);
         gl::glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         screen.batch.begin(size);
@@ -268,10 +275,28 @@ double processorMilliseconds() {
     return ms(r.ru_utime) + ms(r.ru_stime);
 }
 
-// A held view, turn by turn with a clear-only frame and its one-draw yardstick; the counters
-// are each frame's mean time over the repetition and their ratios, and the processor time a
-// view's frame takes in this process, all its threads together: on a loaded machine, what
-// the frame would ask of processors of its own (the X server's copy to the screen aside).
+// The world scale the window settles on for a held view: frames drawn and timed as the
+// window times them (this program's frames hold the view; the game's own update is not in
+// them), fed to the window's RenderScale until it has kept one scale for two seconds' worth
+// of frames, or for at most ten seconds.
+float settledScale(DayRun& d) {
+    RenderScale scale(1.0 / 60.0);
+    int unchanged = 0;
+    const int enough = RenderScale::kFramesJudged * (RenderScale::kWindowsToGrow + 4);
+    for (double spent = 0.0; spent < 10.0 && unchanged < enough;) {
+        const float before = scale.scale();
+        const double seconds = millisecondsOf([&] { d.drawFrame(false, before); }) / 1e3;
+        spent += seconds;
+        unchanged = scale.record(seconds) == before ? unchanged + 1 : 0;
+    }
+    return scale.scale();
+}
+
+// A held view, turn by turn with a clear-only frame, its one-draw yardstick and the view
+// with the world at the scale the window settles on; the counters are each frame's mean time
+// over the repetition and their ratios, and the processor time a view's frame takes in this
+// process, all its threads together: on a loaded machine, what the frame would ask of
+// processors of its own (the X server's copy to the screen aside).
 void holdView(benchmark::State& state, const HeldView& v) {
     Screen& s = screen();
     DayRun& d = dayRun(s, v);
@@ -280,13 +305,15 @@ void holdView(benchmark::State& state, const HeldView& v) {
     d.world.mergeLastFrame();
     const int drawCalls = d.world.drawCalls(), shapes = d.world.shapesDrawn();
     const long triangles = d.world.trianglesDrawn();
-    double clear = 0.0, view = 0.0, merged = 0.0, viewProcessor = 0.0;
+    const float scale = settledScale(d);
+    double clear = 0.0, view = 0.0, merged = 0.0, viewProcessor = 0.0, scaled = 0.0;
     for (auto _ : state) {
         clear += millisecondsOf([&] { clearFrame(s); });
         const double before = processorMilliseconds();
         view += millisecondsOf([&] { d.drawFrame(false); });
         viewProcessor += processorMilliseconds() - before;
         merged += millisecondsOf([&] { d.drawFrame(true); });
+        scaled += millisecondsOf([&] { d.drawFrame(false, scale); });
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["clear_ms"] = clear / n;
@@ -295,6 +322,9 @@ void holdView(benchmark::State& state, const HeldView& v) {
     state.counters["view_cpu_ms"] = viewProcessor / n;
     state.counters["view_per_clear"] = view / clear;
     state.counters["view_per_one_draw"] = view / merged;
+    state.counters["settled_scale"] = scale;
+    state.counters["scaled_view_ms"] = scaled / n;
+    state.counters["scaled_per_clear"] = scaled / clear;
     state.counters["draw_calls"] = drawCalls;
     state.counters["shapes"] = shapes;
     state.counters["triangles"] = static_cast<double>(triangles);

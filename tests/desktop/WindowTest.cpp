@@ -121,6 +121,31 @@ TEST_F(Screenshot, LightTextOnTheWorldHasAShadowAndTextOnAPanelHasNone) {
     EXPECT_LT(count(img, 240, darkTop, 1040, darkBottom, grey), strokes / 2) << "only the strokes' soft edges are grey";
 }
 
+// Pinned below 1, the world is drawn smaller and stretched over the window; the interface
+// over it is drawn at full size, pixel for pixel as at scale 1.
+TEST_F(Screenshot, APinnedRenderScaleSoftensTheWorldAndLeavesTheInterfaceAsItIs) {
+    const RgbaImage whole = take("Boot", 2.0);
+    const fs::path dir = scratchDir("render-scale");
+    const RgbaImage half = screenshot(dir, gameArgs(dir) + " --start Boot --render-scale 0.5", 2.0);
+    ASSERT_EQ(half.width, 1280);
+    ASSERT_EQ(half.height, 720);
+    const auto differing = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += glm::length(pixel(whole, x, y) - pixel(half, x, y)) > 0.0f;
+        return n;
+    };
+    EXPECT_EQ(differing(184, 582, 600, 656), 0) << "the dialogue box's two lines of text";
+    EXPECT_EQ(differing(1190, 30, 1250, 90), 0) << "the pause button";
+    EXPECT_GT(differing(700, 250, 870, 420), 2000) << "the walker and the crate, drawn at half the size";
+    // Still the same world: the walker's shirt and the crate's quarters where they were.
+    const auto red = [](Vec3 c) { return c.x > 120.0f && c.x > 2.0f * c.y && c.x > 2.0f * c.z; };
+    const auto blue = [](Vec3 c) { return c.z > 120.0f && c.z > c.x + 60.0f; };
+    EXPECT_GT(count(half, 700, 250, 830, 420, red), 300) << "the walker";
+    EXPECT_GT(count(half, 770, 260, 870, 360, blue), 150) << "the crate's blue quarters";
+    expectNear(half, 640, 100, {0.55f * 255, 0.72f * 255, 0.86f * 255}, "the camera's background above the walls");
+}
+
 TEST_F(Screenshot, AFullScreenAdCountsDownThenOffersItsCloseButton) {
     const RgbaImage counting = take("MainMenu", 2.0);
     const RgbaImage closable = take("MainMenu", 6.0);

@@ -58,6 +58,9 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--seconds", "0x10"}, "--seconds takes a number of seconds, found '0x10'"},
         {{"--seconds", " 5"}, "--seconds takes a number of seconds"},
         {{"--fps", "+60"}, "--fps takes frames per second"},
+        {{"--render-scale", "0.4"}, "--render-scale takes a share of the window from 0.5 to 1, found '0.4'"},
+        {{"--render-scale", "1.5"}, "--render-scale takes a share of the window from 0.5 to 1, found '1.5'"},
+        {{"--render-scale", "half"}, "--render-scale takes a share of the window"},
         {{"--seed", "18446744073709551616"}, "--seed takes a whole number from 0 to 18446744073709551615, found '18446744073709551616'"},
         {{"--save", ""}, "--save needs a value, found ''"},
         {{"--data", ""}, "--data needs a value, found ''"},
@@ -82,7 +85,7 @@ TEST(CommandLine, HelpListsTheOptionsAndTheWindowsKeysAndVersionSaysTheProjectVe
     const auto help = runBinary({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"usage: twentydays", "--headless", "--version", "In the window:", "Escape", "Enter, Space", "F11",
-                             "game controller"})
+                             "game controller", "--render-scale"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part << "\n" << help.out;
     const auto version = runBinary({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -27,6 +27,9 @@ void main() {
 }
 )";
 
+// One source, three programs: a software renderer runs every branch of a shader for every
+// pixel, so each program holds only what its quads need. SHAPES: rounded rectangles, their
+// soft shadows and rings; IMAGES: sprites and glyphs; neither: one flat colour.
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -40,30 +43,59 @@ float roundedBox(vec2 p, vec2 halfSize, float r) {
 }
 void main() {
     vec4 c = vColor;
-    float mode = vShape.y;
-    if (mode < 0.5) {
-        float d = roundedBox(vLocal.xy, vLocal.zw, vShape.x);
-        c.a *= clamp(0.5 - d / max(vShape.z, 1.0), 0.0, 1.0);
-    } else if (mode < 1.5) {
-        c *= texture(uTex, vUv);
-    } else if (mode < 2.5) {
-        c.a *= texture(uTex, vUv).r;
-    } else if (mode > 3.5) {
-        float d = abs(roundedBox(vLocal.xy, vLocal.zw, vShape.x)) - vShape.z * 0.5;
-        c.a *= clamp(0.5 - d, 0.0, 1.0);
-    }
+#if defined(SHAPES)
+    float d = roundedBox(vLocal.xy, vLocal.zw, vShape.x);
+    // A ring (mode 4) keeps the band along the edge, a filled shape (mode 0) its inside.
+    float coverage = vShape.y > 3.5 ? 0.5 - (abs(d) - vShape.z * 0.5) : 0.5 - d / max(vShape.z, 1.0);
+    c.a *= clamp(coverage, 0.0, 1.0);
+#elif defined(IMAGES)
+    vec4 t = texture(uTex, vUv);
+    // A glyph (mode 2) reads its coverage from the atlas's one channel; a sprite is tinted.
+    c *= vShape.y > 1.5 ? vec4(1.0, 1.0, 1.0, t.r) : t;
+#endif
     if (c.a <= 0.0) discard;
     fragColor = c;
 }
 )";
 
+// A filled shape bigger than this (pixels, either side) is drawn as its flat inside and the
+// band of its edge: most of a panel's pixels then skip the rounded-corner maths.
+constexpr float kSplitShapeSide = 48.0f;
+
+// Inside this rectangle a filled shape covers every pixel wholly: in by the corner's radius
+// and half the soft edge, and a pixel to spare.
+PixelRect wholeInside(const PixelRect& r, float radius, float soft) {
+    const float rad = std::min(radius, std::min(r.size().x, r.size().y) * 0.5f);
+    return r.inset(rad + 0.5f * std::max(1.0f, soft) + 1.0f);
+}
+
+bool roomy(const PixelRect& r) { return r.size().x >= kSplitShapeSide && r.size().y >= kSplitShapeSide; }
+
 }  // namespace
 
+
+Batch2D::Program Batch2D::programFor(Mode mode) {
+    switch (mode) {
+        case kShape:
+        case kRing: return kShapes;
+        case kTexture:
+        case kGlyph: return kImages;
+        case kFlat: break;
+    }
+    return kFlats;
+}
+
 bool Batch2D::init(GlslDialect dialect, std::string& error) {
-    if (!shader_.build(dialect, kVertex, kFragment, {{0, "aPosUv"}, {1, "aColor"}, {2, "aLocal"}, {3, "aShape"}}, error)) return false;
-    shader_.use();
-    screenUniform_ = shader_.uniform("uScreen");
-    glUniform1i(shader_.uniform("uTex"), 0);
+    const char* defines[kProgramCount] = {"#define SHAPES\n", "#define IMAGES\n", ""};
+    for (int p = 0; p < kProgramCount; ++p) {
+        Shader& shader = shaders_[p];
+        const std::string fragment = std::string(defines[p]) + kFragment;
+        if (!shader.program.build(dialect, kVertex, fragment.c_str(), {{0, "aPosUv"}, {1, "aColor"}, {2, "aLocal"}, {3, "aShape"}}, error))
+            return false;
+        shader.program.use();
+        shader.screen = shader.program.uniform("uScreen");
+        glUniform1i(shader.program.uniform("uTex"), 0);
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -100,6 +132,13 @@ void Batch2D::begin(Vec2 screen) {
     screen_ = screen;
     vertices_.clear();
     texture_ = white_;
+    program_ = kShapes;
+}
+
+void Batch2D::useProgram(Program program) {
+    if (program == program_) return;
+    flush();
+    program_ = program;
 }
 
 void Batch2D::useTexture(GLuint texture) {
@@ -108,25 +147,63 @@ void Batch2D::useTexture(GLuint texture) {
     texture_ = texture;
 }
 
-void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float radius, Mode mode, float param, GLuint texture) {
+void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float radius, Mode mode, float param, GLuint texture,
+                   const PixelRect* hole) {
     if (r.max.x <= r.min.x || r.max.y <= r.min.y) return;
     if (texture) useTexture(texture);
     // Shapes get a pixel of margin so the anti-aliased edge is not cut off.
     const float pad = mode == kShape || mode == kRing ? std::max(1.0f, param) + 1.0f : 0.0f;
     const Vec2 half = r.size() * 0.5f, centre = r.center();
     const float rad = std::min(radius, std::min(half.x, half.y));
-    auto corner = [&](float fx, float fy) {
-        const Vec2 p{fx ? r.max.x + pad : r.min.x - pad, fy ? r.max.y + pad : r.min.y - pad};
-        // Texture v runs up, screen y down: the rectangle's top edge gets uvMax.y.
-        return Vertex{p.x, p.y, fx ? uvMax.x : uvMin.x, fy ? uvMin.y : uvMax.y, c.x, c.y, c.z, c.w,
-                      p.x - centre.x, p.y - centre.y, half.x, half.y, rad, static_cast<float>(mode), param};
+    // Every piece of one quad reads the same local coordinates at the same pixel, so a quad
+    // split in pieces shows exactly what it would whole.
+    auto vertex = [&](Vec2 p, Vec2 uv, Mode m) {
+        return Vertex{p.x, p.y, uv.x, uv.y, c.x, c.y, c.z, c.w, p.x - centre.x, p.y - centre.y, half.x, half.y, rad, static_cast<float>(m), param};
     };
-    const Vertex a = corner(0, 0), b = corner(1, 0), d = corner(1, 1), e = corner(0, 1);
-    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    auto piece = [&](Vec2 lo, Vec2 hi, Mode m) {
+        if (hi.x <= lo.x || hi.y <= lo.y) return;
+        useProgram(programFor(m));
+        // Texture v runs up, screen y down: the rectangle's top edge gets uvMax.y.
+        const Vertex a = vertex(lo, {uvMin.x, uvMax.y}, m), b = vertex({hi.x, lo.y}, uvMax, m), d = vertex(hi, {uvMax.x, uvMin.y}, m),
+                     e = vertex({lo.x, hi.y}, uvMin, m);
+        vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+    };
+    const Vec2 lo = r.min - Vec2{pad}, hi = r.max + Vec2{pad};
+    // Where a filled shape covers its pixels wholly it is its flat colour.
+    const PixelRect inner = hole ? *hole : wholeInside(r, radius, param);
+    if (!hole && (mode != kShape || !roomy(inner))) {
+        piece(lo, hi, mode);
+        return;
+    }
+    const Vec2 innerLo = inner.min, innerHi = inner.max;
+    piece(lo, {hi.x, innerLo.y}, mode);                      // the top band, corner to corner
+    piece({lo.x, innerLo.y}, {innerLo.x, innerHi.y}, mode);  // the left and right bands
+    piece({innerHi.x, innerLo.y}, {hi.x, innerHi.y}, mode);
+    piece({lo.x, innerHi.y}, hi, mode);  // the bottom band
+    if (!hole) piece(innerLo, innerHi, kFlat);
 }
 
 void Batch2D::roundedRect(const PixelRect& r, Vec4 color, float radius, float soft) {
     quad(r, {0, 0}, {1, 1}, color, radius, kShape, soft, 0);
+}
+
+void Batch2D::shadowedRect(const PixelRect& r, Vec4 color, float radius, Vec2 drop, Vec4 shadow, float shadowRadius, float shadowSoft) {
+    const PixelRect cast{r.min + drop, r.max + drop};
+    const PixelRect a = wholeInside(cast, shadowRadius, shadowSoft), b = wholeInside(r, radius, 1.0f);
+    const PixelRect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    if (!roomy(both)) {
+        roundedRect(cast, shadow, shadowRadius, shadowSoft);
+        roundedRect(r, color, radius);
+        return;
+    }
+    quad(cast, {0, 0}, {1, 1}, shadow, shadowRadius, kShape, shadowSoft, 0, &both);
+    // The rectangle over its shadow over what is behind, as one colour over what is behind.
+    const float alpha = 1.0f - (1.0f - shadow.w) * (1.0f - color.w);
+    if (alpha > 0.0f) {
+        const Vec3 rgb = (Vec3(color) * color.w + Vec3(shadow) * (shadow.w * (1.0f - color.w))) / alpha;
+        quad(both, {0, 0}, {1, 1}, {rgb, alpha}, 0.0f, kFlat, 0.0f, 0);
+    }
+    quad(r, {0, 0}, {1, 1}, color, radius, kShape, 1.0f, 0, &both);
 }
 
 void Batch2D::ring(const PixelRect& r, Vec4 color, float radius, float thickness) {
@@ -143,20 +220,23 @@ void Batch2D::glyph(const PixelRect& r, GLuint atlas, Vec2 uvMin, Vec2 uvMax, Ve
     const Vec2 px[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
     const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     useTexture(atlas);
+    useProgram(kImages);
     for (int i = 0; i < 4; ++i)
         v[i] = Vertex{px[i].x, px[i].y, uv[i].x, uv[i].y, color.x, color.y, color.z, color.w, 0, 0, 0, 0, 0, static_cast<float>(kGlyph), 0};
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
 void Batch2D::triangle(Vec2 a, Vec2 b, Vec2 c, Vec4 color) {
+    useProgram(kFlats);
     auto vert = [&](Vec2 p) { return Vertex{p.x, p.y, 0, 0, color.x, color.y, color.z, color.w, 0, 0, 0, 0, 0, static_cast<float>(kFlat), 0}; };
     vertices_.insert(vertices_.end(), {vert(a), vert(b), vert(c)});
 }
 
 void Batch2D::flush() {
     if (vertices_.empty()) return;
-    shader_.use();
-    glUniform2f(screenUniform_, screen_.x, screen_.y);
+    const Shader& shader = shaders_[program_];
+    shader.program.use();
+    glUniform2f(shader.screen, screen_.x, screen_.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "app/desktop/AdOverlay.h"
@@ -12,6 +14,7 @@
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/RenderScale.h"
 #include "app/desktop/Renderers.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlAudioDevice.h"
@@ -74,7 +77,8 @@ int runDesktop(Runner& runner) {
         std::cerr << "twentydays: " << error << '\n';
         return 1;
     }
-    if (!screen.draw.batch.init(screen.window.dialect(), error) || !screen.draw.world.init(screen.window.dialect(), error)) {
+    if (!screen.draw.batch.init(screen.window.dialect(), error) || !screen.draw.world.init(screen.window.dialect(), error) ||
+        !screen.draw.worldTarget.init(screen.window.dialect(), error)) {
         std::cerr << "twentydays: the renderer's shaders do not build: " << error << '\n';
         return 1;
     }
@@ -95,6 +99,17 @@ int runDesktop(Runner& runner) {
     // A screenshot run goes as fast as it can on its simulated clock; a run people watch
     // goes at the display's rate.
     FramePacer pacer(refreshRate(screen.window.handle()));
+    // The world's size follows the frames' real times, within half to all of the window, to
+    // keep up with the display; --render-scale pins it. A screenshot run, on the simulated
+    // clock, draws it whole unless pinned: every picture stays pixel for pixel the same.
+    const bool followFrames = !capture && !options.renderScale;
+    const float pinned = options.renderScale.value_or(1.0f);
+    // Where the swap waits for the display a frame that fits takes the whole period, and one
+    // that does not two: the budget has room above the period so that waiting is not taken
+    // for being late. There a fall is for the rest of the run: a frame that waits for the
+    // display always looks too full for the next step up.
+    const double budget = pacer.period() * (screen.window.vsynced() ? 1.25 : 1.0);
+    RenderScale worldScale(budget, followFrames ? 0.5f : pinned, pinned);
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     // The window's own time: it goes on while an ad covers the game and its clocks stand
@@ -103,6 +118,7 @@ int runDesktop(Runner& runner) {
     bool captured = false, quit = false;
     int status = 0;
     while (!quit) {
+        const double frameStart = steadySeconds();
         SDL_Event e;
         input.setPixelScale(screen.window.drawableSize() / screen.window.windowSize());
         engine.input().screenSize = screen.window.drawableSize();
@@ -121,7 +137,7 @@ int runDesktop(Runner& runner) {
         shownFor += dt;
         const bool done = runner.finished() || quit;
         screen.draw.drawFrame(engine, ads, input.pressed(engine), input.focused(engine), screen.window.drawableSize(),
-                         static_cast<float>(dt));
+                         static_cast<float>(dt), worldScale.scale());
         if (capture && !captured && (shownFor >= captureAt - 1e-9 || done)) {
             if (shownFor < captureAt - 1e-9)
                 std::cerr << "twentydays: the run ended at " << shownFor << " s, before --at " << captureAt
@@ -134,6 +150,14 @@ int runDesktop(Runner& runner) {
             quit = true;
         }
         screen.window.swap();
+        if (followFrames) {
+            const float before = worldScale.scale();
+            if (worldScale.record(steadySeconds() - frameStart) != before) {
+                char scale[16];
+                std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(worldScale.scale()));
+                engine.log(std::string("window: the world is drawn at ") + scale + " of the window's size");
+            }
+        }
         if (done) quit = true;
         if (!capture && !quit)
             if (const double wait = pacer.waitAfter(steadySeconds()); wait > 0.0)

@@ -31,6 +31,8 @@ public:
     Vec2 drawableSize() const;
     Vec2 windowSize() const;
     void swap() { SDL_GL_SwapWindow(window_); }
+    // Whether the swap waits for the display (the driver took the swap interval asked for).
+    bool vsynced() const { return SDL_GL_GetSwapInterval() != 0; }
 
 private:
     bool tryContext(int profile, int major, int minor);

@@ -73,7 +73,17 @@ inline bool loadFunctions(const char**) { return true; }
     X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                             \
     X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                   \
     X(PFNGLREADPIXELSPROC, glReadPixels)                                     \
-    X(PFNGLFINISHPROC, glFinish)
+    X(PFNGLFINISHPROC, glFinish)                                             \
+    X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                           \
+    X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                           \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)                     \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                 \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)           \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)             \
+    X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                         \
+    X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                         \
+    X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                   \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)
 
 namespace td::gl {
 

@@ -11,6 +11,7 @@
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/WorldRenderer.h"
+#include "app/desktop/WorldTarget.h"
 #include "app/desktop/ZonePointer.h"
 
 namespace td {
@@ -27,10 +28,14 @@ struct Renderers {
     WorldRenderer world{textures};
     UiRenderer ui{batch, text, textures};
     ZonePointer pointer;
+    WorldTarget worldTarget;
     explicit Renderers(const std::string& dataDir) : textures(dataDir) { world.setFonts(&fonts); }  // the signs' words
 
-    // One frame of everything into a drawable of `size` pixels.
-    void drawFrame(Engine& engine, const AdOverlay& ads, const Button* pressed, const Button* focused, Vec2 size, float dt);
+    // One frame of everything into a drawable of `size` pixels; below a `worldScale` of 1 the
+    // world is drawn that much smaller and stretched over the window (RenderScale.h), the
+    // interface still at full size. At 1 the world goes straight to the window.
+    void drawFrame(Engine& engine, const AdOverlay& ads, const Button* pressed, const Button* focused, Vec2 size, float dt,
+                   float worldScale = 1.0f);
 };
 
 }  // namespace td

@@ -123,9 +123,9 @@ void UiRenderer::drawImage(GameObject& o, const PixelRect& full, float scale, Ti
     // Big panels float a little above what is behind them.
     const Vec2 size = full.size();
     if (size.x * size.y >= kShadowMinArea * scale * scale && color.w > 0.6f) {
-        const Vec2 drop{0.0f, 5.0f * scale};
-        batch_.roundedRect({r.min + drop, r.max + drop}, {0.05f, 0.07f, 0.12f, 0.22f * color.w}, radius + 6.0f * scale,
-                           16.0f * scale);
+        batch_.shadowedRect(r, color, radius, {0.0f, 5.0f * scale}, {0.05f, 0.07f, 0.12f, 0.22f * color.w}, radius + 6.0f * scale,
+                            16.0f * scale);
+        return;
     }
     batch_.roundedRect(r, color, radius);
 }

@@ -27,18 +27,18 @@ out vec3 vWorld;
 out vec2 vUv;
 out float vFog;
 flat out vec4 vColor;
-flat out vec4 vUvTransform;
 flat out float vEmission;
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     // Depth along the view is linear over a triangle, so fog per vertex is exact per pixel.
     float depth = dot(world.xyz - uEye, uEyeForward);
-    vFog = clamp((depth - uFog.w) / (uFog.w * 3.0), 0.0, 0.35);
+    // A surface's own light shows through the fog.
+    vFog = clamp((depth - uFog.w) / (uFog.w * 3.0), 0.0, 0.35) * (1.0 - aEmission);
     vNormal = aNormalMatrix * aNormal;
     vWorld = world.xyz;
-    vUv = aUv;
+    // Tiling and offset are affine, so placing the uv per vertex is the same per pixel.
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
-    vUvTransform = aUvTransform;
     vEmission = aEmission;
     gl_Position = uViewProj * world;
 }
@@ -50,16 +50,13 @@ in vec3 vWorld;
 in vec2 vUv;
 in float vFog;
 flat in vec4 vColor;
-flat in vec4 vUvTransform;
 flat in float vEmission;
 uniform sampler2D uTex;
-uniform int uUseTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec4 uFog;
-uniform int uHasRoom;
 uniform vec3 uRoomMin;
 uniform vec3 uRoomMax;
 out vec4 fragColor;
@@ -67,7 +64,7 @@ out vec4 fragColor;
 // How much of the room's light reaches a point: corners and the floor along the walls get
 // less, as they would from the light that bounces round a real room.
 bool inRoom(vec3 p) {
-    return uHasRoom == 1 && all(greaterThan(p, uRoomMin - 0.05)) && all(lessThan(p, uRoomMax + 0.05));
+    return all(greaterThan(p, uRoomMin - 0.05)) && all(lessThan(p, uRoomMax + 0.05));
 }
 
 // 1 at a corner, falling to 0 at `reach` metres from it: a cheap stand-in for the light lost
@@ -88,7 +85,9 @@ float roomLight(vec3 n, vec3 p) {
 
 void main() {
     vec4 base = vColor;
-    if (uUseTexture == 1) base *= texture(uTex, vUv * vUvTransform.xy + vUvTransform.zw);
+#ifdef TEXTURED
+    base *= texture(uTex, vUv);
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float sun = max(dot(n, uLightDir), 0.0);
@@ -96,44 +95,66 @@ void main() {
     vec3 light = ambient + uLightColor * sun;
     // Inside a room the ceiling's lights fill in what the sun does not reach, and its corners
     // get less of it.
+#ifdef ROOM
     if (inRoom(vWorld)) light = (light + vec3(0.17, 0.17, 0.16)) * roomLight(n, vWorld);
+#endif
     vec3 lit = base.rgb * light;
     vec3 shown = mix(lit, base.rgb, vEmission);
-    fragColor = vec4(mix(shown, uFog.rgb, vFog * (1.0 - vEmission)), base.a);
+    fragColor = vec4(mix(shown, uFog.rgb, vFog), base.a);
 }
 )";
 
 }  // namespace
 
+// Each variant leaves out what its draws do not use: a software renderer runs both sides of
+// a branch on a uniform for every pixel, so a texture read that an untextured shape skips, or
+// a room's corners when there is no room, would still be paid for.
 bool WorldShader::build(GlslDialect dialect, std::string& error) {
-    if (!program_.build(dialect, kVertex, kFragment,
-                        {{kPosition, "aPos"}, {kNormal, "aNormal"}, {kUv, "aUv"}, {kModel, "aModel"}, {kNormalMatrix, "aNormalMatrix"},
-                         {kColor, "aColor"}, {kUvTransform, "aUvTransform"}, {kEmission, "aEmission"}},
-                        error))
-        return false;
-    program_.use();
-    const auto at = [this](const char* name) { return program_.uniform(name); };
-    u_ = {at("uViewProj"),      at("uUseTexture"), at("uLightDir"), at("uLightColor"), at("uAmbientSky"), at("uAmbientGround"),
-          at("uFog"),           at("uEye"),        at("uEyeForward"), at("uHasRoom"),  at("uRoomMin"),    at("uRoomMax")};
-    glUniform1i(at("uTex"), 0);
+    for (int room = 0; room < 2; ++room)
+        for (int textured = 0; textured < 2; ++textured) {
+            Variant& v = variants_[room][textured];
+            const std::string fragment = std::string(room ? "#define ROOM\n" : "") + (textured ? "#define TEXTURED\n" : "") + kFragment;
+            if (!v.program.build(dialect, kVertex, fragment.c_str(),
+                                 {{kPosition, "aPos"}, {kNormal, "aNormal"}, {kUv, "aUv"}, {kModel, "aModel"}, {kNormalMatrix, "aNormalMatrix"},
+                                  {kColor, "aColor"}, {kUvTransform, "aUvTransform"}, {kEmission, "aEmission"}},
+                                 error))
+                return false;
+            v.program.use();
+            const auto at = [&v](const char* name) { return v.program.uniform(name); };
+            v.u = {at("uViewProj"), at("uLightDir"), at("uLightColor"), at("uAmbientSky"), at("uAmbientGround"), at("uFog"),
+                   at("uEye"),      at("uEyeForward"), at("uRoomMin"), at("uRoomMax")};
+            glUniform1i(at("uTex"), 0);
+        }
+    use();
     return true;
 }
 
-void WorldShader::setFrame(const Frame& f) const {
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
+void WorldShader::use() const { variants_[room_][textured_].program.use(); }
+
+void WorldShader::setFrame(const Frame& f) {
+    room_ = f.room ? 1 : 0;
     const Vec3 sun = glm::normalize(Vec3{0.35f, 0.85f, -0.4f});
-    glUniform3f(u_.lightDir, sun.x, sun.y, sun.z);
-    glUniform3f(u_.lightColor, 0.62f, 0.6f, 0.56f);
-    glUniform3f(u_.ambientSky, 0.52f, 0.55f, 0.6f);
-    glUniform3f(u_.ambientGround, 0.36f, 0.34f, 0.33f);
-    glUniform3f(u_.eye, f.eye.x, f.eye.y, f.eye.z);
-    glUniform3f(u_.eyeForward, f.forward.x, f.forward.y, f.forward.z);
-    glUniform4f(u_.fog, f.fog.x, f.fog.y, f.fog.z, f.fog.w);
-    glUniform1i(u_.hasRoom, f.room ? 1 : 0);
-    glUniform3f(u_.roomMin, f.roomMin.x, f.roomMin.y, f.roomMin.z);
-    glUniform3f(u_.roomMax, f.roomMax.x, f.roomMax.y, f.roomMax.z);
+    for (const Variant& v : variants_[room_]) {
+        v.program.use();
+        glUniformMatrix4fv(v.u.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
+        glUniform3f(v.u.lightDir, sun.x, sun.y, sun.z);
+        glUniform3f(v.u.lightColor, 0.62f, 0.6f, 0.56f);
+        glUniform3f(v.u.ambientSky, 0.52f, 0.55f, 0.6f);
+        glUniform3f(v.u.ambientGround, 0.36f, 0.34f, 0.33f);
+        glUniform3f(v.u.eye, f.eye.x, f.eye.y, f.eye.z);
+        glUniform3f(v.u.eyeForward, f.forward.x, f.forward.y, f.forward.z);
+        glUniform4f(v.u.fog, f.fog.x, f.fog.y, f.fog.z, f.fog.w);
+        glUniform3f(v.u.roomMin, f.roomMin.x, f.roomMin.y, f.roomMin.z);
+        glUniform3f(v.u.roomMax, f.roomMax.x, f.roomMax.y, f.roomMax.z);
+    }
+    use();
 }
 
-void WorldShader::setTextured(bool textured) const { glUniform1i(u_.useTexture, textured ? 1 : 0); }
+void WorldShader::setTextured(bool textured) {
+    const int wanted = textured ? 1 : 0;
+    if (wanted == textured_) return;
+    textured_ = wanted;
+    use();
+}
 
 }  // namespace td

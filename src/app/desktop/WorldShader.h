@@ -5,7 +5,8 @@
 // along its floor and ceiling, the ceiling along the walls (the light those corners lose).
 // Shapes come as instances of a mesh: each carries its model and normal matrices, colour,
 // texture placement and emission as per-instance attributes (DrawBatches.h); the texture
-// is the draw's.
+// is the draw's. The program comes in four variants, with and without a texture and a room,
+// each a draw picks carrying only what it needs.
 #include <string>
 
 #include "app/desktop/Gl.h"
@@ -36,16 +37,22 @@ public:
     };
 
     bool build(GlslDialect dialect, std::string& error);
-    void use() const { program_.use(); }
-    void setFrame(const Frame& frame) const;
+    // Makes the variant for the frame's room and the last draw's texturing current.
+    void use() const;
+    void setFrame(const Frame& frame);
     // Whether this draw's shapes read the bound texture.
-    void setTextured(bool textured) const;
+    void setTextured(bool textured);
 
 private:
-    ShaderProgram program_;
     struct Uniforms {
-        GLint viewProj, useTexture, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward, hasRoom, roomMin, roomMax;
-    } u_{};
+        GLint viewProj, lightDir, lightColor, ambientSky, ambientGround, fog, eye, eyeForward, roomMin, roomMax;
+    };
+    struct Variant {
+        ShaderProgram program;
+        Uniforms u{};
+    };
+    Variant variants_[2][2];  // [a room to shade][textured]
+    int room_ = 0, textured_ = 0;
 };
 
 }  // namespace td

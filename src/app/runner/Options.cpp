@@ -68,6 +68,8 @@ std::string usageText() {
            "  --seed N              seed of every random choice\n"
            "  --screenshot FILE     (window) save a screenshot ...\n"
            "  --at SECONDS          ... at this time\n"
+           "  --render-scale S      (window) draw the world at S (0.5 to 1) of the window's size;\n"
+           "                        without it the size follows the frame rate, whole in screenshots\n"
            "  --verbose             print the debug log on stderr\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n"
@@ -186,6 +188,14 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 return false;
             }
             out.fps = static_cast<int>(n);
+        } else if (arg == "--render-scale") {
+            double s = 0;
+            if (!value(v)) return false;
+            if (!parseDouble(v, s) || !(s >= 0.5) || s > 1.0) {
+                error = "--render-scale takes a share of the window from 0.5 to 1, found '" + v + "'";
+                return false;
+            }
+            out.renderScale = static_cast<float>(s);
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             if (!parseUnsigned64(v, out.seed)) {

@@ -29,6 +29,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string screenshot;
     std::optional<double> screenshotAt;
+    std::optional<float> renderScale;  // pins the window's world scale; else it follows frame times
     bool verbose = false;
 };
 
