@@ -104,12 +104,11 @@ int runDesktop(Runner& runner) {
     // clock, draws it whole unless pinned: every picture stays pixel for pixel the same.
     const bool followFrames = !capture && !options.renderScale;
     const float pinned = options.renderScale.value_or(1.0f);
-    // Where the swap waits for the display a frame that fits takes the whole period, and one
-    // that does not two: the budget has room above the period so that waiting is not taken
-    // for being late. There a fall is for the rest of the run: a frame that waits for the
-    // display always looks too full for the next step up.
-    const double budget = pacer.period() * (screen.window.vsynced() ? 1.25 : 1.0);
-    RenderScale worldScale(budget, followFrames ? 0.5f : pinned, pinned);
+    // Where the swap waits for the display, a frame that fits takes the whole period however
+    // much room it had, and the scale could never grow back: there a frame is judged by its
+    // own work, up to the end of its drawing, before the swap waits.
+    const bool vsynced = screen.window.vsynced();
+    RenderScale worldScale(pacer.period(), followFrames ? 0.5f : pinned, pinned);
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     // The window's own time: it goes on while an ad covers the game and its clocks stand
@@ -149,10 +148,12 @@ int runDesktop(Runner& runner) {
             captured = true;
             quit = true;
         }
+        if (followFrames && vsynced) screen.window.finishDrawing();
+        const double worked = steadySeconds() - frameStart;
         screen.window.swap();
         if (followFrames) {
             const float before = worldScale.scale();
-            if (worldScale.record(steadySeconds() - frameStart) != before) {
+            if (worldScale.record(vsynced ? worked : steadySeconds() - frameStart) != before) {
                 char scale[16];
                 std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(worldScale.scale()));
                 engine.log(std::string("window: the world is drawn at ") + scale + " of the window's size");

@@ -123,4 +123,6 @@ Vec2 DesktopWindow::windowSize() const {
     return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
 }
 
+void DesktopWindow::finishDrawing() { gl::glFinish(); }
+
 }  // namespace td

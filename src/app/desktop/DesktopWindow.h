@@ -31,6 +31,8 @@ public:
     Vec2 drawableSize() const;
     Vec2 windowSize() const;
     void swap() { SDL_GL_SwapWindow(window_); }
+    // Waits until what was drawn is drawn (the swap then only waits for the display).
+    void finishDrawing();
     // Whether the swap waits for the display (the driver took the swap interval asked for).
     bool vsynced() const { return SDL_GL_GetSwapInterval() != 0; }
 
