@@ -73,7 +73,6 @@ bool roomy(const PixelRect& r) { return r.size().x >= kSplitShapeSide && r.size(
 
 }  // namespace
 
-
 Batch2D::Program Batch2D::programFor(Mode mode) {
     switch (mode) {
         case kShape:

@@ -13,12 +13,9 @@ void Renderers::drawFrame(Engine& engine, const AdOverlay& ads, const Button* pr
     textures.setLanguage(shownLanguage(engine));  // the menu may have changed it since the last frame
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     // The camera's shape is the window's whatever size the world is drawn at.
-    if (worldScale < 1.0f && worldTarget.begin(WorldTarget::scaledSize(size, worldScale))) {
-        world.draw(engine, size, dt);
-        worldTarget.present(size);
-    } else {
-        world.draw(engine, size, dt);
-    }
+    const bool scaled = worldScale < 1.0f && worldTarget.begin(WorldTarget::scaledSize(size, worldScale));
+    world.draw(engine, size, dt);
+    if (scaled) worldTarget.present(size);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch.begin(size);
