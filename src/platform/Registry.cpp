@@ -66,6 +66,7 @@ void Registry::requireStep(std::string className, std::string step, const std::s
 std::vector<std::string> Registry::faults() const {
     std::vector<std::string> all;
     for (const auto& [name, cls] : classes_) all.insert(all.end(), cls->faults().begin(), cls->faults().end());
+    all.insert(all.end(), tableFaults_.begin(), tableFaults_.end());
     for (const auto& r : required_) {
         auto it = classes_.find(r.className);
         if (it == classes_.end() || !it->second->step(r.step))

@@ -54,6 +54,14 @@ struct FieldDef {
     std::source_location place{};  // made into text (placeOf) only for a fault
 };
 
+// Whether a binding of type M holds scene objects (an object, a list of them or a component),
+// rather than an asset such as a material.
+template <class M>
+constexpr bool bindsObjects() {
+    return std::is_same_v<M, Ref<GameObject>> || std::is_same_v<M, RefList<GameObject>> ||
+           requires(const M& field) { field.ptr->object(); };
+}
+
 template <class M>
 std::vector<const GameObject*> boundObjects(const M& field) {
     if constexpr (std::is_same_v<M, Ref<GameObject>>) {
@@ -116,6 +124,9 @@ public:
     // Step names that the game's tables give, checked against the classes' steps by faults().
     void requireStep(std::string className, std::string step, std::string origin);
     void requireStep(std::string className, std::string step, const std::source_location& where);
+    // A fault of a table the game keeps itself (a zone tag given twice, ...), reported with
+    // the classes' own by faults().
+    void addFault(std::string fault) { tableFaults_.push_back(std::move(fault)); }
     // Everything wrong with the registered tables: rows registered twice, and names that a
     // table requires but no class registers. Empty when the tables are sound.
     std::vector<std::string> faults() const;
@@ -131,6 +142,7 @@ private:
     std::map<std::type_index, ComponentClass*> byType_;
     std::vector<std::function<void()>> runResets_;
     std::vector<StepRequirement> required_;
+    std::vector<std::string> tableFaults_;
 };
 
 template <class C>
@@ -152,7 +164,8 @@ public:
         if constexpr (std::is_base_of_v<RefBase, M>) {
             const char* fieldName = name;
             def.nameBinding = [member, fieldName](Component& c) { (static_cast<C&>(c).*member).field = fieldName; };
-            def.objects = [member](const Component& c) { return boundObjects(static_cast<const C&>(c).*member); };
+            if constexpr (bindsObjects<M>())
+                def.objects = [member](const Component& c) { return boundObjects(static_cast<const C&>(c).*member); };
         }
         cls_.addField(std::move(def));
         return *this;

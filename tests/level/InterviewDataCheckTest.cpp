@@ -43,6 +43,14 @@ TEST(InterviewDataCheck, FaultsNameTheObjectAndField) {
          "level18/hrsittingDev18/formSheet18: MeshRenderer.materials: must show the day's sheet material qaCandidate"},
         {"a review step no button calls", "day4.scene", "LevelControl.NextBnCandidateLvl4 }", "LevelControl.Proceedbtn }",
          "buttons: day 4's step NextBnCandidateLvl4 is called by no button"},
+        // What a day's row names is what the check asks of the scene, with no list of its own.
+        {"a binding of the day's row left unbound", "day14.scene", "  cvTxt14 cvTxt14\n", "",
+         "LevelControl.cvTxt14: is not bound, and day 14 uses it"},
+        {"a panel the row hides shown at the start", "day18.scene", "object proceedPanelDev18 {\n      active false",
+         "object proceedPanelDev18 {\n      active true",
+         "level18/day18Canvas/proceedPanelDev18: LevelControl.proceedPanelDev18: must start hidden"},
+        {"the boss's door, which every interview day opens, unbound", "gameplay_shared.scene", "    doorLvl4 doorLvl4\n", "",
+         "LevelControl.doorLvl4: is not bound"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -87,7 +87,7 @@ void PrintTo(const OfficeDay& d, std::ostream* os) { *os << "day " << d.day; }
 
 // The live trigger zone whose tag calls `step`, or null.
 GameObject* liveZoneFor(DayWorld& w, const std::string& step) {
-    for (const auto& row : playercheck::kZoneTable) {
+    for (const auto& row : playercheck::zoneTable()) {
         if (row.step != step) continue;
         for (Collider* c : w.engine.physics().colliders())
             if (c->isTrigger && c->object().live() && c->object().tag() == row.tag) return &c->object();

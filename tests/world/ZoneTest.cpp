@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -252,6 +253,30 @@ TEST_F(Zones, TheCountStartsAgainForANewRunAndWhenTheDirectorResetsIt) {
     }
     EXPECT_EQ(playercheck::formIndex, 3);
     EXPECT_TRUE(director->calls.empty());
+}
+
+}  // namespace
+}  // namespace td::test
+
+namespace td::test {
+namespace {
+
+// The families of days add their zones where their scripts are written; a second row of a
+// tag would make one zone call two days' steps, so it is refused and `--check` names it.
+TEST(ZoneTable, ATagGivenTwiceIsRefusedAndReportedWithItsPlace) {
+    const std::size_t rows = playercheck::zoneTable().size();
+    EXPECT_FALSE(playercheck::addZone("hrseatlvl4", "Level6ConrolDisActive"));
+    EXPECT_EQ(playercheck::zoneTable().size(), rows);
+    for (const auto& row : playercheck::zoneTable())
+        if (row.tag == "hrseatlvl4") {
+            EXPECT_EQ(row.step, "Level4ConrolDisActive") << "the first row stays";
+        }
+    const auto faults = Registry::get().faults();
+    const bool named = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+        return f.find("ZoneTest.cpp:") != std::string::npos &&
+               f.find("the zone tag \"hrseatlvl4\" is in the zone table already (step Level4ConrolDisActive)") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/level/DayChecks.h"
+#include "game/level/InterviewHelpers.h"
 #include "game/level/LevelControl.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
@@ -41,8 +42,7 @@ Routine comesIn(Lc& lc, std::size_t i) {
     if (i == 0) {
         co_await waitGame(kFirstComesAfter);
     } else {
-        lc.animBool(lc.doorLvl4, "dooropen", true);
-        lc.animBool(lc.doorLvl4, "doorclose", false);
+        interviews::openBossDoor(lc);
         leave(lc, kNewcomers[i - 1].person);
         co_await waitGame(kNextComesAfter);
     }

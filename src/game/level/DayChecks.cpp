@@ -131,6 +131,18 @@ void checkWalkers(const DayCheckContext& cx, const GameObject& dayRoot) {
     });
 }
 
+// The director's own bindings and the shared ones are bound: any day's script may use them,
+// so one left empty shows as a day that stands still.
+void checkDirectorBound(const DayCheckContext& cx) {
+    const LevelControl& lc = cx.director;
+    for (const FieldDef& field : lc.componentClass().fields()) {
+        if (!field.objects || !(LevelControl::isCoreField(field) || isSharedBinding(field.name))) continue;
+        const auto objects = field.objects(lc);
+        if (objects.empty() || std::any_of(objects.begin(), objects.end(), [](auto* o) { return !o; }))
+            cx.report(lc.object(), "LevelControl." + field.name, "is not bound");
+    }
+}
+
 }  // namespace
 
 void requireWalkersDisabled(const DayCheckContext& cx, const std::vector<std::string>& bindings) {
@@ -154,10 +166,20 @@ bool addDayNeeds(DayNeeds needs) {
     return true;
 }
 
+DayNeeds& needsOfDay(int day) {
+    for (DayNeeds& n : rows())
+        if (n.day == day) return n;
+    DayNeeds fresh;
+    fresh.day = day;
+    rows().push_back(std::move(fresh));
+    return rows().back();
+}
+
 const std::vector<DayNeeds>& dayNeeds() { return rows(); }
 
 void checkDays(const DayCheckContext& cx) {
     const LevelControl& lc = cx.director;
+    checkDirectorBound(cx);
     for (const DayNeeds& day : rows()) {
         const GameObject* dayRoot = lc.levels.at(day.day - 1);
         if (!dayRoot) {

@@ -38,6 +38,8 @@ struct DayNeeds {
 };
 
 bool addDayNeeds(DayNeeds needs);
+// The needs of `day`, made empty the first time a row of the day asks for them.
+DayNeeds& needsOfDay(int day);
 const std::vector<DayNeeds>& dayNeeds();
 
 // Every row's rules against the loaded gameplay scene whose director is `context.director`;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/level/BossInterviews.h"
 #include "game/level/DayChecks.h"
+#include "game/level/DepartmentInterviews.h"
 #include "game/level/LevelControl.h"
 #include "game/world/FlyingAiGeneric.h"
 #include "game/world/FormActive.h"
@@ -19,16 +21,9 @@ namespace td {
 
 namespace {
 
-constexpr double kBossSeatAfter = 4.0;   // from a candidate setting off to the seated figure
-constexpr double kCallInControls = 4.0;  // from a department candidate's call to its controls
 constexpr float kSeatTolerance = 0.05f;
 
-const GameObject* bindingOf(const DayCheckContext& cx, const std::string& field) {
-    const FieldDef* def = cx.director.componentClass().field(field);
-    if (!def || !def->objects) return nullptr;
-    const auto objects = def->objects(cx.director);
-    return objects.empty() ? nullptr : objects.front();
-}
+const GameObject* bindingOf(const DayCheckContext& cx, const Binding& b) { return cx.director[b].get(); }
 
 // How long a walker takes along `path` to its seat: it walks from its start waypoint to within
 // the arrival radius of the second-to-last one.
@@ -70,18 +65,19 @@ std::vector<std::string> materialsOf(const GameObject& o) {
     return out;
 }
 
-// A boss day's walking candidate and its seated figure: one person, on one seat.
-void checkCandidate(const DayCheckContext& cx, const std::string& walking, const std::string& seated) {
+// A boss day's walking candidate and its seated figure: one person, on one seat, sat down
+// before the script swaps the two.
+void checkCandidate(const DayCheckContext& cx, const Binding& walking, const Binding& seated, double seconds) {
     const GameObject* walker = bindingOf(cx, walking);
     const GameObject* figure = bindingOf(cx, seated);
     if (!walker || !figure) return;  // reported as unbound bindings
-    checkWalk(cx, *walker, "LevelControl." + walking, nullptr, kBossSeatAfter);
+    checkWalk(cx, *walker, std::string("LevelControl.") + walking.name(), nullptr, seconds);
     if (materialsOf(*walker) != materialsOf(*figure))
-        cx.report(*figure, "MeshRenderer.materials", "must be " + walking + "'s: they are one person");
+        cx.report(*figure, "MeshRenderer.materials", std::string("must be ") + walking.name() + "'s: they are one person");
     if (const auto* w = walker->get<FlyingAiGeneric>(); w && w->WayPoints && w->WayPoints->childCount() > 0) {
         const GameObject& seat = *w->WayPoints->child(w->WayPoints->childCount() - 1);
         if (glm::length(seat.transform().position() - figure->transform().position()) > kSeatTolerance)
-            cx.report(*figure, "pos", "must be the seat at the end of " + walking + "'s walk");
+            cx.report(*figure, "pos", std::string("must be the seat at the end of ") + walking.name() + "'s walk");
     }
 }
 
@@ -109,64 +105,10 @@ void checkSheets(const DayCheckContext& cx, const std::string& material, const s
     }
 }
 
-struct BossDay {
-    int day;
-    std::vector<std::string> names;  // the day's own bindings, hidden at the start
-    std::vector<std::string> shown;  // bound and live at the start
-    std::vector<std::string> buttonSteps;
-    std::pair<std::string, std::string> first, second;  // walking, seated
-    std::string sheet;
-};
-
-DayNeeds bossNeeds(const BossDay& d) {
-    DayNeeds n;
-    n.day = d.day;
-    n.bindings = d.names;
-    n.bindings.insert(n.bindings.end(), d.shown.begin(), d.shown.end());
-    for (const char* shared : {"returnPath", "doorLvl4", "bgTxt", "fadeIn"}) n.bindings.push_back(shared);
-    n.startHidden = d.names;
-    n.buttonSteps = d.buttonSteps;
-    n.extra = [d](const DayCheckContext& cx) {
-        checkCandidate(cx, d.first.first, d.first.second);
-        checkCandidate(cx, d.second.first, d.second.second);
-        checkSheets(cx, "hr", {d.sheet});
-    };
-    return n;
-}
-
-TD_DAY_NEEDS(day2, bossNeeds({2,
-                              {"camCandidate", "bosslaptopHire", "bosssitting", "day2start", "cvTxt", "bossbackView2",
-                               "startInterviewBtn", "hrcandidate1walk", "hrcandidate1", "hrcandidate2walk", "hrcandidate2",
-                               "nxtBtn", "hireBtn", "congratspanelCandidate"},
-                              {"bossSitView2"},
-                              {"Level2Startproper", "StartInterview", "NextBnCandidate", "HireBtnCandidate"},
-                              {"hrcandidate1walk", "hrcandidate1"},
-                              {"hrcandidate2walk", "hrcandidate2"},
-                              "cvSheet2"}));
-TD_DAY_NEEDS(day14, bossNeeds({14,
-                               {"bosssitting14", "day14start", "cvTxt14", "bossbackView14", "startInterviewBtn14",
-                                "cgcandidnew1walk", "cgcandidnew1", "cgcandidnew2walk", "cgcandidnew2", "nxtBtn14",
-                                "hireBtn14", "congratspanelCandidate14"},
-                               {"camCandidate14", "bossSitView14"},
-                               {"Level14Startproper", "StartInterview14", "NextBnCandidate14", "HireBtnCandidate14"},
-                               {"cgcandidnew1walk", "cgcandidnew1"},
-                               {"cgcandidnew2walk", "cgcandidnew2"},
-                               "cvSheet14"}));
-
-struct DepartmentDay {
-    int day;
-    std::vector<std::string> hidden;      // panels, buttons, zones and cameras
-    std::vector<std::string> arriving;    // present, walkers off
-    std::vector<std::string> zones;       // the four hand-out zones
-    std::vector<std::string> interviewed;
-    std::string inPath, deskTag, material;
-    std::vector<std::string> buttonSteps, sheets;
-};
-
 // Each hand-out zone leaves its form on the table and sets its own candidate writing.
-void checkHandOuts(const DayCheckContext& cx, const DepartmentDay& d) {
-    for (std::size_t i = 0; i < d.zones.size() && i < d.arriving.size(); ++i) {
-        const GameObject* zone = bindingOf(cx, d.zones[i]);
+void checkHandOuts(const DayCheckContext& cx, const department_interviews::DepartmentDay& d) {
+    for (std::size_t i = 0; i < d.formZones.size(); ++i) {
+        const GameObject* zone = bindingOf(cx, d.formZones[i]);
         if (!zone) continue;
         const auto* form = zone->get<FormActive>();
         if (!form || !form->formToactive || !form->writingAnim) {
@@ -175,71 +117,29 @@ void checkHandOuts(const DayCheckContext& cx, const DepartmentDay& d) {
         }
         if (form->formToactive->activeSelf()) cx.report(*form->formToactive, "active", "the form must start hidden");
         if (form->writingAnim.get() != bindingOf(cx, d.arriving[i]))
-            cx.report(*zone, "FormActive.writingAnim", "must be " + d.arriving[i] + ", the candidate beside the zone");
+            cx.report(*zone, "FormActive.writingAnim",
+                      std::string("must be ") + d.arriving[i].name() + ", the candidate beside the zone");
     }
 }
 
-DayNeeds departmentNeeds(const DepartmentDay& d) {
-    DayNeeds n;
-    n.day = d.day;
-    n.bindings = d.hidden;
-    for (const auto* list : {&d.arriving, &d.zones, &d.interviewed}) n.bindings.insert(n.bindings.end(), list->begin(), list->end());
-    for (const std::string& shared : {d.inPath, std::string("level4Path"), std::string("level4Pathreturn"),
-                                      std::string("playerPoslvl4"), std::string("doorLvl4"),
-                                      std::string("player"), std::string("bgTxt"), std::string("fadeIn")})
-        n.bindings.push_back(shared);
-    n.startHidden = d.hidden;
-    n.startHidden.insert(n.startHidden.end(), d.zones.begin(), d.zones.end());
-    n.zoneTags = {"formgive", d.deskTag};
-    n.buttonSteps = d.buttonSteps;
-    n.extra = [d](const DayCheckContext& cx) {
-        checkHandOuts(cx, d);
-        for (const std::string& who : d.arriving)
-            if (const GameObject* o = bindingOf(cx, who)) checkWalk(cx, *o, "LevelControl." + who, nullptr, 1e9);
-        for (const std::string& who : d.interviewed)
-            if (const GameObject* o = bindingOf(cx, who))
-                for (const char* path : {"level4Path", d.inPath.c_str()})
-                    checkWalk(cx, *o, "LevelControl." + who, bindingOf(cx, path), kCallInControls);
-        checkSheets(cx, d.material, d.sheets);
-    };
-    return n;
+}  // namespace
+
+void boss_interviews::checkBossDay(const DayCheckContext& cx, const BossDay& d) {
+    checkCandidate(cx, d.firstWalking, d.firstSeatedFigure, kFirstSeatedAfter);
+    checkCandidate(cx, d.secondWalking, d.secondSeatedFigure, kSecondSeatedAfter);
+    checkSheets(cx, "hr", {d.cvSheet});
 }
 
-TD_DAY_NEEDS(day4, departmentNeeds({4,
-                                    {"day4start", "camenterancelvl4", "lvl4startPanel", "lvl4ObjPanel", "hrsitZone",
-                                     "hrsitting", "nxtBtncg", "proceedBtn", "proceedPanel", "bossCamlvl4", "nxtBtnBoss",
-                                     "hireBtnlvl4", "doneInterview", "congratspanelCandidateCg"},
-                                    {"candid1", "candid2", "candid3", "candid4"},
-                                    {"candid1zone", "candid2zone", "candid3zone", "candid4zone"},
-                                    {"cgcandidate1", "cgcandidate2", "cgcandidate3", "cgcandidate4"},
-                                    "level4Path", "hrseatlvl4", "cgCandidate",
-                                    {"Lvl4ProperStart", "FormDistributionDoneBtn", "NextBnCandidateLvl4", "Proceedbtn",
-                                     "ProceedPanelbtn", "NextBnCandidatelvl4Boss", "HireBtnCandidateCG"},
-                                    {"formSheet4", "interviewSheet4"}}));
-TD_DAY_NEEDS(day6, departmentNeeds({6,
-                                    {"day6start", "camenterancelvl6", "lvl6startPanel", "lvl6ObjPanel", "devsitZone",
-                                     "hrsittingDev", "nxtBtnDev", "proceedBtnDev", "proceedPanelDev", "bossCamlvl6",
-                                     "nxtBtnBossDev", "hireBtnlvl6", "doneInterviewDev", "congratspanelCandidateDev"},
-                                    {"candid1Dev", "candid2Dev", "candid3Dev", "candid4Dev"},
-                                    {"candid1zoneDev", "candid2zoneDev", "candid3zoneDev", "candid4zoneDev"},
-                                    {"devcandidate1", "devcandidate2", "devcandidate3", "devcandidate4"},
-                                    "level6Path", "hrseatlvl6", "devCandidate",
-                                    {"Lvl6ProperStart", "FormDistributionDoneBtnDev", "NextBnCandidateLvl6", "ProceedbtnDev",
-                                     "ProceedPanelbtnDev", "NextBnCandidatelvl6Boss", "HireBtnCandidateDev"},
-                                    {"formSheet6", "interviewSheet6"}}));
-TD_DAY_NEEDS(day18, departmentNeeds({18,
-                                     {"day18start", "camenterancelvl18", "lvl18startPanel", "lvl18ObjPanel", "qasitZone",
-                                      "hrsittingDev18", "nxtBtnDev18", "proceedBtnqa", "proceedPanelDev18", "bossCamlvl18",
-                                      "nxtBtnBossDev18", "hireBtnlvl18", "doneInterviewqa", "congratspanelCandidateQA"},
-                                     {"candid1QA", "candid2QA", "candid3qa", "candid4qa"},
-                                     {"candid1zoneqa", "candid2zoneqa", "candid3zoneqa", "candid4zoneqa"},
-                                     {"qacandidate1", "qacandidate2", "qacandidate3", "qacandidate4"},
-                                     "level6Path", "hrseatlvl18", "qaCandidate",
-                                     {"Lvl18ProperStart", "FormDistributionDoneBtnQA", "NextBnCandidateLvl18",
-                                      "ProceedbtnDev18", "ProceedPanelbtnDev18", "NextBnCandidatelvl18Boss",
-                                      "HireBtnCandidateQA"},
-                                     {"formSheet18", "interviewSheet18"}}));
-
-}  // namespace
+void department_interviews::checkDepartmentDay(const DayCheckContext& cx, const DepartmentDay& d) {
+    checkHandOuts(cx, d);
+    for (const Binding& who : d.arriving)
+        if (const GameObject* o = bindingOf(cx, who)) checkWalk(cx, *o, std::string("LevelControl.") + who.name(), nullptr, 1e9);
+    // Each of the first three walks in along the day's path; the fourth along day 4's.
+    for (const Binding& who : d.interviewed)
+        if (const GameObject* o = bindingOf(cx, who))
+            for (const Binding* path : {&d.lastInPath, &d.inPath})
+                checkWalk(cx, *o, std::string("LevelControl.") + who.name(), bindingOf(cx, *path), kControlsAfterCallIn);
+    checkSheets(cx, d.sheet.name(), {d.sheets.begin(), d.sheets.end()});
+}
 
 }  // namespace td

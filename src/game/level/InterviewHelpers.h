@@ -1,7 +1,8 @@
 #pragma once
-// What the boss's interviews and the department interviews both do: show a candidate's sheet
-// and open the boss's door for the next candidate.
+// What the interview days and day 8's introductions share: a candidate's sheet, and the boss's
+// door opened for the next person.
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 
 namespace td::interviews {
 
@@ -14,8 +15,8 @@ inline void showSheet(LevelControl& lc, const Ref<Material>& sheet, float y) {
 // The script only ever opens the boss's door; the door's own zone closes it behind the
 // candidate who walks through.
 inline void openBossDoor(LevelControl& lc) {
-    lc.animBool(lc.doorLvl4, "dooropen", true);
-    lc.animBool(lc.doorLvl4, "doorclose", false);
+    lc.animBool(lc[shared::doorLvl4], "dooropen", true);
+    lc.animBool(lc[shared::doorLvl4], "doorclose", false);
 }
 
 }  // namespace td::interviews

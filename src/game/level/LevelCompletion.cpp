@@ -6,6 +6,7 @@
 #include "game/ads/AdRequests.h"
 #include "game/flow/SavedKeys.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 
@@ -21,7 +22,7 @@ void LevelControl::fadeToLevelComplete() {
 }
 
 void LevelControl::FadeFunction() {
-    activate(congratspanelCandidate, false);
+    activate((*this)[shared::congratspanelCandidate], false);
     fadeToLevelComplete();
     activate(day1txt, false);
     activate(bgTxt, false);

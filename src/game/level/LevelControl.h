@@ -16,11 +16,10 @@
 #include <vector>
 
 #include "game/flow/SavedKeys.h"
-#include "game/level/BossInterviewBindings.h"
 #include "game/level/Day1Bindings.h"
+#include "game/level/DayBinding.h"
 #include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
-#include "game/level/DepartmentInterviewBindings.h"
 #include "game/level/OfficeDaysBindings.h"
 #include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
@@ -33,8 +32,9 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
-                     public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
+struct FieldDef;
+
+class LevelControl : public Component, public Day1Bindings, public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
                      public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
@@ -56,20 +56,37 @@ public:
     Ref<GameObject> LevelComplete;
     Ref<Text> lvlcompday, lvlcompinterview;
     std::vector<int> noOfinterview;
-    Ref<GameObject> fadeIn, bgTxt, day1txt, congratspanelCandidate;
+    Ref<GameObject> fadeIn, bgTxt, day1txt;
     Ref<AudioSource> voices;
     Clip doorClose;
     Ref<Material> hr;
-    Ref<GameObject> laptopAds, camCandidate, bosslaptopHire, bosssitting, lvl3Laptop, lvl4Laptop, lvl5Laptop,
-        lvl6Laptop, lvl7Laptop, bosssitting14, camCandidate14, lvl17Laptop, lvl18Laptop;
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
-    // The start marker several days place the player at after a talk with the boss.
-    Ref<GameObject> playerPoslvl5;
+    // The start markers several days place the player at: by the entrance, and after a talk
+    // with the boss.
+    Ref<GameObject> playerPoslvl4, playerPoslvl5;
+
+    // The bindings the days' rows name, by slot (DayBinding.h). An empty binding of a row
+    // (a role the day does not have) reads as an unbound Ref.
+    Ref<GameObject>& operator[](const Binding& b) { return b ? objectSlots_[b.slot()] : noObject_; }
+    const Ref<GameObject>& operator[](const Binding& b) const { return b ? objectSlots_[b.slot()] : noObject_; }
+    Ref<Material>& operator[](const SheetBinding& b) { return b ? materialSlots_[b.slot()] : noMaterial_; }
+    // A row's object shown or hidden (nothing, with one warning, where the scene left it unbound).
+    void show(const Binding& b, bool on) { activate((*this)[b], on); }
+    template <class T>
+    Ref<T>& slotRef(std::size_t slot) {
+        if constexpr (std::is_same_v<T, Material>)
+            return materialSlots_[slot];
+        else
+            return objectSlots_[slot];
+    }
 
     // --- core run-time fields --------------------------------------------------------------
     bool adShowOneTime = false;
+    // The department interview days count the review's touches (1, 2, 3, then back to 0) and
+    // then the interviews' (1, 2, 3, and on); 0 when the day starts.
+    int indexLvl4 = 0;
     float valueGet = 30.0f;
 
     // --- core steps -----------------------------------------------------------------------
@@ -98,6 +115,9 @@ public:
     void LevelCompleteFunction();
     void DoorSound();
     void CompleteMethodUnlockLevel();
+    // Whether a field is one of the director's own (registered with its core), which every
+    // day may use.
+    static bool isCoreField(const FieldDef& field);
 
     // --- helpers the day files share ------------------------------------------------------
     using Component::activate;
@@ -127,6 +147,11 @@ public:
     void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
 
 private:
+    std::vector<Ref<GameObject>> objectSlots_ = std::vector<Ref<GameObject>>(objectSlotCount());
+    std::vector<Ref<Material>> materialSlots_ = std::vector<Ref<Material>>(materialSlotCount());
+    Ref<GameObject> noObject_;
+    Ref<Material> noMaterial_;
+
     bool dayIsScripted(std::string_view firstStep);
     // What every closing fade does: the overlay on, off again, then the level-complete panel.
     void fadeToLevelComplete();

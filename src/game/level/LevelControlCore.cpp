@@ -7,6 +7,7 @@
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "game/world/playercheck.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -33,27 +34,14 @@ TD_COMPONENT(LevelControl) {
         .field("fadeIn", &LevelControl::fadeIn)
         .field("bgTxt", &LevelControl::bgTxt)
         .field("day1txt", &LevelControl::day1txt)
-        .field("congratspanelCandidate", &LevelControl::congratspanelCandidate)
         .field("voices", &LevelControl::voices)
         .field("doorClose", &LevelControl::doorClose)
         .field("hr", &LevelControl::hr)
-        .field("laptopAds", &LevelControl::laptopAds)
-        .field("camCandidate", &LevelControl::camCandidate)
-        .field("bosslaptopHire", &LevelControl::bosslaptopHire)
-        .field("bosssitting", &LevelControl::bosssitting)
-        .field("lvl3Laptop", &LevelControl::lvl3Laptop)
-        .field("lvl4Laptop", &LevelControl::lvl4Laptop)
-        .field("lvl5Laptop", &LevelControl::lvl5Laptop)
-        .field("lvl6Laptop", &LevelControl::lvl6Laptop)
-        .field("lvl7Laptop", &LevelControl::lvl7Laptop)
-        .field("bosssitting14", &LevelControl::bosssitting14)
-        .field("camCandidate14", &LevelControl::camCandidate14)
-        .field("lvl17Laptop", &LevelControl::lvl17Laptop)
-        .field("lvl18Laptop", &LevelControl::lvl18Laptop)
         .field("player", &LevelControl::player)
         .field("walkPlayerControl", &LevelControl::walkPlayerControl)
         .field("aim", &LevelControl::aim)
         .field("joystick", &LevelControl::joystick)
+        .field("playerPoslvl4", &LevelControl::playerPoslvl4)
         .field("playerPoslvl5", &LevelControl::playerPoslvl5);
     cls.step("ValueGet", &LevelControl::ValueGet)
         .step("TimerStart", &LevelControl::TimerStart)
@@ -81,41 +69,40 @@ TD_RUN_STATE(LevelControl, LevelControl::instance = nullptr, LevelControl::Adbre
 
 namespace {
 
-using Lc = LevelControl;
-using ObjectBinding = Ref<GameObject> LevelControl::*;
-
 // One row per level index: what the start does, and what the day's setup step switches.
 struct DayRow {
-    const char* firstStep;                  // days 1 and 2: scheduled by name; else null
-    double firstStepDelay;
-    std::array<ObjectBinding, 2> startOn;   // activated by the start itself
-    std::array<ObjectBinding, 2> setupOn;   // days 3-20: activated by LevelNWorking ...
-    ObjectBinding setupOff;                 // ... and deactivated by it
-    bool hrSheet;                           // day 14 shows its sheet at (0.5, 7.4)
+    DayNumber day;
+    const char* firstStep = nullptr;  // days 1 and 2: scheduled by name; else null
+    double firstStepDelay = 0.0;
+    std::array<Binding, 2> startOn{};  // activated by the start itself
+    std::array<Binding, 2> setupOn{};  // days 3-20: activated by LevelNWorking ...
+    Binding setupOff{};                // ... and deactivated by it
+    bool hrSheet = false;              // day 14 shows its sheet at (0.5, 7.4)
 };
 
 const DayRow kDayTable[LevelControl::kDays] = {
-    /*  1 */ {"Level1Working", 1.0, {&Lc::laptopAds, nullptr}, {}, nullptr, false},
-    /*  2 */ {"Level2Working", 4.0, {&Lc::camCandidate, &Lc::bosslaptopHire}, {}, nullptr, false},
-    /*  3 */ {nullptr, 0.0, {}, {&Lc::bosssitting, &Lc::lvl3Laptop}, nullptr, false},
-    /*  4 */ {nullptr, 0.0, {}, {&Lc::lvl4Laptop, nullptr}, nullptr, false},
-    /*  5 */ {nullptr, 0.0, {}, {&Lc::lvl5Laptop, nullptr}, nullptr, false},
-    /*  6 */ {nullptr, 0.0, {}, {&Lc::lvl6Laptop, nullptr}, nullptr, false},
-    /*  7 */ {nullptr, 0.0, {}, {&Lc::lvl7Laptop, nullptr}, nullptr, false},
-    /*  8 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /*  9 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /* 10 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /* 11 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /* 12 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /* 13 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /* 14 */ {nullptr, 0.0, {}, {&Lc::bosssitting14, nullptr}, &Lc::camCandidate14, true},
-    /* 15 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /* 16 */ {nullptr, 0.0, {}, {&Lc::lvl5Laptop, nullptr}, nullptr, false},  // day 5's laptop
-    /* 17 */ {nullptr, 0.0, {}, {&Lc::lvl17Laptop, nullptr}, nullptr, false},
-    /* 18 */ {nullptr, 0.0, {}, {&Lc::lvl18Laptop, nullptr}, nullptr, false},
-    /* 19 */ {nullptr, 0.0, {}, {}, nullptr, false},
-    /* 20 */ {nullptr, 0.0, {}, {&Lc::lvl17Laptop, nullptr}, nullptr, false},  // day 17's laptop
+    {.day = 1, .firstStep = "Level1Working", .firstStepDelay = 1.0, .startOn = {"laptopAds"}},
+    {.day = 2, .firstStep = "Level2Working", .firstStepDelay = 4.0, .startOn = {shared::camCandidate, hidden("bosslaptopHire")}},
+    {.day = 3, .setupOn = {hidden(shared::bosssitting), hidden("lvl3Laptop")}},
+    {.day = 4, .setupOn = {hidden("lvl4Laptop")}},
+    {.day = 5, .setupOn = {hidden("lvl5Laptop")}},
+    {.day = 6, .setupOn = {hidden("lvl6Laptop")}},
+    {.day = 7, .setupOn = {hidden("lvl7Laptop")}},
+    {.day = 8},
+    {.day = 9},
+    {.day = 10},
+    {.day = 11},
+    {.day = 12},
+    {.day = 13},
+    {.day = 14, .setupOn = {hidden(shared::bosssitting14)}, .setupOff = shared::camCandidate14, .hrSheet = true},
+    {.day = 15},
+    {.day = 16, .setupOn = {hidden("lvl5Laptop")}},  // day 5's laptop
+    {.day = 17, .setupOn = {hidden("lvl17Laptop")}},
+    {.day = 18, .setupOn = {hidden("lvl18Laptop")}},
+    {.day = 19},
+    {.day = 20, .setupOn = {hidden("lvl17Laptop")}},  // day 17's laptop
 };
+[[maybe_unused]] const bool kDayTableClosed = (closeDayRow(), true);
 
 constexpr double kTimerStartAfter = 3.0;
 
@@ -149,8 +136,8 @@ void LevelControl::start() {
     for (int i = 0; i < kDays; ++i) {
         if (levelNo() != i) continue;
         const DayRow& row = kDayTable[i];
-        for (ObjectBinding b : row.startOn)
-            if (b) activate(this->*b, true);
+        for (const Binding& b : row.startOn)
+            if (b) activate((*this)[b], true);
         if (!row.firstStep)
             invoke(setupStepName(i));
         else if (dayIsScripted(row.firstStep))
@@ -171,13 +158,17 @@ void LevelControl::onDestroy() {
 void LevelControl::LevelWorking(int levelIndex) {
     if (levelIndex < 2 || levelIndex >= kDays) return;  // days 1 and 2 set themselves up
     const DayRow& row = kDayTable[levelIndex];
-    for (ObjectBinding b : row.setupOn)
-        if (b) activate(this->*b, true);
-    if (row.setupOff) activate(this->*row.setupOff, false);
+    for (const Binding& b : row.setupOn)
+        if (b) activate((*this)[b], true);
+    if (row.setupOff) activate((*this)[row.setupOff], false);
     fadeThrough();
     if (row.hrSheet && bound(hr)) hr->setOffset({0.5f, 7.4f});
     // The day's opening routine belongs to the day's own file.
     if (dayIsScripted(openingRoutineStep(levelIndex))) invoke(openingRoutineStep(levelIndex));
+}
+
+bool LevelControl::isCoreField(const FieldDef& field) {
+    return std::string_view(field.place.file_name()) == std::source_location::current().file_name();
 }
 
 void LevelControl::DoorSound() {

@@ -11,7 +11,7 @@ namespace td {
 
 bool zoneTagTheGameKnows(std::string_view tag) {
     if (tag == "formgive") return true;
-    for (const auto& row : playercheck::kZoneTable)
+    for (const auto& row : playercheck::zoneTable())
         if (row.tag == tag) return true;
     return false;
 }

@@ -2,6 +2,7 @@
 #include "game/flow/SavedKeys.h"
 
 #include <string>
+#include <utility>
 
 #include "game/world/FormActive.h"
 #include "platform/Animator.h"
@@ -14,60 +15,77 @@ namespace td {
 TD_COMPONENT(playercheck) {}
 TD_RUN_STATE(playercheckFormIndex, playercheck::formIndex = 0);
 
-const playercheck::ZoneRow playercheck::kZoneTable[22] = {
-    {"bossseat", "Level1ConrolDisActive"},
-    {"hrseat", "Level3ConrolDisActive"},
-    {"hrseat13", "Level13ConrolDisActive"},
-    {"hrseat17", "Level17ConrolDisActive"},
-    {"hrseatlvl4", "Level4ConrolDisActive"},
-    {"hrseatlvl6", "Level6ConrolDisActive"},
-    {"hrseatlvl18", "Level18ConrolDisActive"},
-    {"hrboss", "bossSittingView"},
-    {"hrboss12", "bossSittingView12"},
-    {"hrboss13", "bossSittingView13"},
-    {"hrboss16", "bossSittingView16"},
-    {"hrboss17", "bossSittingView17"},
-    {"hrboss20", "bossSittingView20"},
-    {"hrshopping", "Level16Shopping"},
-    {"hrlvl9", "Level9HRControl"},
-    {"cginstruction", "CgInstructionStart"},
-    {"cgsitting", "CgSittingStart"},
-    {"devboss", "bossSittingViewDev"},
-    {"bosslvl9", "bossSittingViewLvl9"},
-    {"devbosslvl8", "bossSittingViewLvl8"},
-    {"devinstruction", "DevInstructionStart"},
-    {"devsitting", "DevSittingStart"},
-};
-
 namespace {
+
+std::vector<playercheck::ZoneRow>& zoneRows() {
+    static std::vector<playercheck::ZoneRow> rows;
+    return rows;
+}
 
 // The days whose fourth hand-out completes the distribution, by saved level index.
 struct FormDay {
     int levelNo;
-    const char* completionStep;
+    std::string_view completionStep;
 };
-constexpr FormDay kFormDays[] = {
-    {3, "FormDistributionDone"},      // day 4, design
-    {5, "FormDistributionDoneDev"},   // day 6, development
-    {17, "FormDistributionDoneQA"},   // day 18, quality assurance
-};
+std::vector<FormDay>& formDays() {
+    static std::vector<FormDay> days;
+    return days;
+}
 constexpr int kFormsPerDay = 4;
 
-// Every step the two tables name must be one of the director's: a misspelt row is found when
-// the program starts (`twentydays --check`), not when a player walks into the zone.
-[[maybe_unused]] const bool kTableStepsRequired = [] {
-    for (const playercheck::ZoneRow& row : playercheck::kZoneTable)
-        Registry::get().requireStep("LevelControl", std::string(row.step), "the zone table (tag " + std::string(row.tag) + ")");
-    for (const FormDay& day : kFormDays)
-        Registry::get().requireStep("LevelControl", day.completionStep, "the form days' table");
+// The zones of the days whose scripts do not add their own yet, in the order they were
+// always tested.
+[[maybe_unused]] const bool kOlderZones = [] {
+    for (const auto& [tag, step] : {std::pair{"bossseat", "Level1ConrolDisActive"},
+                                    {"hrseat", "Level3ConrolDisActive"},
+                                    {"hrseat13", "Level13ConrolDisActive"},
+                                    {"hrseat17", "Level17ConrolDisActive"},
+                                    {"hrboss", "bossSittingView"},
+                                    {"hrboss12", "bossSittingView12"},
+                                    {"hrboss13", "bossSittingView13"},
+                                    {"hrboss16", "bossSittingView16"},
+                                    {"hrboss17", "bossSittingView17"},
+                                    {"hrboss20", "bossSittingView20"},
+                                    {"hrshopping", "Level16Shopping"},
+                                    {"hrlvl9", "Level9HRControl"},
+                                    {"cginstruction", "CgInstructionStart"},
+                                    {"cgsitting", "CgSittingStart"},
+                                    {"devboss", "bossSittingViewDev"},
+                                    {"bosslvl9", "bossSittingViewLvl9"},
+                                    {"devbosslvl8", "bossSittingViewLvl8"},
+                                    {"devinstruction", "DevInstructionStart"},
+                                    {"devsitting", "DevSittingStart"}})
+        playercheck::addZone(tag, step);
     return true;
 }();
 
 }  // namespace
 
+const std::vector<playercheck::ZoneRow>& playercheck::zoneTable() { return zoneRows(); }
+
+// Every step a row names must be one of the director's: a misspelt row is found when the
+// program starts (`twentydays --check`), not when a player walks into the zone.
+bool playercheck::addZone(std::string_view tag, std::string_view step, std::source_location where) {
+    for (const ZoneRow& row : zoneRows())
+        if (row.tag == tag) {
+            Registry::get().addFault(placeOf(where) + ": the zone tag \"" + std::string(tag) + "\" is in the zone table already (step " +
+                                     std::string(row.step) + ")");
+            return false;
+        }
+    zoneRows().push_back({tag, step});
+    Registry::get().requireStep("LevelControl", std::string(step), "the zone table (tag " + std::string(tag) + ")");
+    return true;
+}
+
+bool playercheck::addFormDay(int levelNo, std::string_view completionStep) {
+    formDays().push_back({levelNo, completionStep});
+    Registry::get().requireStep("LevelControl", std::string(completionStep), "the form days' table");
+    return true;
+}
+
 void playercheck::onTriggerEnter(GameObject& zone) {
     // Each row is its own test and reads the tag afresh: a step may change the scene.
-    for (const ZoneRow& row : kZoneTable)
+    for (const ZoneRow& row : zoneRows())
         if (zone.tag() == row.tag) engine().callInstance("LevelControl", row.step);
     if (zone.tag() == "formgive") handOutForm(zone);
 }
@@ -85,9 +103,9 @@ void playercheck::handOutForm(GameObject& zone) {
     }
     ++formIndex;
     log(std::to_string(formIndex));
-    for (const FormDay& day : kFormDays) {
-        if (saved::read(engine().store(), saved::levelNo) == day.levelNo && formIndex == kFormsPerDay) engine().callInstance("LevelControl", day.completionStep);
-    }
+    for (const FormDay& day : formDays())
+        if (saved::read(engine().store(), saved::levelNo) == day.levelNo && formIndex == kFormsPerDay)
+            engine().callInstance("LevelControl", day.completionStep);
     zone.setActive(false);
 }
 

@@ -3,6 +3,9 @@
 // zone table calls the level director's step for that place; a "formgive" zone hands out an
 // application form and counts it.
 #include <string_view>
+#include <vector>
+
+#include "platform/SourceLocation.h"
 
 #include "platform/Component.h"
 
@@ -18,8 +21,14 @@ public:
         std::string_view tag;
         std::string_view step;  // on the level director
     };
-    // The whole zone table, in the order the tags are tested.
-    static const ZoneRow kZoneTable[22];
+    // The zone table, in the order the tags are tested. Each family of days adds the zones
+    // its script waits for where the script is written; a tag given twice is refused (the
+    // first stays) and reported by `twentydays --check`.
+    static const std::vector<ZoneRow>& zoneTable();
+    static bool addZone(std::string_view tag, std::string_view step,
+                        std::source_location where = std::source_location::current());
+    // A day on which the fourth form handed out calls `completionStep`, by saved level index.
+    static bool addFormDay(int levelNo, std::string_view completionStep);
 
     void onTriggerEnter(GameObject& zone) override;
 

@@ -1,0 +1,69 @@
+#pragma once
+// Registers a family's script for one row of its table: each step's body gets the row, and
+// what a step asks of the scene (a button that calls it, a trigger zone that reaches it) is
+// written into the needs of the row's day as the step is registered, so `twentydays --check`
+// tests the row as the script runs it.
+//
+//     DayScript<BossDay>(cls, row).routine(row.opening, &titleThenCvPanel).button(row.hire, &Hire);
+#include "game/level/DayChecks.h"
+#include "game/level/LevelControl.h"
+#include "game/world/playercheck.h"
+#include "platform/Registry.h"
+#include "platform/Routine.h"
+
+namespace td {
+
+template <class Row>
+class DayScript {
+public:
+    using Body = void (*)(LevelControl&, const Row&);
+    using RoutineBody = Routine (*)(LevelControl&, const Row&);
+    using Check = void (*)(const DayCheckContext&, const Row&);
+
+    // Every row of the file was written before its registration runs: the rows' bindings
+    // are all collected, and none named later joins a day.
+    DayScript(ClassBuilder<LevelControl>& cls, const Row& row) : cls_(cls), row_(&row) { closeDayRow(); }
+
+    // A step reached in code, by a schedule, a routine or a dialogue's end.
+    DayScript& step(const char* name, Body body) {
+        if (name) cls_.familyStep(name, [row = row_, body](LevelControl& lc) { body(lc, *row); });
+        return *this;
+    }
+    // A step that starts a waiting routine of the director.
+    DayScript& routine(const char* name, RoutineBody body) {
+        if (name) cls_.familyStep(name, [row = row_, body](LevelControl& lc) { lc.startRoutine(body(lc, *row)); });
+        return *this;
+    }
+    // A step only a button calls: some button of the scene must call it.
+    DayScript& button(const char* name, Body body) {
+        if (name) needs().buttonSteps.emplace_back(name);
+        return step(name, body);
+    }
+    // A step that a trigger zone tagged `tag` calls when the player walks in: the tag goes
+    // into the zone table, and the scene must have a trigger zone with it.
+    DayScript& zone(const char* tag, const char* name, Body body) {
+        playercheck::addZone(tag, name);
+        needs().zoneTags.emplace_back(tag);
+        return step(name, body);
+    }
+    // The step that the fourth application form handed out on the row's day calls: the
+    // scene must have the hand-out zones ("formgive") for it.
+    DayScript& formsHandedOut(const char* name, Body body) {
+        playercheck::addFormDay(row_->day - 1, name);
+        needs().zoneTags.emplace_back("formgive");
+        return step(name, body);
+    }
+    // A check of the scene data that only this family makes, run for the row's day.
+    DayScript& check(Check fn) {
+        needs().extra = [row = row_, fn](const DayCheckContext& cx) { fn(cx, *row); };
+        return *this;
+    }
+
+private:
+    DayNeeds& needs() { return needsOfDay(row_->day); }
+
+    ClassBuilder<LevelControl>& cls_;
+    const Row* row_;
+};
+
+}  // namespace td
