@@ -45,13 +45,32 @@ TD_COMPONENT(TextTyperGeneric) {
         .step("InvokeStop", &TextTyperGeneric::InvokeStop)
         .step("MessageChange", &TextTyperGeneric::MessageChange)
         .step("MessageChange1", &TextTyperGeneric::MessageChange1);
-    const auto& rows = TextTyperGeneric::endDispatch();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        cls.custom(EndFlagField::of(rows[i].flagName, i));
-        const auto* r = &rows[i];
-        cls.familyStep(r->step, [r](TextTyperGeneric& box) { box.runEndStep(*r); });
-        Registry::get().requireStep("LevelControl", r->directorStep, std::string("the dialogue end table (") + r->flagName + ")");
-    }
+}
+
+namespace {
+std::vector<TextTyperGeneric::EndRow>& endRows() {
+    static std::vector<TextTyperGeneric::EndRow> rows;
+    return rows;
+}
+}  // namespace
+
+const std::vector<TextTyperGeneric::EndRow>& TextTyperGeneric::endDispatch() { return endRows(); }
+
+bool TextTyperGeneric::addEndRow(EndRow row, std::source_location where) {
+    for (const EndRow& r : endRows())
+        if (std::string_view(r.flagName) == row.flagName) {
+            Registry::get().addFault(placeOf(where) + ": the dialogue end flag " + row.flagName +
+                                     " is in the end table already (step " + r.directorStep + ")");
+            return false;
+        }
+    const std::size_t index = endRows().size();
+    endRows().push_back(row);
+    ClassBuilder<TextTyperGeneric> cls(Registry::get().classNamed("TextTyperGeneric"));
+    cls.custom(EndFlagField::of(row.flagName, index), where);
+    // The body reads its row by index: the table grows while the families register.
+    cls.familyStep(row.step, [index](TextTyperGeneric& box) { box.runEndStep(endRows()[index]); }, where);
+    Registry::get().requireStep("LevelControl", row.directorStep, std::string("the dialogue end table (") + row.flagName + ")");
+    return true;
 }
 
 namespace {

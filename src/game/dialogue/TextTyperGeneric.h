@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SourceLocation.h"
+
 #include "game/dialogue/Typewriter.h"
 
 namespace td {
@@ -44,8 +46,12 @@ public:
         const char* directorStep;
     };
     static const std::vector<EndRow>& endDispatch();
+    // A family of days adds the ends of its dialogues where its script is written: the row's
+    // flag becomes a field of the box and its step one of the box's steps. A flag given twice
+    // is refused (the first stays) and reported by `twentydays --check`.
+    static bool addEndRow(EndRow row, std::source_location where = std::source_location::current());
     // Whether the box's scene data set the flag of row `row` of the end dispatch (at most one
-    // per box; the first set one in the table's order wins).
+    // per box, which `twentydays --check` makes sure of).
     bool endsWith(std::size_t row) const { return row < endFlags_.size() && endFlags_[row]; }
     // The body of each of the end steps: calls the row's step on the level director.
     void runEndStep(const EndRow& row);

@@ -117,6 +117,21 @@ void checkEndFlags(const DayCheckContext& cx, const DayNeeds& day, const GameObj
     }
 }
 
+// A dialogue box ends with one flag at most: two would leave the box's end to the order in
+// which the families' rows were registered.
+void checkOneEndPerBox(const DayCheckContext& cx) {
+    const auto& rows = TextTyperGeneric::endDispatch();
+    visitScene(cx, [&](const GameObject& o) {
+        const auto* box = o.get<TextTyperGeneric>();
+        if (!box) return;
+        std::string set;
+        int count = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (box->endsWith(i)) set += std::string(count++ ? ", " : "") + rows[i].flagName;
+        if (count > 1) cx.report(o, "TextTyperGeneric", "sets " + std::to_string(count) + " end flags (" + set + "); a box ends one way");
+    });
+}
+
 // A walker must be able to stand on its start waypoint.
 void checkWalkers(const DayCheckContext& cx, const GameObject& dayRoot) {
     visit(dayRoot, [&](const GameObject& o) {
@@ -180,6 +195,7 @@ const std::vector<DayNeeds>& dayNeeds() { return rows(); }
 void checkDays(const DayCheckContext& cx) {
     const LevelControl& lc = cx.director;
     checkDirectorBound(cx);
+    checkOneEndPerBox(cx);
     for (const DayNeeds& day : rows()) {
         const GameObject* dayRoot = lc.levels.at(day.day - 1);
         if (!dayRoot) {

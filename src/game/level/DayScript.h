@@ -5,6 +5,7 @@
 // tests the row as the script runs it.
 //
 //     DayScript<BossDay>(cls, row).routine(row.opening, &titleThenCvPanel).button(row.hire, &Hire);
+#include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "game/world/playercheck.h"
@@ -51,6 +52,14 @@ public:
     DayScript& formsHandedOut(const char* name, Body body) {
         playercheck::addFormDay(row_->day - 1, name);
         needs().zoneTags.emplace_back("formgive");
+        return step(name, body);
+    }
+    // A step that follows the end of a generic dialogue box: the box that sets `end.flagName`
+    // runs its own step `end.step` `end.delay` seconds after its last line, which calls this
+    // one. The row's day must have exactly one such box.
+    DayScript& dialogueEnd(const char* flag, const char* boxStep, double delay, const char* name, Body body) {
+        TextTyperGeneric::addEndRow({flag, boxStep, delay, name});
+        needs().endFlags.emplace_back(flag);
         return step(name, body);
     }
     // A check of the scene data that only this family makes, run for the row's day.
