@@ -2,6 +2,7 @@
 // data with a button, and the boss names the employee of the month.
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Registry.h"
 
 namespace td {
@@ -11,7 +12,7 @@ namespace {
 constexpr double kClosingFadeAfter = 1.0;
 
 void ConvoEndLvl9(LevelControl& lc) {
-    lc.placePlayerAt(lc.playerPoslvl4);
+    lc.placePlayerAt(lc[shared::playerPoslvl4]);
     lc.walkingControls(true);
     lc.activate(lc.arrowTohr, true);
     lc.activate(lc.bossViewlvl9, false);

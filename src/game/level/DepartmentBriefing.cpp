@@ -6,6 +6,7 @@
 
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
 
@@ -69,7 +70,7 @@ void control(Lc& lc, const BriefingDay& day) {
     show(lc, day.taskPanel, true);
     show(lc, day.openingView, false);
     show(lc, day.arrowToBoss, true);
-    lc.placePlayerAt(lc.playerPoslvl4);
+    lc.placePlayerAt(lc[shared::playerPoslvl4]);
     lc.walkingControls(true);
 }
 
@@ -83,7 +84,7 @@ void atTheBoss(Lc& lc, const BriefingDay& day) {
 
 void afterTheBoss(Lc& lc, const BriefingDay& day) {
     lc.recenterJoystick();
-    lc.placePlayerAt(lc.playerPoslvl5);
+    lc.placePlayerAt(lc[shared::playerPoslvl5]);
     show(lc, day.bossView, false);
     show(lc, day.hrInFrontOfBoss, false);
     show(lc, day.bossBox, false);

@@ -172,7 +172,7 @@ Routine arrivals(Lc& lc, const DepartmentDay& d) {
 
 void ControlsOn(Lc& lc, const DepartmentDay& d) {
     lc.show(d.startPanel, true);
-    lc.placePlayerAt(lc.playerPoslvl4);
+    lc.placePlayerAt(lc[shared::playerPoslvl4]);
     lc.show(d.entranceCamera, false);
     lc.walkingControls(true);
 }

@@ -63,9 +63,6 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
-    // The start markers several days place the player at: by the entrance, and after a talk
-    // with the boss.
-    Ref<GameObject> playerPoslvl4, playerPoslvl5;
 
     // The bindings the days' rows name, by slot (DayBinding.h). An empty binding of a row
     // (a role the day does not have) reads as an unbound Ref.

@@ -40,9 +40,7 @@ TD_COMPONENT(LevelControl) {
         .field("player", &LevelControl::player)
         .field("walkPlayerControl", &LevelControl::walkPlayerControl)
         .field("aim", &LevelControl::aim)
-        .field("joystick", &LevelControl::joystick)
-        .field("playerPoslvl4", &LevelControl::playerPoslvl4)
-        .field("playerPoslvl5", &LevelControl::playerPoslvl5);
+        .field("joystick", &LevelControl::joystick);
     cls.step("ValueGet", &LevelControl::ValueGet)
         .step("TimerStart", &LevelControl::TimerStart)
         .step("AdBreakStart", &LevelControl::AdBreakStart)

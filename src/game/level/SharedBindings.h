@@ -15,6 +15,10 @@ TD_SHARED_BINDING(bosssitting);  // the boss at his desk (days 2 and 3)
 TD_SHARED_BINDING(camCandidate);
 TD_SHARED_BINDING(bosssitting14);
 TD_SHARED_BINDING(camCandidate14);
-TD_SHARED_BINDING(congratspanelCandidate);  // day 2's hire, taken down by the complete panel
+TD_SHARED_BINDING(congratspanelCandidate);
+// The start markers several days place the player at: by the entrance, and after a talk with
+// the boss.
+TD_SHARED_BINDING(playerPoslvl4);
+TD_SHARED_BINDING(playerPoslvl5);  // day 2's hire, taken down by the complete panel
 
 }  // namespace td::shared

@@ -5,6 +5,7 @@
 
 #include "game/level/Day3.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "game/level/OfficeDaySteps.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
@@ -29,24 +30,24 @@ struct WalkAndTalkDay {
     const char* afterBoss;      // the boss's box's end
     Binding title, camAnim, instruction;
     Binding toBoss;             // the guide (arrow or zone) to the boss, taken down there
-    Binding startMarker;
+    ::td::Binding startMarker;
     Binding bossCam, bossSide, convoPanel;
-    Binding returnMarker;       // where the player walks on from (null: the player walks no more)
+    ::td::Binding returnMarker;  // where the player walks on from (none: the player walks no more)
     std::array<Binding, 2> shownAfterBoss;
     Binding hiddenAfterBoss;
 };
 
 const WalkAndTalkDay kDays[] = {
     {"Day16Start", "Level16ConrolActive", nullptr, "bossSittingView16", "Level16ConrolActiveAfterBoss",
-     &Lc::day16start, &Lc::camAnim16, &Lc::lvl16startInstruction, &Lc::arrowlvl16, &Lc::playerPoslvl4,
-     &Lc::bossView16, &Lc::hrBossfront16, &Lc::convoPanellvl16, &Lc::playerPoslvl5, {&Lc::arrowlvl16end, nullptr},
+     &Lc::day16start, &Lc::camAnim16, &Lc::lvl16startInstruction, &Lc::arrowlvl16, shared::playerPoslvl4,
+     &Lc::bossView16, &Lc::hrBossfront16, &Lc::convoPanellvl16, shared::playerPoslvl5, {&Lc::arrowlvl16end, nullptr},
      nullptr},
     {"Day17Start", "Level17ConrolActive", "Level17PanelOff", "bossSittingView17", "Level17ConrolActiveAfterBoss",
-     &Lc::day17start, &Lc::camAnim17, &Lc::lvl17startInstruction, &Lc::basicZonelvl17, &Lc::playerPoslvl5,
-     &Lc::camBoss17, &Lc::lvl17sittHr, &Lc::convoPanel17, &Lc::playerPoslvl5, {&Lc::arrowlvl17end, nullptr}, nullptr},
+     &Lc::day17start, &Lc::camAnim17, &Lc::lvl17startInstruction, &Lc::basicZonelvl17, shared::playerPoslvl5,
+     &Lc::camBoss17, &Lc::lvl17sittHr, &Lc::convoPanel17, shared::playerPoslvl5, {&Lc::arrowlvl17end, nullptr}, nullptr},
     {"Day20Start", "Level20ConrolActive", "Level20PanelOff", "bossSittingView20", "Level20ConrolActiveAfterBoss",
-     &Lc::day20start, &Lc::camAnim20, &Lc::lvl20startInstruction, &Lc::basicZonelvl20, &Lc::playerPoslvl5,
-     &Lc::camBoss20, &Lc::lvl20sittHr, &Lc::convoPanel20, nullptr, {&Lc::hrSpeak20, &Lc::conference20},
+     &Lc::day20start, &Lc::camAnim20, &Lc::lvl20startInstruction, &Lc::basicZonelvl20, shared::playerPoslvl5,
+     &Lc::camBoss20, &Lc::lvl20sittHr, &Lc::convoPanel20, {}, {&Lc::hrSpeak20, &Lc::conference20},
      &Lc::allEmployee20},
 };
 
@@ -63,7 +64,7 @@ void controlActive(LevelControl& lc, const WalkAndTalkDay& d) {
     lc.activate(lc.*d.camAnim, false);
     lc.activate(lc.*d.instruction, true);
     lc.activate(lc.*d.toBoss, true);
-    lc.placePlayerAt(lc.*d.startMarker);
+    lc.placePlayerAt(lc[d.startMarker]);
     lc.walkingControls(true);
 }
 
@@ -79,7 +80,7 @@ void atBoss(LevelControl& lc, const WalkAndTalkDay& d) {
 
 void afterBoss(LevelControl& lc, const WalkAndTalkDay& d) {
     lc.recenterJoystick();
-    if (d.returnMarker) lc.placePlayerAt(lc.*d.returnMarker);
+    if (d.returnMarker) lc.placePlayerAt(lc[d.returnMarker]);
     lc.activate(lc.*d.bossCam, false);
     lc.activate(lc.*d.bossSide, false);
     lc.activate(lc.*d.convoPanel, false);

@@ -2,6 +2,7 @@
 // the boss's conversation when the player reaches him. One set of steps over a row per day; what follows
 // the conversation is each day's own (Day8.cpp, Day9.cpp).
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
 
@@ -43,7 +44,7 @@ void control(Lc& lc, const BossWalkDay& day) {
     lc.activate(lc.*day.startPanel, true);
     lc.activate(lc.*day.openingCamera, false);
     lc.activate(lc.*day.arrow, true);
-    lc.placePlayerAt(lc.playerPoslvl4);
+    lc.placePlayerAt(lc[shared::playerPoslvl4]);
     lc.walkingControls(true);
 }
 
