@@ -27,7 +27,7 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/twentydays.6 ${CMAKE_BINARY_DIR}/dist/tw
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TD_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${TD_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/dist/twentydays.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/twentydays)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/twentydays)
 
 file(GLOB td_icons CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/icons/*.png)
 foreach(icon IN LISTS td_icons)
