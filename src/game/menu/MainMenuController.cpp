@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/flow/SavedKeys.h"
 #include "game/menu/MenuRequests.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -98,10 +99,10 @@ void MainMenuController::openLock(int index) {
 void MainMenuController::SetLock() {
     Store* s = store();
     if (!s) return;
-    if (s->getInt("UnlockedLevel", 0) == kDays) s->setInt("UnlockedLevel", kDays - 1);
+    if (s->getInt("UnlockedLevel", 0) == saved::kDays) s->setInt("UnlockedLevel", saved::kDays - 1);
     // Read again on each pass, as the store is the only truth; never past the twenty days,
     // and day 1 is always open whatever a damaged store says.
-    for (int j = 0; j < kDays && j <= std::max(0, s->getInt("UnlockedLevel", 0)); ++j) openLock(j);
+    for (int j = 0; j < saved::kDays && j <= std::max(0, s->getInt("UnlockedLevel", 0)); ++j) openLock(j);
 }
 
 void MainMenuController::MainmenuPlay() {
