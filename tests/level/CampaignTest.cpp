@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/SavedKeys.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -58,8 +59,9 @@ TEST(Campaign, AFreshRunPlaysEveryDayInOrderUpToTheFirstDayWithoutContent) {
     for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), done); it != std::sregex_iterator(); ++it)
         EXPECT_EQ(std::stoi((*it)[1]), expected++) << r.out;
     EXPECT_GE(expected, 2) << "not even day 1 was finished:\n" << r.out;
-    if (expected == 21) {
-        EXPECT_NE(r.out.find("bot: home in the menu after day 20, days 1-20 open\n"), std::string::npos) << r.out;
+    if (expected == saved::kDays + 1) {
+        const std::string last = std::to_string(saved::kDays);
+        EXPECT_NE(r.out.find("bot: home in the menu after day " + last + ", days 1-" + last + " open\n"), std::string::npos) << r.out;
     }
 }
 
