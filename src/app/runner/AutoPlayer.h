@@ -33,14 +33,13 @@ public:
     void afterFrame();
     void finish();
 
+private:
     struct DayResult {
         int day = 0;
         double gameSeconds = 0.0;
         std::string interviews;
     };
-    const std::vector<DayResult>& days() const { return days_; }
 
-private:
     Button* chooseButton(const std::vector<Button*>& live) const;
     void tapWhenReady(const std::vector<Button*>& live);
     void walkToTheDaysZone();

@@ -37,8 +37,6 @@ inline constexpr IntKey languageset   {"languageset",    1,    INT_MIN, INT_MAX}
 inline constexpr IntKey onetimereview {"onetimereview",  0,    INT_MIN, INT_MAX};
 inline constexpr TextKey watchvideovalue{"watchvideovalue", ""};
 
-inline constexpr IntKey kIntKeys[] = {levelNo, UnlockedLevel, videounlock, rewardvideo, languageset, onetimereview};
-
 inline int clampTo(const IntKey& key, int value) { return std::clamp(value, key.min, key.max); }
 
 // The value as stored, for the one rule about an exact stored value: the menu keeps a record of
