@@ -2,9 +2,10 @@
 # Sets up, builds with warnings as errors, validates the data, runs every test, and lets the
 # autoplay player play from the boot screen: first each day on its own (a day this build has
 # no content for yet is skipped), then the whole run of days on a fresh store, which must go
-# through the days in order, after day 20 back to day 1 and home to the menu; the analytics
-# report of that run closes. Each stage starts with a header and the last line sums up. Everything is built, benchmarks
-# included, so that code no test runs still compiles without warnings.
+# through the days in order, after the last day back to day 1 and home to the menu; the
+# analytics report of that run closes. The number of days is the game's own (`twentydays
+# --days`). Each stage starts with a header and the last line sums up. Everything is built,
+# benchmarks included, so that code no test runs still compiles without warnings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -20,6 +21,7 @@ begin() {
   stage="$1"
   printf '\n==> %s\n' "$stage"
 }
+fail() { echo "test.sh: $*" >&2; exit 1; }
 
 begin "set-up (Debian packages)"
 scripts/setup.sh
@@ -31,16 +33,16 @@ cmake --build --preset ci
 begin "data check"
 game=./build/ci/twentydays
 $game --check --data data
+days="$($game --days)"
+[[ $days =~ ^[1-9][0-9]*$ ]] || fail "twentydays --days printed '$days', not a number of days"
 
 begin "tests"
 ctest --preset ci -j "$(nproc)" | tee "$work/ctest.txt"
 tests="$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$work/ctest.txt")"
 
-fail() { echo "test.sh: $*" >&2; exit 1; }
-
 begin "each day from the boot screen by the autoplay player"
 playable=()
-for day in $(seq 1 20); do
+for day in $(seq 1 "$days"); do
   out="$($game --headless --bot --fresh --save "$work/day$day" --data data --pref levelNo=$((day - 1)) \
          --pref UnlockedLevel=$((day - 1)) --until step:LevelCompleteFunction)"
   if grep -q "^bot: day $day has nothing to play in this build" <<<"$out"; then
@@ -65,9 +67,9 @@ done
 for day in $(seq 1 "$expected"); do
   grep -q "^bot: day $day complete in " <<<"$out" || fail "the run from the boot screen did not finish day $day"
 done
-if [[ $expected -eq 20 ]]; then
-  grep -q '^bot: after day 20 the game goes on at day 1$' <<<"$out" || fail "after day 20 the game did not go on at day 1"
-  grep -q '^bot: home in the menu after day 20, days 1-20 open$' <<<"$out" || fail "the menu did not open all twenty days"
+if [[ $expected -eq $days ]]; then
+  grep -q "^bot: after day $days the game goes on at day 1\$" <<<"$out" || fail "after day $days the game did not go on at day 1"
+  grep -q "^bot: home in the menu after day $days, days 1-$days open\$" <<<"$out" || fail "the menu did not open all $days days"
 fi
 $game --report --save "$work/run"
 

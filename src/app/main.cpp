@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
         case td::Options::Mode::Version:
             std::cout << td::versionText();
             return 0;
+        case td::Options::Mode::Days:
+            std::cout << td::daysText();
+            return 0;
         case td::Options::Mode::Check:
             return td::runDataCheck(options.dataDir);
         case td::Options::Mode::Report:

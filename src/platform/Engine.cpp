@@ -555,7 +555,7 @@ void Engine::frame(double seconds) {
     physics_->updateContacts();
     runStarts();
     runUpdates(false);
-    scheduler_.runDue(*this, clock_.gameTime, gameContext_);
+    scheduler_.runDue(*this, clock_.gameTime);
     runRoutines();
     runUpdates(true);
     input_.clearTouches();

@@ -43,7 +43,7 @@ bool Scheduler::has(const Component& owner, const StepDef& step) const {
            current_->step == &step;
 }
 
-void Scheduler::runDue(Engine& engine, double until, double& context) {
+void Scheduler::runDue(Engine& engine, double until) {
     const std::int64_t reach = dueTicks(until + kDueTolerance);
     while (!items_.empty()) {
         if (items_.front().cancelled) {
@@ -70,7 +70,6 @@ void Scheduler::runDue(Engine& engine, double until, double& context) {
             push(std::move(item));
         }
     }
-    (void)context;  // the engine keeps the due moment itself (both clocks)
 }
 
 }  // namespace td

@@ -19,8 +19,9 @@ public:
     void cancel(const Component& owner, const StepDef& step);
     bool has(const Component& owner, const StepDef& step) const;
     std::size_t size() const { return items_.size(); }
-    // Runs every item due at or before `until`; `context` receives each item's due time.
-    void runDue(Engine& engine, double until, double& context);
+    // Runs every item due at or before `until`. While an item runs, the engine's clocks read
+    // its due moment (Engine::enterDueContext), so whatever it schedules counts from then.
+    void runDue(Engine& engine, double until);
 
 private:
     struct Item {

@@ -1,9 +1,11 @@
 // The gameplay scene's start on every level index: its own row of the day table and no other.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 #include "flow/GameRun.h"
+#include "game/flow/SavedKeys.h"
 
 namespace td::test {
 namespace {
@@ -40,6 +42,8 @@ const DayCase kDays[] = {
     {18, {}, {}},
     {19, {"lvl17Laptop"}, {}},
 };
+// A row per day of the game, so a day added to the game cannot go without its case here.
+static_assert(std::size(kDays) == saved::kDays);
 
 const std::set<std::string> kSwitchable = {"laptopAds",  "camCandidate", "bosslaptopHire", "bosssitting",   "lvl3Laptop",
                                            "lvl4Laptop", "lvl5Laptop",   "lvl6Laptop",     "lvl7Laptop",    "bosssitting14",
@@ -57,7 +61,7 @@ TEST_P(LevelDispatch, RunsItsOwnRowAndNoOther) {
     ASSERT_GE(t0, 0.0);
 
     // The day's root, and only it; the day number in the HUD.
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= saved::kDays; ++i)
         EXPECT_EQ(run.activations("level" + std::to_string(i)).size(), i == day ? 1u : 0u) << "level" << i;
     EXPECT_EQ(run.where("text", "obj", "lvlTxt").front().get("text"), std::to_string(day));
     EXPECT_EQ(run.activations("pauseBtn").size(), 1u);
@@ -71,7 +75,7 @@ TEST_P(LevelDispatch, RunsItsOwnRowAndNoOther) {
     }
 
     // Setup steps: only this day's, at the start, with its fade; days 1 and 2 schedule theirs.
-    for (int d = 3; d <= 20; ++d) {
+    for (int d = 3; d <= saved::kDays; ++d) {
         const auto times = run.stepTimes("Level" + std::to_string(d) + "Working");
         EXPECT_EQ(times.size(), d == day ? 1u : 0u) << "Level" << d << "Working";
     }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/flow/SavedKeys.h"
 #include "platform/SceneBuilder.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
@@ -75,7 +76,7 @@ TEST(BotRunFault, ADayWithNothingInItEndsTheRunCalmly) {
         World w(config);
         std::vector<SceneError> errors;
         ASSERT_TRUE(w.engine.loadSceneNow("GamePlay", &errors));
-        for (int day = 20; day >= 2; --day)
+        for (int day = saved::kDays; day >= 2; --day)
             if (GameObject* root = w.engine.find("level" + std::to_string(day)); root && root->childCount() == 0) emptyDay = day;
     }
     if (emptyDay == 0) GTEST_SKIP() << "every day has content: no saved game can be further on than the build";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/SavedKeys.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -48,6 +49,22 @@ TEST(Campaign, AfterTheLastDayTheGameGoesOnAtDayOneAndTheMenuKeepsEveryDayOpen) 
     EXPECT_EQ(count(report.out, std::regex(R"(\n\s+20\s+1\s+1\n)")), 1) << report.out;
 }
 
+// A damaged record beyond the last day: finishing day 20 does not raise it, the menu leaves it
+// as it is (only exactly 20 is kept as 19), and the player at home sees the twenty days open,
+// never more.
+TEST(Campaign, ARecordBeyondTheLastDayLeavesTheTwentyDaysOpen) {
+    TempDir dir;
+    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
+                                       "--pref", "levelNo=19", "--pref", "UnlockedLevel=99", "--trace", dir / "trace.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("bot: after day 20 the game goes on at day 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bot: home in the menu after day 20, days 1-20 open\n"), std::string::npos) << r.out;
+    std::ifstream in(dir / "trace.jsonl");
+    const std::regex unlockedWrite(R"re("ev":"pref","key":"UnlockedLevel")re");
+    for (std::string line; std::getline(in, line);)
+        EXPECT_FALSE(std::regex_search(line, unlockedWrite) && line.find("\"value\":\"99\"") == std::string::npos) << line;
+}
+
 TEST(Campaign, AFreshRunPlaysEveryDayInOrderUpToTheFirstDayWithoutContent) {
     TempDir dir;
     const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save",
@@ -58,8 +75,9 @@ TEST(Campaign, AFreshRunPlaysEveryDayInOrderUpToTheFirstDayWithoutContent) {
     for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), done); it != std::sregex_iterator(); ++it)
         EXPECT_EQ(std::stoi((*it)[1]), expected++) << r.out;
     EXPECT_GE(expected, 2) << "not even day 1 was finished:\n" << r.out;
-    if (expected == 21) {
-        EXPECT_NE(r.out.find("bot: home in the menu after day 20, days 1-20 open\n"), std::string::npos) << r.out;
+    if (expected == saved::kDays + 1) {
+        const std::string last = std::to_string(saved::kDays);
+        EXPECT_NE(r.out.find("bot: home in the menu after day " + last + ", days 1-" + last + " open\n"), std::string::npos) << r.out;
     }
 }
 

@@ -2,7 +2,8 @@
 // fixed seed to its level-complete panel, and the timeline of its steps and activations must
 // match the committed tests/golden/dayN.timeline line for line. A mismatch prints the first
 // lines that differ and writes the whole actual timeline to the build's golden/ folder;
-// TD_REWRITE_GOLDEN=1 rewrites the committed files on purpose (then review the diff).
+// TD_REWRITE_GOLDEN=1 rewrites the committed files on purpose (then review the diff). The
+// timelines are found by listing tests/golden/, and each day of the game must have one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/SavedKeys.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -26,11 +28,42 @@ namespace fs = std::filesystem;
 const fs::path kGoldenDir = fs::path(TD_TEST_DIR) / "golden";
 constexpr const char* kSeed = "7";
 
-std::vector<int> daysWithGoldenFiles() {
-    std::vector<int> days;
-    for (int day = 1; day <= 20; ++day)
-        if (fs::exists(kGoldenDir / ("day" + std::to_string(day) + ".timeline"))) days.push_back(day);
-    return days;
+// The committed timelines, found by listing the folder: a timeline added for a new day runs
+// without a change here. `problems` names each day of the game without a timeline and each
+// timeline that is no day's, so neither a day nor a file can be left out unnoticed.
+struct GoldenFiles {
+    std::vector<int> days;  // in order
+    std::vector<std::string> problems;
+};
+
+// N for "dayN.timeline" with N written plainly (no sign, no leading zero), else 0.
+int dayOfTimeline(const std::string& fileName) {
+    const std::string prefix = "day", suffix = ".timeline";
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix) || !fileName.ends_with(suffix)) return 0;
+    const std::string digits = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    if (digits.size() > 4 || digits.front() == '0' || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
+GoldenFiles goldenFilesIn(const fs::path& dir, int dayCount) {
+    GoldenFiles found;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".timeline") continue;
+        const int day = dayOfTimeline(name);
+        if (day >= 1 && day <= dayCount)
+            found.days.push_back(day);
+        else
+            found.problems.push_back(name + ": not the timeline of one of the days 1-" + std::to_string(dayCount));
+    }
+    if (ec) found.problems.push_back("cannot list " + dir.string() + ": " + ec.message());
+    std::sort(found.days.begin(), found.days.end());
+    for (int day = 1; day <= dayCount; ++day)
+        if (!std::binary_search(found.days.begin(), found.days.end(), day))
+            found.problems.push_back("day " + std::to_string(day) + " has no golden timeline (day" + std::to_string(day) + ".timeline)");
+    std::sort(found.problems.begin(), found.problems.end());
+    return found;
 }
 
 std::string field(const std::string& line, const std::string& key) {
@@ -116,9 +149,31 @@ TEST_P(GoldenDay, TheBotsTimelineMatchesTheCommittedOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, GoldenDay, ::testing::ValuesIn(daysWithGoldenFiles()),
+INSTANTIATE_TEST_SUITE_P(Days, GoldenDay, ::testing::ValuesIn(goldenFilesIn(kGoldenDir, saved::kDays).days),
                          [](const auto& info) { return "day" + std::to_string(info.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenDay);
+
+TEST(GoldenFiles, EveryDayOfTheGameHasItsTimelineAndEveryTimelineIsADays) {
+    const GoldenFiles committed = goldenFilesIn(kGoldenDir, saved::kDays);
+    EXPECT_EQ(committed.days.size(), static_cast<std::size_t>(saved::kDays));
+    for (const std::string& problem : committed.problems) ADD_FAILURE() << kGoldenDir.string() << ": " << problem;
+}
+
+TEST(GoldenFiles, ADayWithoutATimelineAndATimelineOfNoDayAreNamed) {
+    TempDir dir("golden-listing");
+    for (const char* name : {"day1.timeline", "day3.timeline", "day4.timeline", "day04.timeline", "day0.timeline",
+                             "notes.timeline", "day2.txt"})
+        std::ofstream(dir.path() / name) << "0.000 step Start\n";
+    const GoldenFiles found = goldenFilesIn(dir.path(), 3);
+    EXPECT_EQ(found.days, (std::vector<int>{1, 3}));
+    EXPECT_EQ(found.problems, (std::vector<std::string>{
+                                  "day 2 has no golden timeline (day2.timeline)",
+                                  "day0.timeline: not the timeline of one of the days 1-3",
+                                  "day04.timeline: not the timeline of one of the days 1-3",
+                                  "day4.timeline: not the timeline of one of the days 1-3",
+                                  "notes.timeline: not the timeline of one of the days 1-3",
+                              }));
+}
 
 }  // namespace
 }  // namespace td::test

@@ -92,6 +92,21 @@ TEST(CommandLine, HelpListsTheOptionsAndTheWindowsKeysAndVersionSaysTheProjectVe
     EXPECT_EQ(version.out, std::string("twentydays ") + TD_EXPECTED_VERSION + "\n");
 }
 
+// Scripts that go through the days ask the game how many there are: the number alone on its
+// line, whatever else the command line holds, and the same bound that --day and --help name.
+TEST(CommandLine, DaysPrintsTheNumberOfDaysAloneOnItsLine) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--days"}, {"--headless", "--days", "--data", "/nonexistent"}}) {
+        const auto days = runBinary(args);
+        EXPECT_EQ(days.status, 0) << days.err;
+        EXPECT_EQ(days.out, "20\n");
+        EXPECT_EQ(days.err, "");
+    }
+    const auto help = runBinary({"--help"});
+    EXPECT_NE(help.out.find("twentydays --days\n"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("play day N (1-20)"), std::string::npos) << help.out;
+    EXPECT_EQ(runBinary({"--headless", "--start", "GamePlay", "--day", "20", "--days"}).status, 0) << "the last day is a day";
+}
+
 // A headless run that nobody drives waits at the boot screen's tap to continue; it says so
 // rather than leave a summary that looks like a game played.
 TEST_F(HeadlessCli, ARunThatNobodyDrivesSaysItIdledOnTheBootScreen) {

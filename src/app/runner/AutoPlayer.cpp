@@ -1,6 +1,7 @@
 #include "app/runner/AutoPlayer.h"
 #include "game/flow/SavedKeys.h"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -44,8 +45,8 @@ double AutoPlayer::beat() {
 void AutoPlayer::resetSceneState() {
     // The day after the last one has begun: the run of days is over.
     if (lastDayDone_ && !goingHome_ && engine_.sceneName() == "GamePlay") {
-        const int day = engine_.store() ? engine_.store()->getInt("levelNo", 0) + 1 : 0;
-        std::cout << "bot: after day " << kLastDay << " the game goes on at day " << day << std::endl;
+        const int day = saved::read(engine_.store(), saved::levelNo) + 1;
+        std::cout << "bot: after day " << saved::kDays << " the game goes on at day " << day << std::endl;
         goingHome_ = true;
         tapAt_ = engine_.clock().realTime + beat();
     }
@@ -141,7 +142,7 @@ const std::string& AutoPlayer::pathOf(const GameObject& zone) {
 
 // The day the level-complete panel's button leads to; after the last day that is day 1.
 bool AutoPlayer::nextDayHasContent(int dayNumber) {
-    const int next = dayNumber >= kLastDay ? 1 : dayNumber + 1;
+    const int next = dayNumber >= saved::kDays ? 1 : dayNumber + 1;
     GameObject* root = scene_.find("level" + std::to_string(next));
     return root && root->childCount() > 0;
 }
@@ -159,7 +160,7 @@ void AutoPlayer::noteDayComplete() {
     line << "bot: day " << r.day << " complete in " << r.gameSeconds << " s game time, "
          << (r.interviews.empty() ? "0" : r.interviews) << " interviews";
     std::cout << line.str() << std::endl;
-    if (r.day == kLastDay) lastDayDone_ = true;
+    if (r.day == saved::kDays) lastDayDone_ = true;
     if (!nextDayHasContent(r.day)) runner_.stop();
 }
 
@@ -167,9 +168,10 @@ void AutoPlayer::goHomeAfterTheLastDay() {
     const double now = engine_.clock().realTime;
     if (engine_.sceneName() == "MainMenu") {
         // The menu's start puts the unlock record back where it keeps it; give it its frame.
-        const int unlocked = engine_.store() ? engine_.store()->getInt("UnlockedLevel", 0) : 0;
-        if (unlocked >= kLastDay && now < tapAt_ + kMenuSettles) return;
-        std::cout << "bot: home in the menu after day " << kLastDay << ", days 1-" << unlocked + 1 << " open" << std::endl;
+        const int unlocked = saved::read(engine_.store(), saved::UnlockedLevel);
+        if (unlocked >= saved::kDays && now < tapAt_ + kMenuSettles) return;
+        const int openDays = std::min(unlocked, saved::kDays - 1) + 1;  // the selection opens no more
+        std::cout << "bot: home in the menu after day " << saved::kDays << ", days 1-" << openDays << " open" << std::endl;
         runner_.stop();
         return;
     }

@@ -25,7 +25,6 @@ public:
     static constexpr double kBeat = 0.5;          // real seconds a person takes to react ...
     static constexpr double kJitter = 0.2;        // ... give or take this much
     static constexpr double kGiveUpAfter = 300.0; // real seconds with nothing to do
-    static constexpr int kLastDay = 20;
     static constexpr double kMenuSettles = 2.0;   // real seconds the menu gets to start
 
     explicit AutoPlayer(Runner& runner);
@@ -34,14 +33,13 @@ public:
     void afterFrame();
     void finish();
 
+private:
     struct DayResult {
         int day = 0;
         double gameSeconds = 0.0;
         std::string interviews;
     };
-    const std::vector<DayResult>& days() const { return days_; }
 
-private:
     Button* chooseButton(const std::vector<Button*>& live) const;
     void tapWhenReady(const std::vector<Button*>& live);
     void walkToTheDaysZone();
@@ -82,7 +80,7 @@ private:
     bool frameRan_ = false;
     double lastActionAt_ = 0.0;
     std::vector<DayResult> days_;
-    bool lastDayDone_ = false;     // day 20's panel was seen
+    bool lastDayDone_ = false;     // the last day's panel was seen
     bool goingHome_ = false;       // back at day 1 after it, on the way to the menu
 };
 

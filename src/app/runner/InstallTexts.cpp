@@ -8,6 +8,7 @@
 #include "platform/Store.h"
 #include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
+#include "game/flow/SavedKeys.h"
 #include "services/TextTables.h"
 
 namespace td {
@@ -33,8 +34,8 @@ TD_RUNNER_INSTALLER(Texts, 10) {
     // the service starts in that language too, so a run that opens on the gameplay scene
     // speaks the player's language. An index outside the ten is refused by the service, as
     // it is when the menu applies it.
-    if (const Store* store = engine.store(); store && store->has("languageset"))
-        part->tables->selectLanguage(store->getInt("languageset", kEnglishIndex));
+    if (const Store* store = engine.store(); store && store->has(saved::languageset.name))
+        part->tables->selectLanguage(saved::read(store, saved::languageset));
     for (auto& f : part->tables->takeFaults()) faults.push_back(std::move(f));
     if (!faults.empty()) {
         // The game does not start on broken texts; --check lists the same faults, and those

@@ -34,10 +34,10 @@ public:
     void playOneShot(const void* source, const std::string& clip, float volume) override;
     bool isPlaying(const void* source) const override { return card_.isPlaying(source); }
 
+private:
     // The file code of the language the texts are shown in now.
     std::string currentLanguage() const;
 
-private:
     AudioDevice& card_;
     Engine& engine_;
     VoicedLanguages voiced_;

@@ -8,7 +8,7 @@
 
 namespace td {
 
-// 1 to 20, or 0 for a shared text.
+// 1 to the number of days (saved::kDays), or 0 for a shared text.
 int storyDayOf(std::string_view name);
 
 }  // namespace td

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "game/flow/SavedKeys.h"
+
 namespace td {
 
 namespace fs = std::filesystem;
@@ -45,9 +47,11 @@ bool parseUnsigned64(const std::string& text, std::uint64_t& out) {
 }  // namespace
 
 std::string usageText() {
+    const std::string days = std::to_string(saved::kDays);
     return "usage: twentydays [--headless] [options]\n"
            "       twentydays --check [--data DIR]\n"
            "       twentydays --report [--save DIR]\n"
+           "       twentydays --days\n"
            "\n"
            "  --headless            no window and no sound; frames as fast as possible\n"
            "  --data DIR            game content (default: the installed or source data/)\n"
@@ -55,7 +59,7 @@ std::string usageText() {
            "  --fresh               start from an empty store, like a new installation\n"
            "  --pref KEY=VALUE      write a saved key before the start (digits: an integer)\n"
            "  --start SCENE         Boot (default), MainMenu or GamePlay\n"
-           "  --day N               with --start GamePlay: play day N (1-20)\n"
+           "  --day N               with --start GamePlay: play day N (1-" + days + ")\n"
            "  --bot                 let the autoplay player play\n"
            "  --script FILE         timed input actions\n"
            "  --seconds S           stop after S seconds of (simulated) real time\n"
@@ -71,6 +75,7 @@ std::string usageText() {
            "  --render-scale S      (window) draw the world at S (0.5 to 1) of the window's size;\n"
            "                        without it the size follows the frame rate, whole in screenshots\n"
            "  --verbose             print the debug log on stderr\n"
+           "  --days                print the number of days (" + days + ") and exit\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n"
            "\n"
@@ -90,6 +95,8 @@ std::string badArgumentText(const std::string& error) {
 }
 
 std::string versionText() { return std::string("twentydays ") + TD_VERSION + "\n"; }
+
+std::string daysText() { return std::to_string(saved::kDays) + "\n"; }
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
     out = Options{};
@@ -118,6 +125,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             out.mode = Options::Mode::Help;
         } else if (arg == "--version") {
             out.mode = Options::Mode::Version;
+        } else if (arg == "--days") {
+            out.mode = Options::Mode::Days;
         } else if (arg == "--fresh") {
             out.fresh = true;
         } else if (arg == "--bot") {
@@ -167,8 +176,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         } else if (arg == "--day") {
             long long n = 0;
             if (!value(v)) return false;
-            if (!parseInt(v, n) || n < 1 || n > 20) {
-                error = "--day takes a day from 1 to 20, found '" + v + "'";
+            if (!parseInt(v, n) || n < 1 || n > saved::kDays) {
+                error = "--day takes a day from 1 to " + std::to_string(saved::kDays) + ", found '" + v + "'";
                 return false;
             }
             out.day = static_cast<int>(n);

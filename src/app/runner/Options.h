@@ -9,7 +9,7 @@ namespace td {
 
 // The command line of `twentydays` (see the README for each option).
 struct Options {
-    enum class Mode { Desktop, Headless, Check, Report, Help, Version };
+    enum class Mode { Desktop, Headless, Check, Report, Help, Version, Days };
     Mode mode = Mode::Desktop;
     std::string dataDir;
     std::string saveDir;
@@ -41,6 +41,9 @@ std::string usageText();
 std::string badArgumentText(const std::string& error);
 // "twentydays VERSION", what --version prints.
 std::string versionText();
+// What --days prints: the number of days of the game alone on its line, for scripts that go
+// through the days (the game's own count, never one of their own).
+std::string daysText();
 
 // The data directory when --data is not given: BIN/../share/twentydays of an installed tree
 // (wherever it was moved), BIN/data of a build tree (a link to the source data), else the

@@ -1,7 +1,6 @@
 #include "game/menu/MainMenuController.h"
 
-#include <algorithm>
-
+#include "game/flow/SavedKeys.h"
 #include "game/menu/MenuRequests.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -63,12 +62,12 @@ Store* MainMenuController::store() const {
 }
 
 void MainMenuController::start() {
-    if (Store* s = store()) s->setString("watchvideovalue", "false");
+    saved::write(store(), saved::watchvideovalue, "false");
     instance = this;
     engine().setInstance("MainMenuController", this);
     if (!oneTimereview) {
         activate(oneTimeLanguage, true);
-        if (Store* s = store()) s->setInt("onetimereview", 1);
+        saved::write(store(), saved::onetimereview, 1);
         oneTimereview = true;
     }
     activate(mainMenu, true);
@@ -98,10 +97,11 @@ void MainMenuController::openLock(int index) {
 void MainMenuController::SetLock() {
     Store* s = store();
     if (!s) return;
-    if (s->getInt("UnlockedLevel", 0) == kDays) s->setInt("UnlockedLevel", kDays - 1);
-    // Read again on each pass, as the store is the only truth; never past the twenty days,
+    // A record of exactly 20 (the last day was finished) is kept as the last day's index.
+    if (saved::readAsStored(s, saved::UnlockedLevel) == saved::kDays) saved::write(s, saved::UnlockedLevel, saved::kDays - 1);
+    // Read again on each pass, as the store is the only truth; never past the last day's lock,
     // and day 1 is always open whatever a damaged store says.
-    for (int j = 0; j < kDays && j <= std::max(0, s->getInt("UnlockedLevel", 0)); ++j) openLock(j);
+    for (int j = 0; j < saved::kDays && j <= saved::read(s, saved::UnlockedLevel); ++j) openLock(j);
 }
 
 void MainMenuController::MainmenuPlay() {
@@ -126,7 +126,7 @@ void MainMenuController::LoadOff() {
 }
 
 void MainMenuController::LevelSelect(int index) {
-    if (Store* s = store()) s->setInt("levelNo", index);
+    saved::write(store(), saved::levelNo, index);
     call(&MainMenuController::BtnSound);
     call(&MainMenuController::Levelselectionplay);
 }
@@ -136,7 +136,7 @@ void MainMenuController::Levelselectionplay() {
     activate(loadingPnl, true);
     call(&MainMenuController::BtnSound);
     Store* s = store();
-    if (s && s->getInt("levelNo", 0) < s->getInt("videounlock", 0)) s->setString("watchvideovalue", "false");
+    if (s && saved::read(s, saved::levelNo) < saved::read(s, saved::videounlock)) saved::write(s, saved::watchvideovalue, "false");
 }
 
 void MainMenuController::LevelselectionBack() {
@@ -145,16 +145,16 @@ void MainMenuController::LevelselectionBack() {
     activate(levelSelection, false);
     call(&MainMenuController::BtnSound);
     menu::request(engine(), ads::kShowMrecBanner);
-    if (Store* s = store()) s->setString("watchvideovalue", "false");
+    saved::write(store(), saved::watchvideovalue, "false");
     menu::showInterstitial(engine(), false);
 }
 
 void MainMenuController::WatchVideo(int index) {
     call(&MainMenuController::BtnSound);
     if (Store* s = store()) {
-        s->setInt("videounlock", index);
-        s->setString("watchvideovalue", "true");
-        s->setInt("rewardvideo", 2);  // the reward comes back to this menu
+        saved::write(s, saved::videounlock, index);
+        saved::write(s, saved::watchvideovalue, "true");
+        saved::write(s, saved::rewardvideo, 2);  // the reward comes back to this menu
     }
     menu::request(engine(), ads::kShowRewardedAd);
 }
@@ -164,7 +164,7 @@ void MainMenuController::CompleteMethodUnlockLevel() {
 }
 
 void MainMenuController::AfterVideoLock() {
-    if (Store* s = store()) openLock(s->getInt("videounlock", 0));
+    if (Store* s = store()) openLock(saved::read(s, saved::videounlock));
 }
 
 }  // namespace td

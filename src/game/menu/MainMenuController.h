@@ -22,8 +22,6 @@ class Store;
 
 class MainMenuController : public Component {
 public:
-    static constexpr int kDays = 20;
-
     // --- run-only state ------------------------------------------------------------------
     static inline MainMenuController* instance = nullptr;
     static inline bool oneTimereview = false;  // the language panel was shown this run

@@ -1,6 +1,7 @@
 // The menu's language choice: the saved language applied at each start, the ten language
 // buttons with their marks, and the four labels the menu fills itself.
 #include "game/dialogue/Texts.h"
+#include "game/flow/SavedKeys.h"
 #include "game/menu/MainMenuController.h"
 #include "platform/Registry.h"
 #include "platform/Store.h"
@@ -32,8 +33,7 @@ constexpr MenuLabel kLabels[] = {
 }  // namespace
 
 void MainMenuController::SelectLanguageStart() {
-    Store* s = store();
-    selectLanguage(engine(), s ? s->getInt("languageset", kEnglishIndex) : kEnglishIndex);
+    selectLanguage(engine(), saved::read(store(), saved::languageset));
     call(&MainMenuController::RefreshText);
     call(&MainMenuController::BtnSound);
 }
@@ -43,7 +43,7 @@ void MainMenuController::SelectLanguage(int languageIndex) {
         if (mark) mark->setActive(false);
     activate(select_language.at(languageIndex), true, "select_language");
     selectLanguage(engine(), languageIndex);
-    if (Store* s = store()) s->setInt("languageset", languageIndex);
+    saved::write(store(), saved::languageset, languageIndex);
     call(&MainMenuController::RefreshText);
     call(&MainMenuController::BtnSound);
 }
