@@ -1,82 +1,92 @@
 // Day 9 after the boss's conversation: the player walks to the HR desk, sends the month's
 // data with a button, and the boss names the employee of the month.
-#include "game/level/DayChecks.h"
-#include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
-#include "platform/Registry.h"
+#include "game/level/TeamDays.h"
 
-namespace td {
+namespace td::team_days {
 
 namespace {
 
-constexpr double kClosingFadeAfter = 1.0;
+using Lc = LevelControl;
 
-void ConvoEndLvl9(LevelControl& lc) {
-    lc.placePlayerAt(lc[shared::playerPoslvl4]);
+const EmployeeOfTheMonthDay kDay9 = {
+    .day = 9,
+    .walk = {.opening = "Day9Start",
+             .control = "Level9ConrolActive",
+             .properStart = "Level9ProperStrt",
+             .bossTag = "bosslvl9",
+             .atTheBoss = "bossSittingViewLvl9",
+             .controlAfterTitle = 0.0,
+             .title = hidden("day9start"),
+             .startPanel = hidden("startPanellvl9"),
+             .openingCamera = "camAnimlvl9",
+             .arrow = hidden("arrowlvl9"),
+             .playerStart = shared::playerPoslvl4,
+             .bossView = hidden("bossViewlvl9"),
+             .figureBeforeBoss = hidden("devBossfrontlvl9"),
+             .box = hidden("convoPanellvl9")},
+    .bossTalkEnds = {"level9convo", "Afterone9", "ConvoEndLvl9"},
+    .deskTag = "hrlvl9",
+    .atTheDesk = "Level9HRControl",
+    .sendData = "Level9DataSend",
+    .dataSent = "AfterDataSend",
+    .complete = "Level9Complete",
+    .arrowToDesk = hidden("arrowTohr"),
+    .deskView = hidden("hrSitViewlvl9"),
+    .hrOnChair = hidden("hrOnchairlvl9"),
+    .sendButton = hidden("postbtnhrlvl9"),
+    .sentNotice = hidden("datasendNoti"),
+    .employeeOfTheMonth = hidden("employMnth"),
+};
+
+// The player walks again, from the start marker, with the arrow to the desk.
+void BossTalkEnded(Lc& lc, const EmployeeOfTheMonthDay& d) {
+    lc.placePlayerAt(lc[d.walk.playerStart]);
     lc.walkingControls(true);
-    lc.activate(lc.arrowTohr, true);
-    lc.activate(lc.bossViewlvl9, false);
-    lc.activate(lc.devBossfrontlvl9, false);
-    lc.activate(lc.convoPanellvl9, false);
+    lc.show(d.arrowToDesk, true);
+    lc.show(d.walk.bossView, false);
+    lc.show(d.walk.figureBeforeBoss, false);
+    lc.show(d.walk.box, false);
 }
 
-void Level9HRControl(LevelControl& lc) {
-    lc.activate(lc.hrSitViewlvl9, true);
-    lc.activate(lc.hrOnchairlvl9, true);
+void AtTheDesk(Lc& lc, const EmployeeOfTheMonthDay& d) {
+    lc.show(d.deskView, true);
+    lc.show(d.hrOnChair, true);
     lc.walkingControls(false);
-    lc.activate(lc.postbtnhrlvl9, true);
+    lc.show(d.sendButton, true);
 }
 
-void Level9DataSend(LevelControl& lc) { lc.activate(lc.datasendNoti, true); }
+void SendData(Lc& lc, const EmployeeOfTheMonthDay& d) { lc.show(d.sentNotice, true); }
 
-void AfterDataSend(LevelControl& lc) {
-    lc.activate(lc.postbtnhrlvl9, false);
-    lc.activate(lc.datasendNoti, false);
-    lc.activate(lc.bossViewlvl9, true);
-    lc.activate(lc.hrSitViewlvl9, false);
-    lc.activate(lc.employMnth, true);
+void DataSent(Lc& lc, const EmployeeOfTheMonthDay& d) {
+    lc.show(d.sendButton, false);
+    lc.show(d.sentNotice, false);
+    lc.show(d.walk.bossView, true);
+    lc.show(d.deskView, false);
+    lc.show(d.employeeOfTheMonth, true);
 }
 
-void Level9Complete(LevelControl& lc) {
-    lc.activate(lc.employMnth, false);
-    lc.schedule(&LevelControl::FadeFunctionCG, kClosingFadeAfter);
+void Complete(Lc& lc, const EmployeeOfTheMonthDay& d) {
+    lc.show(d.employeeOfTheMonth, false);
+    lc.schedule(&LevelControl::FadeFunctionCG, kDay9FadeAfter);
 }
 
 }  // namespace
 
-TD_COMPONENT_PART(LevelControl, day9) {
-    using L = LevelControl;
-    cls.field("day9start", &L::day9start)
-        .field("startPanellvl9", &L::startPanellvl9)
-        .field("camAnimlvl9", &L::camAnimlvl9)
-        .field("arrowlvl9", &L::arrowlvl9)
-        .field("bossViewlvl9", &L::bossViewlvl9)
-        .field("devBossfrontlvl9", &L::devBossfrontlvl9)
-        .field("convoPanellvl9", &L::convoPanellvl9)
-        .field("arrowTohr", &L::arrowTohr)
-        .field("hrSitViewlvl9", &L::hrSitViewlvl9)
-        .field("hrOnchairlvl9", &L::hrOnchairlvl9)
-        .field("postbtnhrlvl9", &L::postbtnhrlvl9)
-        .field("datasendNoti", &L::datasendNoti)
-        .field("employMnth", &L::employMnth);
-    cls.step("ConvoEndLvl9", &ConvoEndLvl9)
-        .step("Level9HRControl", &Level9HRControl)
-        .step("Level9DataSend", &Level9DataSend)
-        .step("AfterDataSend", &AfterDataSend)
-        .step("Level9Complete", &Level9Complete);
-}
+}  // namespace td::team_days
 
-TD_DAY_NEEDS(day9, DayNeeds{
-    .day = 9,
-    .bindings = {"day9start", "startPanellvl9", "camAnimlvl9", "arrowlvl9", "playerPoslvl4", "bossViewlvl9",
-                 "devBossfrontlvl9", "convoPanellvl9", "arrowTohr", "hrSitViewlvl9", "hrOnchairlvl9", "postbtnhrlvl9",
-                 "datasendNoti", "employMnth"},
-    .startHidden = {"day9start", "startPanellvl9", "arrowlvl9", "bossViewlvl9", "devBossfrontlvl9", "convoPanellvl9",
-                    "arrowTohr", "hrSitViewlvl9", "hrOnchairlvl9", "postbtnhrlvl9", "datasendNoti", "employMnth"},
-    .zoneTags = {"bosslvl9", "hrlvl9"},
-    .buttonSteps = {"Level9ProperStrt", "Level9DataSend", "AfterDataSend", "Level9Complete"},
-    .endFlags = {"level9convo"},
-    .extra = {},
-});
+namespace td {
+
+TD_COMPONENT_PART(LevelControl, day9) {
+    using namespace team_days;
+    const EmployeeOfTheMonthDay& d = kDay9;
+    const BoxEnd& talk = d.bossTalkEnds;
+    walkToTheBoss(cls, d)
+        .dialogueEnd(talk.flag, talk.boxStep, kBossTalkEndsAfter, talk.step, &BossTalkEnded)
+        .zone(d.deskTag, d.atTheDesk, &AtTheDesk)
+        .button(d.sendData, &SendData)
+        .button(d.dataSent, &DataSent)
+        .button(d.complete, &Complete);
+}
 
 }  // namespace td

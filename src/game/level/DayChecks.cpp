@@ -160,20 +160,31 @@ void checkDirectorBound(const DayCheckContext& cx) {
 
 }  // namespace
 
+namespace {
+
+void requireWalkerDisabled(const DayCheckContext& cx, const GameObject& o, const std::string& binding) {
+    const auto* walker = o.get<WaypointWalker>();
+    if (!walker)
+        cx.report(o, "LevelControl." + binding, "has no waypoint walker, and its day walks it");
+    else if (walker->enabled())
+        cx.report(o, walker->className() + ".enabled", "must be false: the day's script starts the walk");
+}
+
+}  // namespace
+
 void requireWalkersDisabled(const DayCheckContext& cx, const std::vector<std::string>& bindings) {
     const LevelControl& lc = cx.director;
     for (const std::string& name : bindings) {
         const FieldDef* field = lc.componentClass().field(name);
         if (!field || !field->objects) continue;  // the row's bindings report it
-        for (const GameObject* o : field->objects(lc)) {
-            if (!o) continue;
-            const auto* walker = o->get<WaypointWalker>();
-            if (!walker)
-                cx.report(*o, "LevelControl." + name, "has no waypoint walker, and its day walks it");
-            else if (walker->enabled())
-                cx.report(*o, walker->className() + ".enabled", "must be false: the day's script starts the walk");
-        }
+        for (const GameObject* o : field->objects(lc))
+            if (o) requireWalkerDisabled(cx, *o, name);
     }
+}
+
+void requireWalkersDisabled(const DayCheckContext& cx, std::initializer_list<std::reference_wrapper<const Binding>> bindings) {
+    for (const Binding& b : bindings)
+        if (const GameObject* o = cx.director[b].get()) requireWalkerDisabled(cx, *o, b.name());  // unbound: reported with the row
 }
 
 bool addDayNeeds(DayNeeds needs) {

@@ -21,7 +21,6 @@
 #include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
 #include "game/level/OfficeDaysBindings.h"
-#include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -34,7 +33,7 @@ namespace td {
 
 struct FieldDef;
 
-class LevelControl : public Component, public Day1Bindings, public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
+class LevelControl : public Component, public Day1Bindings, public Day3Bindings, public DepartmentBriefingBindings,
                      public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
@@ -63,6 +62,8 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
+    // Day 10's speech, which the speech days' table reads as members (registered by Day10.cpp).
+    Ref<GameObject> day10start, startPanellvl10, camAnimlvl10, camActual10, bossSpeak;
 
     // The bindings the days' rows name, by slot (DayBinding.h). An empty binding of a row
     // (a role the day does not have) reads as an unbound Ref.

@@ -47,12 +47,9 @@ constexpr int kFormsPerDay = 4;
                                     {"hrboss17", "bossSittingView17"},
                                     {"hrboss20", "bossSittingView20"},
                                     {"hrshopping", "Level16Shopping"},
-                                    {"hrlvl9", "Level9HRControl"},
                                     {"cginstruction", "CgInstructionStart"},
                                     {"cgsitting", "CgSittingStart"},
                                     {"devboss", "bossSittingViewDev"},
-                                    {"bosslvl9", "bossSittingViewLvl9"},
-                                    {"devbosslvl8", "bossSittingViewLvl8"},
                                     {"devinstruction", "DevInstructionStart"},
                                     {"devsitting", "DevSittingStart"}})
         playercheck::addZone(tag, step);
