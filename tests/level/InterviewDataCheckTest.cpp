@@ -35,14 +35,22 @@ TEST(InterviewDataCheck, FaultsNameTheObjectAndField) {
          "LevelControl.hrcandidate1walk: takes about"},
         {"a hand-out zone setting another candidate writing", "day4.scene", "writingAnim candid1 }", "writingAnim candid2 }",
          "level4/candid1zone: FormActive.writingAnim: must be candid1, the candidate beside the zone"},
-        {"the desk zone untagged", "day6.scene", "tag hrseatlvl6;", "",
+        {"the desk zone untagged", "day6.scene", "tag hrseatlvl6", "",
          "zones: day 6 waits for a trigger zone tagged \"hrseatlvl6\"; none has it"},
         {"a sheet of another day's material", "day18.scene",
-         "object formSheet18 { pos 0 0 0.9; scale 0.43 0.6 0.002; comp MeshRenderer { shape box; materials [ qaCandidate ]",
-         "object formSheet18 { pos 0 0 0.9; scale 0.43 0.6 0.002; comp MeshRenderer { shape box; materials [ devCandidate ]",
+         "object formSheet18 as formSheet4 { comp MeshRenderer { materials [ qaCandidate ]",
+         "object formSheet18 as formSheet4 { comp MeshRenderer { materials [ devCandidate ]",
          "level18/hrsittingDev18/formSheet18: MeshRenderer.materials: must show the day's sheet material qaCandidate"},
         {"a review step no button calls", "day4.scene", "LevelControl.NextBnCandidateLvl4 }", "LevelControl.Proceedbtn }",
          "buttons: day 4's step NextBnCandidateLvl4 is called by no button"},
+        // Days 6 and 18 are copies of day 4's root: a fault of a difference of theirs.
+        {"a field day 4's object does not set", "day6.scene", "object bossAtDesk6 as bossAtDesk4 { }",
+         "object bossAtDesk6 as bossAtDesk4 { comp MeshRenderer { uvRect 1 1 0 0 } }",
+         "scenes/day6.scene:26: level6/bossAtDesk6: MeshRenderer.uvRect: the original's MeshRenderer sets no uvRect to change"},
+        {"a copy of a copy", "day18.scene", "object level18 as level4 {", "object level18 as level6 {",
+         "scenes/day18.scene:8: level18: 'level6' is part of a copy of 'level4': a copy is kept one level deep"},
+        {"a child day 4's root lacks", "day18.scene", "object bossAtDesk18 as bossAtDesk4 { }",
+         "object bossAtDesk18 as bossAtDesk5 { }", "scenes/day18.scene:26: level18: the original has no child 'bossAtDesk5' to change"},
     };
     for (const Case& c : cases) {
         TempDir dir;
