@@ -34,7 +34,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool hasControlCharacters(const std::string& name) {
+    return std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 bool readFile(const fs::path& path, std::string& out) {
+    // A folder opens like a file and "ends" past any size a string can have.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
     const std::streamoff size = in.tellg();
@@ -284,6 +291,11 @@ void Builder::include(const SceneStatement& st, GameObject* parent) {
         error(st, parent ? parent->path() : "", "", "include \"" + name + "\" must name a file under scenes/");
         return;
     }
+    // The system would read a name only up to a zero byte: another file than the one named.
+    if (hasControlCharacters(name)) {
+        error(st, parent ? parent->path() : "", "", "a file name must not contain control characters (byte 0 included)");
+        return;
+    }
     buildFromFile(name, parent, *st.file, st.line);
 }
 
@@ -332,7 +344,7 @@ GameObject* Builder::object(const SceneStatement& st, GameObject* parent) {
         error(st, parent ? parent->path() : "", "", "object name '" + name + "' must not contain '/'");
         return nullptr;
     }
-    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+    if (hasControlCharacters(name)) {
         error(st, parent ? parent->path() : "", "", "an object name must not contain control characters (byte 0 included)");
         return nullptr;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "platform/SceneBuilder.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"
@@ -122,6 +125,35 @@ TEST(SceneErrors, EachFaultNamesFileLinePathAndField) {
         EXPECT_EQ(e.text().rfind(std::string(c.file) + ":" + std::to_string(c.line) + ": ", 0), 0u) << e.text();
         EXPECT_EQ(w.engine.sceneName(), "Current") << c.fault;
         EXPECT_NE(w.engine.find("Current"), nullptr) << c.fault;
+    }
+}
+
+// What an include names must be a file of scenes/ as written: a folder that is named like a
+// scene, or a name that a zero byte would cut short (to the folder itself), is no scene file.
+TEST(SceneErrors, AnIncludeOfAFolderOrOfANameWithAZeroByteIsRefused) {
+    struct Case {
+        const char* fault;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a folder named like a scene", "object A { }\ninclude \"folder\"\n", "cannot read"},
+        {"a zero byte in the name", std::string("object A { }\ninclude \"") + '\0' + "folder\"\n",
+         "a file name must not contain control characters"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("scenes/Bad.scene", c.text);
+        std::filesystem::create_directories(dir.path() / "scenes" / "folder.scene");
+        EngineConfig config;
+        config.dataDir = dir.str();
+        World w(config);
+        std::vector<SceneError> errors;
+        EXPECT_FALSE(w.engine.loadSceneNow("Bad", &errors)) << c.fault;
+        ASSERT_EQ(errors.size(), 1u) << c.fault;
+        EXPECT_EQ(errors[0].file, "scenes/Bad.scene") << c.fault;
+        EXPECT_EQ(errors[0].line, 2) << c.fault;
+        EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << c.fault << ": " << errors[0].text();
     }
 }
 
