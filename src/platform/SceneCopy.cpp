@@ -30,45 +30,60 @@ public:
     // itself), `name` the name the result takes.
     SceneStatement object(const SceneStatement& original, const SceneStatement& changes, const SceneValue& name,
                           const std::string& path) {
-        std::vector<Slot> slots(original.block.size());
-        std::vector<const SceneStatement*> newProperties;
-        std::vector<SceneStatement> newChildren;
-        for (const SceneStatement& d : changes.block) {
-            if (d.key == "comp") {
-                changeComponent(original, slots, d, path);
-            } else if (d.key == "object") {
-                changeChild(original, slots, d, path);
-            } else if (d.key == "add") {
-                addChild(original, d, path, newChildren);
-            } else if (d.key == "include" || d.key == "material" || d.key == "rows") {
-                fault(d, path, "",
-                      d.key + " is not a difference of a copy (a child it adds is written `add object NAME { ... }`)");
-            } else {
-                changeProperty(original, slots, d, newProperties);
-            }
-        }
+        Changed changed{std::vector<Slot>(original.block.size()), {}, {}};
+        for (const SceneStatement& d : changes.block) apply(original, d, path, changed);
         SceneStatement out;
         out.key = "object";
         out.values = {name};
         out.hasBlock = true;
         out.line = changes.line;
         out.file = changes.file;
-        bool propertiesPlaced = false;
-        const auto placeProperties = [&] {
-            for (const SceneStatement* p : newProperties) out.block.push_back(*p);
-            propertiesPlaced = true;
-        };
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (!propertiesPlaced && isPart(original.block[i])) placeProperties();
-            if (slots[i].removed) continue;
-            out.block.push_back(slots[i].changed ? std::move(*slots[i].changed) : original.block[i]);
-        }
-        if (!propertiesPlaced) placeProperties();
-        for (SceneStatement& child : newChildren) out.block.push_back(std::move(child));
+        out.block = assembled(original, changed);
         return out;
     }
 
 private:
+    // What the differences make of an original's statements.
+    struct Changed {
+        std::vector<Slot> slots;
+        std::vector<const SceneStatement*> newProperties;
+        std::vector<SceneStatement> newChildren;
+    };
+
+    void apply(const SceneStatement& original, const SceneStatement& d, const std::string& path, Changed& changed) {
+        if (d.key == "comp") {
+            changeComponent(original, changed.slots, d, path);
+        } else if (d.key == "object") {
+            changeChild(original, changed.slots, d, path);
+        } else if (d.key == "add") {
+            addChild(original, d, path, changed.newChildren);
+        } else if (d.key == "include" || d.key == "material" || d.key == "rows") {
+            fault(d, path, "",
+                  d.key + " is not a difference of a copy (a child it adds is written `add object NAME { ... }`)");
+        } else {
+            changeProperty(original, changed.slots, d, changed.newProperties);
+        }
+    }
+
+    // The original's statements as changed, new properties before its parts, new children last.
+    static std::vector<SceneStatement> assembled(const SceneStatement& original, Changed& changed) {
+        std::vector<SceneStatement> out;
+        bool propertiesPlaced = false;
+        const auto placeProperties = [&] {
+            for (const SceneStatement* p : changed.newProperties) out.push_back(*p);
+            propertiesPlaced = true;
+        };
+        for (std::size_t i = 0; i < changed.slots.size(); ++i) {
+            if (!propertiesPlaced && isPart(original.block[i])) placeProperties();
+            Slot& slot = changed.slots[i];
+            if (slot.removed) continue;
+            out.push_back(slot.changed ? std::move(*slot.changed) : original.block[i]);
+        }
+        if (!propertiesPlaced) placeProperties();
+        for (SceneStatement& child : changed.newChildren) out.push_back(std::move(child));
+        return out;
+    }
+
     void fault(const SceneStatement& at, const std::string& path, const std::string& field, std::string message) {
         faults_.push_back({&at, path, field, std::move(message)});
     }
