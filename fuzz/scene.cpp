@@ -1,5 +1,6 @@
 // Scene files from arbitrary bytes: parse, build and bind must refuse what is wrong with an
 // error, never crash, hang or leak. Run: build/fuzz/fuzz/td_fuzz_scene -max_total_time=60
+// -dict=fuzz/scene.dict
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,7 +8,33 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "platform/SceneBuilder.h"
+#include "platform/Ui.h"
+
+namespace {
+
+// The engine's own components bind no single object and have no step, as a controller does:
+// this one gives the bindings (the short form, `target` alone, included) something to bind
+// and a button something to call.
+class Binder final : public td::Component {
+public:
+    td::Ref<td::GameObject> target;
+    td::Ref<td::Rect> rect;
+    td::RefList<td::GameObject> targets;
+    void Touch() {}
+    void Count(int) {}
+};
+
+TD_COMPONENT(Binder) {
+    cls.field("target", &Binder::target)
+        .field("rect", &Binder::rect)
+        .field("targets", &Binder::targets)
+        .step("Touch", &Binder::Touch)
+        .step("Count", &Binder::Count);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static td::Engine engine;  // materials are run-wide; one engine keeps the run cheap

@@ -39,8 +39,11 @@ for name in "${targets[@]}"; do
   # The store, texts and settings targets write each input as a file in a fresh directory
   # (the store's synced as the game does): on a memory file system they run several times
   # as fast.
+  # A target's words (fuzz/NAME.dict), when it has them, let the fuzzer write its statements.
+  words=()
+  [ -f "fuzz/$name.dict" ] && words=(-dict="fuzz/$name.dict")
   env TMPDIR="$tmp" "build/fuzz/fuzz/td_fuzz_$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
-    -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$name-" \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$name-" "${words[@]}" \
     "build/fuzz/corpus/$name" "fuzz/seeds/$name" >"$logs/$name.log" 2>&1 &
   pids+=($!)
 done

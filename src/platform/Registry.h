@@ -48,6 +48,9 @@ struct FieldDef {
     std::string expects;  // what the field accepts, for error messages
     std::function<std::string(Component&, const SceneStatement&, BindContext&)> assign;
     std::function<void(Component&)> nameBinding;  // gives a Ref its field name
+    // A binding of one object (or component, or material): a scene may write the field alone
+    // for a binding to the object of its own name.
+    bool bindsOne = false;
     // The scene objects a binding holds (a component binding: its object), for the data
     // checks; empty for fields that bind no objects.
     std::function<std::vector<const GameObject*>(const Component&)> objects;
@@ -166,6 +169,7 @@ public:
             def.nameBinding = [member, fieldName](Component& c) { (static_cast<C&>(c).*member).field = fieldName; };
             if constexpr (bindsObjects<M>())
                 def.objects = [member](const Component& c) { return boundObjects(static_cast<const C&>(c).*member); };
+            def.bindsOne = requires(M m) { m.ptr; };
         }
         cls_.addField(std::move(def));
         return *this;

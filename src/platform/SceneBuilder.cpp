@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/ParsedSceneFiles.h"
+#include "platform/SceneCopy.h"
 #include "platform/SceneSyntax.h"
 #include "platform/audio/VoiceClips.h"
 
@@ -33,7 +34,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool hasControlCharacters(const std::string& name) {
+    return std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 bool readFile(const fs::path& path, std::string& out) {
+    // A folder opens like a file and "ends" past any size a string can have.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
     const std::streamoff size = in.tellg();
@@ -125,15 +133,22 @@ private:
         errors_.push_back({*st.file, st.line, path, field, message});
     }
     void statements(const std::vector<SceneStatement>& list, GameObject* parent);
-    void object(const SceneStatement& st, GameObject* parent);
+    GameObject* object(const SceneStatement& st, GameObject* parent);
+    void copy(const SceneStatement& st, GameObject* parent);
+    // Why `original`, built from `from`, cannot be copied into `parent`; "" when it can.
+    std::string whyNotCopied(const GameObject& original, const SceneStatement* from, const GameObject* parent) const;
+    const SceneStatement* statementOf(const GameObject& obj) const;
     void objectProperty(const SceneStatement& st, GameObject& obj);
     void material(const SceneStatement& st);
     void include(const SceneStatement& st, GameObject* parent);
     // "" when `file`, its links followed, lies under the data's scenes/; else where it leads.
     std::string outsideScenes(const fs::path& file) const;
+    void checkCopiesByName();
     void rows(const SceneStatement& st);
     void resolveRows();
     void indexObject(GameObject& obj);
+    // `field` alone as `field field`: a binding to the object named like the field.
+    const SceneStatement& shortFormOf(const SceneStatement& field);
 
     Engine& engine_;
     std::vector<SceneError>& errors_;
@@ -152,6 +167,15 @@ private:
     std::vector<const SceneStatement*> pendingRows_;
     std::unordered_set<const Component*> withRows_;  // components that some file's rows add to
     const SceneStatement* currentStatement_ = nullptr;
+    // The statement each object was built from, for a copy of it; in the order built.
+    std::vector<std::pair<const GameObject*, const SceneStatement*>> builtFrom_;
+    // The long forms of the copies, kept for the build like the files' statements.
+    std::vector<std::unique_ptr<const SceneStatement>> copies_;
+    std::unordered_map<const GameObject*, const GameObject*> originalOf_;  // of each copy
+    // Copies that name their original by a name alone, which must still be unique when the
+    // whole scene is built, as a reference's must.
+    std::vector<std::pair<const SceneStatement*, std::string>> copiesByName_;
+    SceneStatement shortForm_;  // `field` alone, read as `field field`
     std::unique_ptr<AudioFolder> audio_;  // listed at the first clip a build checks
 };
 
@@ -267,6 +291,11 @@ void Builder::include(const SceneStatement& st, GameObject* parent) {
         error(st, parent ? parent->path() : "", "", "include \"" + name + "\" must name a file under scenes/");
         return;
     }
+    // The system would read a name only up to a zero byte: another file than the one named.
+    if (hasControlCharacters(name)) {
+        error(st, parent ? parent->path() : "", "", "a file name must not contain control characters (byte 0 included)");
+        return;
+    }
     buildFromFile(name, parent, *st.file, st.line);
 }
 
@@ -301,19 +330,23 @@ void Builder::material(const SceneStatement& st) {
     }
 }
 
-void Builder::object(const SceneStatement& st, GameObject* parent) {
+GameObject* Builder::object(const SceneStatement& st, GameObject* parent) {
+    if (copiedFrom(st)) {
+        copy(st, parent);
+        return nullptr;
+    }
     if (st.values.size() != 1 || !st.values[0].isText()) {
-        error(st, parent ? parent->path() : "", "", "object takes one name");
-        return;
+        error(st, parent ? parent->path() : "", "", "object takes one name, or NAME as ORIGINAL");
+        return nullptr;
     }
     const std::string& name = st.values[0].text;
     if (name.find('/') != std::string::npos) {
         error(st, parent ? parent->path() : "", "", "object name '" + name + "' must not contain '/'");
-        return;
+        return nullptr;
     }
-    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+    if (hasControlCharacters(name)) {
         error(st, parent ? parent->path() : "", "", "an object name must not contain control characters (byte 0 included)");
-        return;
+        return nullptr;
     }
     auto owned = std::make_unique<GameObject>(engine_, name);
     GameObject* obj = owned.get();
@@ -322,7 +355,52 @@ void Builder::object(const SceneStatement& st, GameObject* parent) {
     else
         roots_.push_back(std::move(owned));
     indexObject(*obj);
+    builtFrom_.emplace_back(obj, &st);
     statements(st.block, obj);
+    return obj;
+}
+
+// `object NAME as ORIGINAL { differences }`: built from its long form (SceneCopy.h).
+void Builder::copy(const SceneStatement& st, GameObject* parent) {
+    const std::string path = (parent ? parent->path() + "/" : "") + st.values[0].text;
+    std::string e;
+    const GameObject* original = findObject(st.values[2], e);
+    if (!original) {
+        error(st, path, "", (e.empty() ? "a copy needs an original" : e) + " (a copy's original is an object built before it)");
+        return;
+    }
+    const SceneStatement* from = statementOf(*original);
+    if (const std::string why = whyNotCopied(*original, from, parent); !why.empty()) {
+        error(st, path, "", why);
+        return;
+    }
+    if (st.values[2].text.find('/') == std::string::npos) copiesByName_.emplace_back(&st, path);
+    std::vector<CopyFault> faults;
+    copies_.push_back(std::make_unique<const SceneStatement>(expandCopy(*from, st, path, faults)));
+    for (const CopyFault& f : faults) error(*f.at, f.path, f.field, f.message);
+    // Built even with faults of its differences: the check lists every fault at once.
+    if (GameObject* made = object(*copies_.back(), parent)) originalOf_.emplace(made, original);
+}
+
+std::string Builder::whyNotCopied(const GameObject& original, const SceneStatement* from, const GameObject* parent) const {
+    for (const GameObject* at = &original; at; at = at->parent())
+        if (const auto it = originalOf_.find(at); it != originalOf_.end())
+            return "'" + original.path() + "' is part of a copy of '" + it->second->path() +
+                   "': a copy is kept one level deep, so copy '" + it->second->path() + "' instead";
+    for (const GameObject* at = parent; at; at = at->parent())
+        if (at == &original) return "a copy cannot lie inside its original '" + original.path() + "'";
+    if (!from) return "'" + original.path() + "' was not built from this scene's files";
+    if (const SceneStatement* inner = copyWithin(*from))
+        return "'" + original.path() + "' holds a copy (at " + *inner->file + ":" + std::to_string(inner->line) +
+               "): a copy is kept one level deep";
+    return "";
+}
+
+const SceneStatement* Builder::statementOf(const GameObject& obj) const {
+    // From the last built: an original is most often just before its copies.
+    for (auto it = builtFrom_.rbegin(); it != builtFrom_.rend(); ++it)
+        if (it->first == &obj) return it->second;
+    return nullptr;
 }
 
 void Builder::indexObject(GameObject& obj) {
@@ -378,6 +456,8 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
         } else {
             pending_.push_back({&obj.initComponent(*cls), &st, &obj});
         }
+    } else if (st.key == "add") {
+        e = "add is a difference of a copy (object NAME as ORIGINAL { add object ... })";
     } else {
         e = "unknown object property '" + st.key + "'";
     }
@@ -415,7 +495,18 @@ void Builder::resolveRows() {
     }
 }
 
+void Builder::checkCopiesByName() {
+    for (const auto& [st, path] : copiesByName_) {
+        const std::string& name = st->values[2].text;
+        const auto it = byName_.find(name);
+        if (const int count = it == byName_.end() ? 0 : it->second.count; count > 1)
+            error(*st, path, "", "the original's name '" + name + "' is not unique (" + std::to_string(count) +
+                                     " objects): use a path");
+    }
+}
+
 void Builder::bindAll() {
+    checkCopiesByName();
     resolveRows();
     // Which block set each field: a field that a component's block and a file's rows both
     // set is a fault, not a silent override. (Within one block a field may repeat: a
@@ -457,11 +548,24 @@ void Builder::bindAll() {
                 fault("a field takes values, not a block");
                 continue;
             }
-            const std::string e = def->assign(*p.component, fieldSt, *this);
+            const bool shortForm = fieldSt.values.empty() && def->bindsOne;
+            const std::string e = def->assign(*p.component, shortForm ? shortFormOf(fieldSt) : fieldSt, *this);
             if (!e.empty()) fault(e + " (expects " + def->expects + ")");
         }
     }
     currentStatement_ = nullptr;
+}
+
+const SceneStatement& Builder::shortFormOf(const SceneStatement& field) {
+    shortForm_.key = field.key;
+    shortForm_.line = field.line;
+    shortForm_.file = field.file;
+    shortForm_.values.resize(1);
+    SceneValue& name = shortForm_.values[0];
+    name.kind = SceneValue::Kind::Word;
+    name.text = field.key;
+    name.line = field.line;
+    return shortForm_;
 }
 
 GameObject* Builder::findObject(const SceneValue& value, std::string& error) {

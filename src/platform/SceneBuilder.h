@@ -9,13 +9,16 @@
 //       comp LevelControl {
 //         pausepanel Canvas/pausepanel      # a path from the roots ...
 //         lvlTxt lvlTxt                     # ... or a name unique in the scene
+//         bossCam                           # a binding alone: the object of its name
 //         levels [ level1 level2 ]
 //       }
 //     }
 //     object Canvas { comp Canvas { }  object pausepanel { active false } }
+//     object Menu as Canvas { object pausepanel { active true } }   # a copy (SceneCopy.h)
 //
 // Object statements: tag, layer, active, pos x y z, rot x y z (Euler degrees), scale x y z,
-// comp NAME { fields }, object NAME { ... }, include "file".
+// comp NAME { fields }, object NAME { ... }, object NAME as ORIGINAL { differences },
+// include "file".
 #include <memory>
 #include <string>
 #include <vector>

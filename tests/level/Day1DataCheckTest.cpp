@@ -33,7 +33,7 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
          "LevelControl.deptCam: has 4 entries, day 1 needs 5"},
         {"the seat zone untagged", "day1.scene", "tag bossseat;", "",
          "zones: day 1 waits for a trigger zone tagged \"bossseat\"; none has it"},
-        {"a binding under another day's root", "day1.scene", "  skipBtn skipBtn\n", "  skipBtn level2\n",
+        {"a binding under another day's root", "day1.scene", "  skipBtn\n", "  skipBtn level2\n",
          "level2: LevelControl.skipBtn: lies under level2, but day 1 uses it"},
         {"a panel shown from the start", "day1.scene", "object congratulation {\n      active false", "object congratulation {",
          "level1/day1Canvas/congratulation: LevelControl.congratulation: must start hidden (active false)"},

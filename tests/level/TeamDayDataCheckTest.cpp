@@ -10,7 +10,7 @@ namespace {
 
 TEST(TeamDayDataCheck, FaultsFoundThroughTheRowsNameTheObjectAndField) {
     const SceneFault cases[] = {
-        {"a newcomer of day 8's row left unbound", "day8.scene", "  introcandid3 introcandid3\n", "",
+        {"a newcomer of day 8's row left unbound", "day8.scene", "  introcandid3\n", "",
          "LevelControl.introcandid3: is not bound, and day 8 uses it"},
         {"the HR manager walking aside before the script says so", "day8.scene", "enabled false; WayPoints hrAsidePath",
          "WayPoints hrAsidePath", "level8/devBossfrontlvl8: FlyingAiGeneric.enabled: must be false: the day's script starts the walk"},
@@ -22,9 +22,9 @@ TEST(TeamDayDataCheck, FaultsFoundThroughTheRowsNameTheObjectAndField) {
          "zones: day 9 waits for a trigger zone tagged \"hrlvl9\"; none has it"},
         {"the send button calling the next step", "day9.scene", "LevelControl.Level9DataSend }", "LevelControl.AfterDataSend }",
          "buttons: day 9's step Level9DataSend is called by no button"},
-        {"one who applauds left unbound", "day10.scene", "  lillylvl10 lillylvl10\n", "",
+        {"one who applauds left unbound", "day10.scene", "  lillylvl10\n", "",
          "LevelControl.lillylvl10: is not bound, and day 10 uses it"},
-        {"the speech's camera left unbound", "day10.scene", "  camActual10 camActual10\n", "",
+        {"the speech's camera left unbound", "day10.scene", "  camActual10\n", "",
          "LevelControl.camActual10: is not bound, and day 10 uses it"},
         {"a speech too short to reach the applause", "day10.scene", "secondtxt true; totalIndex 7", "secondtxt true; totalIndex 5",
          "TextTyperGeneric.totalIndex: the speech needs at least 6 follow-up lines"},

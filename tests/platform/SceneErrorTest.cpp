@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "platform/SceneBuilder.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"
@@ -54,6 +57,45 @@ TEST(SceneErrors, EachFaultNamesFileLinePathAndField) {
         {"string not closed", "object A {\n  comp Probe { label \"oops }\n}\n", "scenes/Bad.scene", 2, "", "", "string not closed"},
         {"list not closed", "object A {\n  comp Probe { buddy [ a b\n}\n", "scenes/Bad.scene", 3, "", "", "braces are not allowed"},
         {"nesting too deep", nullptr, "scenes/Bad.scene", 1, "", "", "nested deeper than"},
+        // Copies (`object NAME as ORIGINAL { differences }`) and the short form of a binding.
+        {"a field the original does not set", "object A { comp Probe { label x } }\nobject B as A {\n  comp Probe {\n    buddy A\n  }\n}\n", "scenes/Bad.scene",
+         4, "B", "Probe.buddy", "the original's Probe sets no buddy to change"},
+        {"a field no component has", "object A { comp Probe { label x } }\nobject B as A { comp Probe { nope 1 } }\n", "scenes/Bad.scene", 2, "B",
+         "Probe.nope", "sets no nope to change"},
+        {"a field of a changed child", "object A { object k { comp Probe { } } }\nobject B as A {\n  object m as k { comp Probe { label y } }\n}\n", "scenes/Bad.scene",
+         3, "B/m", "Probe.label", "sets no label to change"},
+        {"a component the original lacks", "object A { comp Probe { } }\nobject B as A {\n  comp Rect { anchorMin 0 0 }\n}\n", "scenes/Bad.scene", 3, "B", "",
+         "the original has no component Rect to change"},
+        {"a component the original has twice", "object A {\n  comp Probe { label a }\n  comp Probe { label b }\n}\nobject B as A { comp Probe { label c } }\n", "scenes/Bad.scene",
+         5, "B", "", "the original has 2 of component Probe"},
+        {"an unknown original", "object A { }\nobject B as Ghost { }\n", "scenes/Bad.scene", 2, "B", "", "no object named 'Ghost'"},
+        {"an original that comes later", "object B as A { }\nobject A { }\n", "scenes/Bad.scene", 1, "B", "", "a copy's original is an object built before it"},
+        {"a copy of a copy", "object A { }\nobject B as A { }\nobject C as B { }\n", "scenes/Bad.scene", 3, "C", "",
+         "'B' is part of a copy of 'A': a copy is kept one level deep"},
+        {"a copy of a part of a copy", "object A { object k { } }\nobject B as A { }\nobject C as B/k { }\n", "scenes/Bad.scene", 3, "C", "",
+         "'B/k' is part of a copy of 'A'"},
+        {"an original that holds a copy", "object X { }\nobject A {\n  object k as X { }\n}\nobject C as A { }\n", "scenes/Bad.scene", 5, "C", "",
+         "'A' holds a copy (at scenes/Bad.scene:3)"},
+        {"a copy inside its original", "object A {\n  object B as A { }\n}\n", "scenes/Bad.scene", 2, "A/B", "", "a copy cannot lie inside its original 'A'"},
+        {"a child the original lacks", "object A { object k { } }\nobject B as A {\n  object q { active false }\n}\n", "scenes/Bad.scene", 3, "B", "",
+         "the original has no child 'q' to change"},
+        {"a child renamed from one the original lacks", "object A { object k { } }\nobject B as A {\n  object m as q { }\n}\n", "scenes/Bad.scene", 3, "B", "",
+         "no child 'q'"},
+        {"a child changed twice", "object A { object k { } }\nobject B as A {\n  object k { }\n  object m as k { }\n}\n", "scenes/Bad.scene", 4, "B", "",
+         "child 'k' is changed twice (first at line 3)"},
+        {"a child added that the original has", "object A { object k { } }\nobject B as A {\n  add object k { }\n}\n", "scenes/Bad.scene", 3, "B", "",
+         "the original has a child 'k' already"},
+        {"add without an object", "object A { }\nobject B as A {\n  add k { }\n}\n", "scenes/Bad.scene", 3, "B", "", "add takes: object NAME"},
+        {"add outside a copy", "object A {\n  add object k { }\n}\n", "scenes/Bad.scene", 2, "A", "", "add is a difference of a copy"},
+        {"an include among the differences", "object A { }\nobject B as A {\n  include \"x\"\n}\n", "scenes/Bad.scene", 3, "B", "",
+         "include is not a difference of a copy"},
+        {"a copy's name taken later by another object", "object A { }\nobject B as A { }\nobject Z { object A { } }\n", "scenes/Bad.scene", 2, "B",
+         "", "the original's name 'A' is not unique (2 objects): use a path"},
+        {"a malformed copy", "object A { }\nobject B as A extra { }\n", "scenes/Bad.scene", 2, "", "", "object takes one name, or NAME as ORIGINAL"},
+        {"a field alone that is no binding", "object A {\n  comp Probe {\n    label\n  }\n}\n", "scenes/Bad.scene", 3, "A", "Probe.label",
+         "expected one value, found 0"},
+        {"a binding alone with no object of its name", "object A {\n  comp Probe { buddy }\n}\n", "scenes/Bad.scene", 2, "A", "Probe.buddy",
+         "no object named 'buddy' in the scene"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -83,6 +125,35 @@ TEST(SceneErrors, EachFaultNamesFileLinePathAndField) {
         EXPECT_EQ(e.text().rfind(std::string(c.file) + ":" + std::to_string(c.line) + ": ", 0), 0u) << e.text();
         EXPECT_EQ(w.engine.sceneName(), "Current") << c.fault;
         EXPECT_NE(w.engine.find("Current"), nullptr) << c.fault;
+    }
+}
+
+// What an include names must be a file of scenes/ as written: a folder that is named like a
+// scene, or a name that a zero byte would cut short (to the folder itself), is no scene file.
+TEST(SceneErrors, AnIncludeOfAFolderOrOfANameWithAZeroByteIsRefused) {
+    struct Case {
+        const char* fault;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a folder named like a scene", "object A { }\ninclude \"folder\"\n", "cannot read"},
+        {"a zero byte in the name", std::string("object A { }\ninclude \"") + '\0' + "folder\"\n",
+         "a file name must not contain control characters"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("scenes/Bad.scene", c.text);
+        std::filesystem::create_directories(dir.path() / "scenes" / "folder.scene");
+        EngineConfig config;
+        config.dataDir = dir.str();
+        World w(config);
+        std::vector<SceneError> errors;
+        EXPECT_FALSE(w.engine.loadSceneNow("Bad", &errors)) << c.fault;
+        ASSERT_EQ(errors.size(), 1u) << c.fault;
+        EXPECT_EQ(errors[0].file, "scenes/Bad.scene") << c.fault;
+        EXPECT_EQ(errors[0].line, 2) << c.fault;
+        EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << c.fault << ": " << errors[0].text();
     }
 }
 

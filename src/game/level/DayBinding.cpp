@@ -45,6 +45,7 @@ void registerField(const char* name, std::size_t slot) {
     FieldDef def;
     def.name = name;
     def.expects = FieldCodec<Ref<T>>::expects();
+    def.bindsOne = true;  // the scene may name the object alone when it is named like the field
     def.assign = [slot](Component& c, const SceneStatement& st, BindContext& ctx) {
         return FieldCodec<Ref<T>>::assign(refIn<T>(c, slot), st, ctx);
     };
