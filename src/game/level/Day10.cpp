@@ -6,6 +6,7 @@
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Registry.h"
 
 namespace td {
@@ -29,12 +30,7 @@ void ClappingStart(LevelControl& lc) {
 
 TD_COMPONENT_PART(LevelControl, day10) {
     using L = LevelControl;
-    cls.field("day10start", &L::day10start)
-        .field("startPanellvl10", &L::startPanellvl10)
-        .field("camAnimlvl10", &L::camAnimlvl10)
-        .field("camActual10", &L::camActual10)
-        .field("bossSpeak", &L::bossSpeak)
-        .field("freyalvl10", &L::freyalvl10)
+    cls.field("freyalvl10", &L::freyalvl10)
         .field("jacklvl10", &L::jacklvl10)
         .field("lillylvl10", &L::lillylvl10)
         .field("harrylvl10", &L::harrylvl10);
@@ -44,26 +40,28 @@ TD_COMPONENT_PART(LevelControl, day10) {
 // The applause comes when the speech queues its sixth follow-up line: a shorter speech has none.
 static void requireApplause(const DayCheckContext& cx) {
     const LevelControl& lc = cx.director;
-    if (!lc.bossSpeak) return;
-    const auto* box = lc.bossSpeak->get<TextTyperGeneric>();
+    const Ref<GameObject>& speech = lc[shared::bossSpeak];
+    if (!speech) return;
+    const auto* box = speech->get<TextTyperGeneric>();
     if (!box) {
-        cx.report(lc.object(), "LevelControl.bossSpeak", "has no TextTyperGeneric");
+        cx.report(lc.object(), std::string("LevelControl.") + shared::bossSpeak.name(), "has no TextTyperGeneric");
         return;
     }
     if (!box->secondtxt || box->totalIndex < TextTyperGeneric::kClappingFollowUp)
-        cx.report(*lc.bossSpeak, "TextTyperGeneric.totalIndex",
+        cx.report(*speech, "TextTyperGeneric.totalIndex",
                   "the speech needs at least " + std::to_string(TextTyperGeneric::kClappingFollowUp) +
                       " follow-up lines, or nobody stands up and nobody applauds");
 }
 
+// The speech itself (its title, panel, cameras, box and end) is day 10's row of the speech
+// days (Speeches.cpp).
 TD_DAY_NEEDS(day10, DayNeeds{
     .day = 10,
-    .bindings = {"day10start", "startPanellvl10", "camAnimlvl10", "camActual10", "bossSpeak", "freyalvl10", "jacklvl10",
-                 "lillylvl10", "harrylvl10"},
-    .startHidden = {"day10start", "startPanellvl10", "camActual10", "bossSpeak"},
+    .bindings = {"freyalvl10", "jacklvl10", "lillylvl10", "harrylvl10"},
+    .startHidden = {},
     .zoneTags = {},
-    .buttonSteps = {"Level10Start"},
-    .endFlags = {"level10convo"},
+    .buttonSteps = {},
+    .endFlags = {},
     .extra = requireApplause,
 });
 

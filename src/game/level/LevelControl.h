@@ -18,9 +18,7 @@
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1Bindings.h"
 #include "game/level/DayBinding.h"
-#include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
-#include "game/level/OfficeDaysBindings.h"
 #include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -34,8 +32,7 @@ namespace td {
 
 struct FieldDef;
 
-class LevelControl : public Component, public Day1Bindings, public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
-                     public OfficeDaysBindings {
+class LevelControl : public Component, public Day1Bindings, public DepartmentBriefingBindings, public TeamDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -63,6 +60,9 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
+    // Day 20's seat at the HR desk, which no step of the day reaches: the scene leaves both
+    // unbound, so they are no binding of the day's row.
+    Ref<GameObject> hrOnchair20, postbtnhr20;
 
     // The bindings the days' rows name, by slot (DayBinding.h). An empty binding of a row
     // (a role the day does not have) reads as an unbound Ref.

@@ -17,8 +17,7 @@ struct TeamDaysBindings {
     // Day 9: the walk to the boss, the HR desk, the data sent and the employee of the month.
     Ref<GameObject> day9start, startPanellvl9, camAnimlvl9, arrowlvl9, bossViewlvl9, devBossfrontlvl9, convoPanellvl9;
     Ref<GameObject> arrowTohr, hrSitViewlvl9, hrOnchairlvl9, postbtnhrlvl9, datasendNoti, employMnth;
-    // Day 10: the boss's speech to the staff.
-    Ref<GameObject> day10start, startPanellvl10, camAnimlvl10, camActual10, bossSpeak;
+    // Day 10: the staff who applaud the boss's speech (a row of the speech days).
     Ref<GameObject> freyalvl10, jacklvl10, lillylvl10, harrylvl10;
     // Day 11: Jack's visit to the HR desk.
     Ref<GameObject> day11start, day11completed, hrCam11, cutCam11, orignalJack, walkingJack, level11Chat,
