@@ -67,7 +67,7 @@ TEST(Day3, TheCompletionShowsTheCardOfTheDayThatPosted) {
         // A day that opens with a title of its own takes it down first.
         for (int frame = 0; frame < 600 && w.live("bgTxt"); ++frame) w.frames(1);
         ASSERT_NE(LevelControl::instance, nullptr);
-        LevelControl::instance->call(&day3::Day3Completed);
+        LevelControl::instance->invoke(day3::kPostingDone);
         const double done = first(w.stepTimes("Day3Completed"));
         for (const char* card : {"day3txt", "day13completed", "day1txt"})
             EXPECT_EQ(w.live(card), c.card && std::string(card) == c.card) << card << " on level index " << c.levelNo;

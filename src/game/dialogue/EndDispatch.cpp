@@ -12,20 +12,10 @@ namespace {
 // tested.
 [[maybe_unused]] const bool kOlderEnds = [] {
     for (const TextTyperGeneric::EndRow& row : std::initializer_list<TextTyperGeneric::EndRow>{
-             {"level3convo", "Level3Chat", 1.5, "Level3ConrolActive"},
              {"level5convo", "Afterone", 1.0, "Level5ConrolActiveAfterBoss"},
              {"level7convo", "Afterone7", 1.0, "Level7ConrolActiveAfterBoss"},
-             {"level10convo", "Afterone10", 2.0, "ConvoEndLvl10"},
-             {"level15convo", "Afterone15", 2.0, "ConvoEndLvl15"},
-             {"level19convo", "Afterone19", 2.0, "ConvoEndLvl19"},
-             {"level20convo", "Afterone20", 2.0, "Level20ConrolActiveAfterBoss"},
-             {"level20Endconvo", "Afterone20End", 2.0, "ConvoEndLvl20"},
-             {"level16convo", "Afterone16", 2.0, "Level16ConrolActiveAfterBoss"},
-             {"level17convo", "Afterone17", 2.0, "Level17ConrolActiveAfterBoss"},
              {"cgLvl5", "Afterone1", 1.0, "CgInstructionEnd"},
              {"devLvl7", "DevAfterone7", 1.0, "DevInstructionEnd"},
-             {"hrLvl12", "HrLvl12End", 1.0, "ConvoEndLvl12"},
-             {"level13convo", "Level13Chat", 1.5, "Level13ConrolEnd"},
          })
         TextTyperGeneric::addEndRow(row);
     return true;

@@ -4,6 +4,7 @@
 
 #include "game/dialogue/TextTyper1.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "game/level/TourTiming.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -146,10 +147,10 @@ void Level1ConrolDisActive(LevelControl& lc) {
     lc.schedule(&BackView, kBackViewAfter);
 }
 
-void PostAdButton(LevelControl& lc) { lc.activate(lc.adsPosted, true); }
+void PostAdButton(LevelControl& lc) { lc.show(shared::adsPosted, true); }
 
 void Day1Completed(LevelControl& lc) {
-    lc.activate(lc.adsPosted, false);
+    lc.show(shared::adsPosted, false);
     lc.activate(lc.postbtn, false);
     lc.activate(lc.day1txt, true);
     lc.activate(lc.bgTxt, true);
@@ -220,7 +221,6 @@ TD_COMPONENT_PART(LevelControl, day1) {
         .field("bossbackView", &L::bossbackView)
         .field("bossOnchair", &L::bossOnchair)
         .field("postbtn", &L::postbtn)
-        .field("adsPosted", &L::adsPosted)
         .field("indexchat", &L::indexchat)
         .field("camIndex", &L::camIndex)
         .field("camIndex1", &L::camIndex1)

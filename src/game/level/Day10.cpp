@@ -4,32 +4,8 @@
 #include <string>
 
 #include "game/dialogue/TextTyperGeneric.h"
+#include "game/level/SharedBindings.h"
 #include "game/level/TeamDays.h"
-
-namespace td {
-
-// The speech's own bindings, which the speech days' table reads as members of the director,
-// and what the speech asks of day 10's scene: its start panel's button and its box's end.
-TD_DAY_NEEDS(day10Speech, DayNeeds{
-    .day = 10,
-    .bindings = {"day10start", "startPanellvl10", "camAnimlvl10", "camActual10", "bossSpeak"},
-    .startHidden = {"day10start", "startPanellvl10", "camActual10", "bossSpeak"},
-    .zoneTags = {},
-    .buttonSteps = {"Level10Start"},
-    .endFlags = {"level10convo"},
-    .extra = {},
-});
-
-TD_COMPONENT_PART(LevelControl, day10Speech) {
-    using L = LevelControl;
-    cls.field("day10start", &L::day10start)
-        .field("startPanellvl10", &L::startPanellvl10)
-        .field("camAnimlvl10", &L::camAnimlvl10)
-        .field("camActual10", &L::camActual10)
-        .field("bossSpeak", &L::bossSpeak);
-}
-
-}  // namespace td
 
 namespace td::team_days {
 
@@ -59,11 +35,11 @@ void StandsUp(Lc& lc, const ApplauseDay& d) {
 // The applause comes when the speech queues its sixth follow-up line: a shorter speech has none.
 void checkApplauseDay(const DayCheckContext& cx, const ApplauseDay& /*d*/) {
     const LevelControl& lc = cx.director;
-    const Ref<GameObject>& speech = lc.bossSpeak;
+    const Ref<GameObject>& speech = lc[shared::bossSpeak];
     if (!speech) return;
     const auto* box = speech->get<TextTyperGeneric>();
     if (!box) {
-        cx.report(lc.object(), "LevelControl.bossSpeak", "has no TextTyperGeneric");
+        cx.report(lc.object(), std::string("LevelControl.") + shared::bossSpeak.name(), "has no TextTyperGeneric");
         return;
     }
     if (!box->secondtxt || box->totalIndex < TextTyperGeneric::kClappingFollowUp)

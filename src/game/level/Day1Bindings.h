@@ -24,7 +24,7 @@ struct Day1Bindings {
     RefList<GameObject> pathsall;
     Ref<GameObject> talkDialogSeperate, secondtxtType, skipBtn, congratulation, level1data, bosstrigger;
     Ref<GameObject> door1, door2, door3;
-    Ref<GameObject> bossSitView, bossbackView, bossOnchair, postbtn, adsPosted;
+    Ref<GameObject> bossSitView, bossbackView, bossOnchair, postbtn;  // the posted-ads panel: shared::adsPosted
 
     // Run-time counters, 0 / false when the day starts.
     int indexchat = 0;   // opening line counter; every dialogue line start advances it

@@ -1,82 +1,142 @@
 // Day 3: HR's first day at her own desk. She walks in through the entrance and sits down,
 // the boss talks to her, then the player walks to the HR desk and posts the job ads. The
 // post flow (the post button, the posted-ads panel and its completion) is shared with the
-// days that post again later.
+// days that post again later (Day3.h).
 #include "game/level/Day3.h"
 
 #include "game/level/DayChecks.h"
+#include "game/level/DayScript.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
 
 namespace td::day3 {
 
 namespace {
-constexpr double kTitleSeconds = 3.0;        // the day's title card
-constexpr double kEntranceSeconds = 6.0;     // HR walking in under the entrance camera
-constexpr double kWalkToSeatSeconds = 4.0;   // HR reaches her seat before the seated figure
-constexpr double kSeatedBeforeTalk = 2.0;    // then the boss begins
 
-Routine opening(LevelControl& lc) {
+using Lc = LevelControl;
+
+constexpr double kTitleSeconds = 3.0;       // the day's title card
+constexpr double kEntranceSeconds = 6.0;    // HR walking in under the entrance camera
+constexpr double kWalkToSeatSeconds = 4.0;  // HR reaches her seat before the seated figure
+constexpr double kSeatedBeforeTalk = 2.0;   // then the boss begins
+
+struct Day3 {
+    DayNumber day;
+    // Steps.
+    const char* opening;           // waiting routine, from the day's setup
+    const char* instructionDone;   // the instruction panel's button
+    const char* hrSitsDown;        // waiting routine
+    const char* afterTalk;         // the boss's box's end
+    const char* talkFlag;          // that box's end flag, its own step and delay
+    const char* talkBoxStep;
+    double talkEndDelay;
+    // Bindings: the opening, HR walking in and the talk.
+    Binding title, hrWalking, entranceCam, bossCam, instructionPanel, pathToSeat, hrSeated, convoPanel, boss;
+    // The walk to the desk.
+    Binding startMarker, deskZone;
+    HrDesk desk;
+    Binding postButtonTakenDown;  // by the completion (the scene binds the desk's post button)
+    Binding card;                 // the completion's card on day 3
+};
+
+const Day3 kDay3 = {
+    .day = 3,
+    .opening = "Day3Start",
+    .instructionDone = "InstructionPanelBtn",
+    .hrSitsDown = "HrSitting",
+    .afterTalk = "Level3ConrolActive",
+    .talkFlag = "level3convo",
+    .talkBoxStep = "Level3Chat",
+    .talkEndDelay = 1.5,
+    .title = hidden("day3start"),
+    .hrWalking = "hrlvl3start",
+    .entranceCam = hidden("camenterance"),
+    .bossCam = hidden("camBoss"),
+    .instructionPanel = hidden("hrStart"),
+    .pathToSeat = "pathSecond",
+    .hrSeated = hidden("lvl3sittHr"),
+    .convoPanel = hidden("convoPanel"),
+    .boss = "bossAnimlvl3",
+    .startMarker = "playerPoslvl3",
+    .deskZone = hidden("basicZonelvl3"),
+    .desk = {.zone = "hrseat",
+             .sitDown = "Level3ConrolDisActive",
+             .view = hidden(shared::hrSitView),
+             .onChair = hidden("hrOnchair"),
+             .postButton = hidden(shared::postbtnhr),
+             .postedAds = hidden(shared::adsPosted)},
+    .postButtonTakenDown = "postbtnlvl3",
+    .card = hidden("day3txt"),
+};
+
+Routine opening(Lc& lc, const Day3& d) {
     co_await waitGame(0.0);
-    lc.showCaption(lc.day3start);
+    lc.showCaption(lc[d.title]);
     co_await waitGame(kTitleSeconds);
-    lc.activate(lc.day3start, false);
+    lc.show(d.title, false);
     lc.activate(lc.bgTxt, false);
-    lc.walkOn(lc.hrlvl3start);
-    lc.animBool(lc.hrlvl3start, "walk", true);
-    lc.activate(lc.camenterance, true);
+    lc.walkOn(lc[d.hrWalking]);
+    lc.animBool(lc[d.hrWalking], "walk", true);
+    lc.show(d.entranceCam, true);
     co_await waitGame(kEntranceSeconds);
-    lc.activate(lc.camenterance, false);
-    lc.activate(lc.camBoss, true);
-    lc.activate(lc.hrStart, true);
-    lc.activate(lc.day3start, false);
+    lc.show(d.entranceCam, false);
+    lc.show(d.bossCam, true);
+    lc.show(d.instructionPanel, true);
+    lc.show(d.title, false);
 }
 
-Routine sittingDown(LevelControl& lc) {
+Routine sittingDown(Lc& lc, const Day3& d) {
     co_await waitGame(kWalkToSeatSeconds);
-    lc.activate(lc.hrlvl3start, false);
-    lc.activate(lc.lvl3sittHr, true);
+    lc.show(d.hrWalking, false);
+    lc.show(d.hrSeated, true);
     co_await waitGame(kSeatedBeforeTalk);
-    lc.activate(lc.convoPanel, true);
-    lc.animBool(lc.bossAnimlvl3, "talk", true);
+    lc.show(d.convoPanel, true);
+    lc.animBool(lc[d.boss], "talk", true);
 }
 
-void Day3Start(LevelControl& lc) { lc.startRoutine(opening(lc)); }
-void HrSitting(LevelControl& lc) { lc.startRoutine(sittingDown(lc)); }
-
-void InstructionPanelBtn(LevelControl& lc) {
-    lc.activate(lc.hrStart, false);
-    lc.walkPath(lc.hrlvl3start, lc.pathSecond);
-    lc.animBool(lc.hrlvl3start, "walk", true);
-    lc.call(&HrSitting);
+void InstructionPanelBtn(Lc& lc, const Day3& d) {
+    lc.show(d.instructionPanel, false);
+    lc.walkPath(lc[d.hrWalking], lc[d.pathToSeat]);
+    lc.animBool(lc[d.hrWalking], "walk", true);
+    lc.invoke(d.hrSitsDown);
 }
 
-void Level3ConrolActive(LevelControl& lc) {
-    lc.placePlayerAt(lc.playerPoslvl3);
-    lc.activate(lc.camBoss, false);
-    lc.activate(lc.lvl3sittHr, false);
-    lc.activate(lc.convoPanel, false);
+void Level3ConrolActive(Lc& lc, const Day3& d) {
+    lc.placePlayerAt(lc[d.startMarker]);
+    lc.show(d.bossCam, false);
+    lc.show(d.hrSeated, false);
+    lc.show(d.convoPanel, false);
     lc.walkingControls(true);
-    lc.activate(lc.basicZonelvl3, true);
+    lc.show(d.deskZone, true);
 }
 
-void Level3ConrolDisActive(LevelControl& lc) { sitAtHrDesk(lc, lc.hrSitView, lc.hrOnchair, lc.postbtnhr); }
+void AdsPostlvl3(Lc& lc, const Day3& d) { lc.show(d.desk.postedAds, true); }
 
 // The completion card of the day that posted, by saved level index; null for none.
-const Ref<GameObject>* completionCard(const LevelControl& lc, int levelNo) {
+const Ref<GameObject>* completionCard(const Lc& lc, const Day3& d, int levelNo) {
     switch (levelNo) {
-        case 2: return &lc.day3txt;
-        case 12: return &lc.day13completed;
+        case 2: return &lc[d.card];
+        case 12: return &lc[shared::day13completed];
         case 16: return nullptr;
         default: return &lc.day1txt;
     }
 }
 
+void Day3Completed(Lc& lc, const Day3& d) {
+    lc.show(d.desk.postedAds, false);
+    lc.show(d.postButtonTakenDown, false);
+    if (const Ref<GameObject>* card = completionCard(lc, d, lc.levelNo())) lc.showCaption(*card);
+    lc.schedule(&LevelControl::FadeFunction, kCompletionCardSeconds);
+}
+
+// HR walks in and to her seat by the script: her walker must wait for it.
+void checkHrWalker(const DayCheckContext& cx, const Day3& d) { requireWalkersDisabled(cx, {d.hrWalking.name()}); }
+
 }  // namespace
 
-void sitAtHrDesk(LevelControl& lc, const Ref<GameObject>& view, const Ref<GameObject>& onChair,
-                 const Ref<GameObject>& postButton) {
+void sitAtHrDesk(Lc& lc, const Ref<GameObject>& view, const Ref<GameObject>& onChair, const Ref<GameObject>& postButton) {
     lc.activate(view, true);
     lc.activate(lc.walkPlayerControl, false);
     lc.activate(lc.bosstrigger, false);
@@ -86,58 +146,23 @@ void sitAtHrDesk(LevelControl& lc, const Ref<GameObject>& view, const Ref<GameOb
     lc.activate(postButton, true);
 }
 
-void AdsPostlvl3(LevelControl& lc) { lc.activate(lc.adsPosted, true); }
-
-void Day3Completed(LevelControl& lc) {
-    lc.activate(lc.adsPosted, false);
-    lc.activate(lc.postbtnlvl3, false);
-    if (const Ref<GameObject>* card = completionCard(lc, lc.levelNo())) lc.showCaption(*card);
-    lc.schedule(&LevelControl::FadeFunction, kCompletionCardSeconds);
-}
+void sitAtHrDesk(Lc& lc, const HrDesk& desk) { sitAtHrDesk(lc, lc[desk.view], lc[desk.onChair], lc[desk.postButton]); }
 
 }  // namespace td::day3
 
 namespace td {
 
 TD_COMPONENT_PART(LevelControl, day3) {
-    using L = LevelControl;
-    cls.field("day3start", &L::day3start)
-        .field("hrlvl3start", &L::hrlvl3start)
-        .field("camenterance", &L::camenterance)
-        .field("camBoss", &L::camBoss)
-        .field("hrStart", &L::hrStart)
-        .field("pathSecond", &L::pathSecond)
-        .field("lvl3sittHr", &L::lvl3sittHr)
-        .field("convoPanel", &L::convoPanel)
-        .field("bossAnimlvl3", &L::bossAnimlvl3)
-        .field("playerPoslvl3", &L::playerPoslvl3)
-        .field("basicZonelvl3", &L::basicZonelvl3)
-        .field("hrSitView", &L::hrSitView)
-        .field("hrOnchair", &L::hrOnchair)
-        .field("postbtnhr", &L::postbtnhr)
-        .field("postbtnlvl3", &L::postbtnlvl3)
-        .field("day3txt", &L::day3txt)
-        .field("day13completed", &L::day13completed);
-    cls.step("Day3Start", &day3::Day3Start)
-        .step("InstructionPanelBtn", &day3::InstructionPanelBtn)
-        .step("HrSitting", &day3::HrSitting)
-        .step("Level3ConrolActive", &day3::Level3ConrolActive)
-        .step("Level3ConrolDisActive", &day3::Level3ConrolDisActive)
-        .step("AdsPostlvl3", &day3::AdsPostlvl3)
-        .step("Day3Completed", &day3::Day3Completed);
+    using namespace day3;
+    DayScript<Day3>(cls, kDay3)
+        .routine(kDay3.opening, &opening)
+        .button(kDay3.instructionDone, &InstructionPanelBtn)
+        .routine(kDay3.hrSitsDown, &sittingDown)
+        .dialogueEnd(kDay3.talkFlag, kDay3.talkBoxStep, kDay3.talkEndDelay, kDay3.afterTalk, &Level3ConrolActive)
+        .zone(kDay3.desk.zone, kDay3.desk.sitDown, &atDesk<Day3>)
+        .button(kPostAds, &AdsPostlvl3)
+        .button(kPostingDone, &Day3Completed)
+        .check(&checkHrWalker);
 }
-
-TD_DAY_NEEDS(day3, DayNeeds{
-    .day = 3,
-    .bindings = {"bosssitting", "lvl3Laptop", "day3start", "hrlvl3start", "camenterance", "camBoss", "hrStart", "pathSecond",
-                 "lvl3sittHr", "convoPanel", "bossAnimlvl3", "playerPoslvl3", "basicZonelvl3", "hrSitView", "hrOnchair",
-                 "postbtnhr", "postbtnlvl3", "adsPosted", "day3txt"},
-    .startHidden = {"bosssitting", "lvl3Laptop", "day3start", "camenterance", "camBoss", "hrStart", "lvl3sittHr",
-                    "convoPanel", "basicZonelvl3", "hrSitView", "hrOnchair", "postbtnhr", "adsPosted", "day3txt"},
-    .zoneTags = {"hrseat"},
-    .buttonSteps = {"InstructionPanelBtn", "AdsPostlvl3", "Day3Completed"},
-    .endFlags = {"level3convo"},
-    .extra = [](const DayCheckContext& cx) { requireWalkersDisabled(cx, {"hrlvl3start"}); },
-});
 
 }  // namespace td

@@ -19,6 +19,11 @@ std::vector<DayNeeds>& rows() {
     return all;
 }
 
+std::vector<std::pair<int, std::function<void(const DayCheckContext&)>>>& familyChecks() {
+    static std::vector<std::pair<int, std::function<void(const DayCheckContext&)>>> all;
+    return all;
+}
+
 void visit(const GameObject& o, const std::function<void(const GameObject&)>& fn) {
     fn(o);
     for (const auto& c : o.children()) visit(*c, fn);
@@ -192,6 +197,10 @@ bool addDayNeeds(DayNeeds needs) {
     return true;
 }
 
+void addFamilyCheck(int day, std::function<void(const DayCheckContext&)> check) {
+    familyChecks().emplace_back(day, std::move(check));
+}
+
 DayNeeds& needsOfDay(int day) {
     for (DayNeeds& n : rows())
         if (n.day == day) return n;
@@ -220,6 +229,8 @@ void checkDays(const DayCheckContext& cx) {
         checkWalkers(cx, *dayRoot);
         if (day.extra) day.extra(cx);
     }
+    for (const auto& [day, check] : familyChecks())
+        if (lc.levels.at(day - 1)) check(cx);
 }
 
 }  // namespace td

@@ -37,8 +37,14 @@ public:
     }
     // A step only a button calls: some button of the scene must call it.
     DayScript& button(const char* name, Body body) {
-        if (name) needs().buttonSteps.emplace_back(name);
+        calledByButton(name);
         return step(name, body);
+    }
+    // A button step that another row registered (one step serving the buttons of several
+    // days, like day 3's post flow): some button of the scene must call it for this day too.
+    DayScript& calledByButton(const char* name) {
+        if (name) needs().buttonSteps.emplace_back(name);
+        return *this;
     }
     // A step that a trigger zone tagged `tag` calls when the player walks in: the tag goes
     // into the zone table, and the scene must have a trigger zone with it.
@@ -64,7 +70,8 @@ public:
     }
     // A check of the scene data that only this family makes, run for the row's day.
     DayScript& check(Check fn) {
-        needs().extra = [row = row_, fn](const DayCheckContext& cx) { fn(cx, *row); };
+        needs();  // the day's checks run for a day with needs
+        addFamilyCheck(row_->day, [row = row_, fn](const DayCheckContext& cx) { fn(cx, *row); });
         return *this;
     }
 

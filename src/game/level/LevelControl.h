@@ -18,9 +18,7 @@
 #include "game/flow/SavedKeys.h"
 #include "game/level/Day1Bindings.h"
 #include "game/level/DayBinding.h"
-#include "game/level/Day3Bindings.h"
 #include "game/level/DepartmentBriefingBindings.h"
-#include "game/level/OfficeDaysBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -33,8 +31,7 @@ namespace td {
 
 struct FieldDef;
 
-class LevelControl : public Component, public Day1Bindings, public Day3Bindings, public DepartmentBriefingBindings,
-                     public OfficeDaysBindings {
+class LevelControl : public Component, public Day1Bindings, public DepartmentBriefingBindings {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -62,8 +59,9 @@ public:
     // Shared by the days.
     Ref<GameObject> player;
     Ref<GameObject> walkPlayerControl, aim, joystick;
-    // Day 10's speech, which the speech days' table reads as members (registered by Day10.cpp).
-    Ref<GameObject> day10start, startPanellvl10, camAnimlvl10, camActual10, bossSpeak;
+    // Day 20's seat at the HR desk, which no step of the day reaches: the scene leaves both
+    // unbound, so they are no binding of the day's row.
+    Ref<GameObject> hrOnchair20, postbtnhr20;
 
     // The bindings the days' rows name, by slot (DayBinding.h). An empty binding of a row
     // (a role the day does not have) reads as an unbound Ref.

@@ -20,5 +20,14 @@ TD_SHARED_BINDING(congratspanelCandidate);
 // the boss.
 TD_SHARED_BINDING(playerPoslvl4);
 TD_SHARED_BINDING(playerPoslvl5);  // day 2's hire, taken down by the complete panel
+TD_SHARED_BINDING(playerPoslvl12);  // where days 12 and 13 hand over control
+// Day 3's post flow at the HR desk, which days 13 and 17 post with again (day 1 posts at the
+// boss's desk into the same posted-ads panel).
+TD_SHARED_BINDING(hrSitView);       // the HR desk's view (days 3, 17; day 20's unreached seat)
+TD_SHARED_BINDING(postbtnhr);       // its post button (days 3 and 13)
+TD_SHARED_BINDING(adsPosted);       // the posted-ads panel
+TD_SHARED_BINDING(day13completed);  // day 13's closing card, which the post flow's end shows
+// The boss's speech of day 10, whose applause is day 10's own.
+TD_SHARED_BINDING(bossSpeak);
 
 }  // namespace td::shared

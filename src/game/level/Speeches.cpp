@@ -1,10 +1,11 @@
 // The speech days: the day's title, a start panel over the meeting camera, and one speech
 // typed in its box; no one walks. The boss speaks to the staff on day 10 (whose applause is
 // its own, Day10.cpp); the HR manager speaks to the team on days 15 and 19. Any day of the
-// same shape is one more row: its title, panel, cameras, the speaker's box and how long the
-// closing view is held.
+// same shape is one more row: its title, panel, cameras, the speaker's box and its end, and
+// how long the closing view is held.
+#include "game/level/DayScript.h"
 #include "game/level/LevelControl.h"
-#include "game/level/OfficeDaySteps.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
 
@@ -13,55 +14,93 @@ namespace td::speech {
 namespace {
 
 using Lc = LevelControl;
-using officedays::Binding;
 
 constexpr double kTitleSeconds = 2.0;
 constexpr double kPanelAfterTitle = 2.0;
+constexpr double kSpeechEndDelay = 2.0;  // from the speech's last line to its end step
 
 struct SpeechDay {
-    const char* opening;        // the opening routine
-    const char* controlActive;  // the start panel over the meeting camera
+    DayNumber day;
+    // Steps.
+    const char* opening;        // waiting routine, from the day's setup
+    const char* controlActive;  // scheduled by the opening: the start panel over the meeting camera
     const char* start;          // the start panel's button
     const char* end;            // the speech box's end
+    const char* endFlag;        // the box's end flag and its own step
+    const char* endBoxStep;
+    // Bindings.
     Binding title, startPanel;
-    Binding openingCam;         // taken down when the meeting camera comes (null: none)
+    Binding openingCam{};  // taken down when the meeting camera comes (none: no opening camera)
     Binding speechCam, speaker;
-    Binding afterCam;           // the view held once the speech is over (null: none)
-    double fadeAfter;           // seconds from the speech's end to the closing fade
+    Binding afterCam{};    // the view held once the speech is over (none: the meeting camera stays)
+    double fadeAfter;    // seconds from the speech's end to the closing fade
 };
 
 const SpeechDay kDays[] = {
-    {"Day10Start", "Level10ConrolActive", "Level10Start", "ConvoEndLvl10", &Lc::day10start, &Lc::startPanellvl10,
-     &Lc::camAnimlvl10, &Lc::camActual10, &Lc::bossSpeak, nullptr, 3.0},
-    {"Day15Start", "Level15ConrolActive", "Level15Start", "ConvoEndLvl15", &Lc::day15start, &Lc::startPanellvl15,
-     nullptr, &Lc::camActual15, &Lc::hrSpeak, &Lc::lvl15Gamecam, 5.0},
-    {"Day19Start", "Level19ConrolActive", "Level19Start", "ConvoEndLvl19", &Lc::day19start, &Lc::startPanellvl19,
-     nullptr, &Lc::camActual19, &Lc::hrSpeak19, &Lc::lvl19Gamecam, 5.0},
+    {.day = 10,
+     .opening = "Day10Start",
+     .controlActive = "Level10ConrolActive",
+     .start = "Level10Start",
+     .end = "ConvoEndLvl10",
+     .endFlag = "level10convo",
+     .endBoxStep = "Afterone10",
+     .title = hidden("day10start"),
+     .startPanel = hidden("startPanellvl10"),
+     .openingCam = "camAnimlvl10",
+     .speechCam = hidden("camActual10"),
+     .speaker = hidden(shared::bossSpeak),
+     .fadeAfter = 3.0},
+    {.day = 15,
+     .opening = "Day15Start",
+     .controlActive = "Level15ConrolActive",
+     .start = "Level15Start",
+     .end = "ConvoEndLvl15",
+     .endFlag = "level15convo",
+     .endBoxStep = "Afterone15",
+     .title = hidden("day15start"),
+     .startPanel = hidden("startPanellvl15"),
+     .speechCam = hidden("camActual15"),
+     .speaker = hidden("hrSpeak"),
+     .afterCam = hidden("lvl15Gamecam"),
+     .fadeAfter = 5.0},
+    {.day = 19,
+     .opening = "Day19Start",
+     .controlActive = "Level19ConrolActive",
+     .start = "Level19Start",
+     .end = "ConvoEndLvl19",
+     .endFlag = "level19convo",
+     .endBoxStep = "Afterone19",
+     .title = hidden("day19start"),
+     .startPanel = hidden("startPanellvl19"),
+     .speechCam = hidden("camActual19"),
+     .speaker = hidden("hrSpeak19"),
+     .afterCam = hidden("lvl19Gamecam"),
+     .fadeAfter = 5.0},
 };
 
-Routine opening(LevelControl& lc, const SpeechDay& d) {
+Routine opening(Lc& lc, const SpeechDay& d) {
     co_await waitGame(0.0);
-    lc.showCaption(lc.*d.title);
+    lc.showCaption(lc[d.title]);
     co_await waitGame(kTitleSeconds);
-    lc.hideCaption(lc.*d.title);
+    lc.hideCaption(lc[d.title]);
     lc.schedule(d.controlActive, kPanelAfterTitle);
 }
 
-void controlActive(LevelControl& lc, const SpeechDay& d) {
-    lc.activate(lc.*d.startPanel, true);
-    if (d.openingCam) lc.activate(lc.*d.openingCam, false);
-    lc.activate(lc.*d.speechCam, true);
+void controlActive(Lc& lc, const SpeechDay& d) {
+    lc.show(d.startPanel, true);
+    if (d.openingCam) lc.show(d.openingCam, false);
+    lc.show(d.speechCam, true);
 }
 
 // The box starts typing a moment after it is shown.
-void start(LevelControl& lc, const SpeechDay& d) {
-    lc.activate(lc.*d.startPanel, false);
-    lc.activate(lc.*d.speaker, true);
+void start(Lc& lc, const SpeechDay& d) {
+    lc.show(d.startPanel, false);
+    lc.show(d.speaker, true);
 }
 
-void end(LevelControl& lc, const SpeechDay& d) {
-    lc.activate(lc.*d.speaker, false);
-    if (d.afterCam) lc.activate(lc.*d.afterCam, true);
+void end(Lc& lc, const SpeechDay& d) {
+    lc.show(d.speaker, false);
+    if (d.afterCam) lc.show(d.afterCam, true);
     lc.schedule(&LevelControl::FadeFunctionCG, d.fadeAfter);
 }
 
@@ -72,24 +111,13 @@ void end(LevelControl& lc, const SpeechDay& d) {
 namespace td {
 
 TD_COMPONENT_PART(LevelControl, speeches) {
-    using L = LevelControl;
-    cls.field("day15start", &L::day15start)
-        .field("startPanellvl15", &L::startPanellvl15)
-        .field("camActual15", &L::camActual15)
-        .field("lvl15Gamecam", &L::lvl15Gamecam)
-        .field("hrSpeak", &L::hrSpeak)
-        .field("day19start", &L::day19start)
-        .field("startPanellvl19", &L::startPanellvl19)
-        .field("camActual19", &L::camActual19)
-        .field("lvl19Gamecam", &L::lvl19Gamecam)
-        .field("hrSpeak19", &L::hrSpeak19);
-    for (const auto& d : speech::kDays) {
-        const auto* day = &d;
-        cls.familyStep(d.opening, [day](L& lc) { lc.startRoutine(speech::opening(lc, *day)); })
-            .familyStep(d.controlActive, [day](L& lc) { speech::controlActive(lc, *day); })
-            .familyStep(d.start, [day](L& lc) { speech::start(lc, *day); })
-            .familyStep(d.end, [day](L& lc) { speech::end(lc, *day); });
-    }
+    using namespace speech;
+    for (const SpeechDay& d : kDays)
+        DayScript<SpeechDay>(cls, d)
+            .routine(d.opening, &opening)
+            .step(d.controlActive, &controlActive)
+            .button(d.start, &start)
+            .dialogueEnd(d.endFlag, d.endBoxStep, kSpeechEndDelay, d.end, &end);
 }
 
 }  // namespace td

@@ -1,12 +1,11 @@
 // Days 16, 17 and 20: the day's title over an opening camera, an instruction panel, the walk
 // to the boss and a talk with him, and then the day's errand: the shop (16), the HR desk and
-// a job ad (17), or straight on to the business conference, where the HR manager speaks (20).
-#include <array>
-
+// a job ad with day 3's post flow (17), or straight on to the business conference, where the
+// HR manager speaks (20).
 #include "game/level/Day3.h"
+#include "game/level/DayScript.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
-#include "game/level/OfficeDaySteps.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
 
@@ -15,103 +14,184 @@ namespace td::walktalk {
 namespace {
 
 using Lc = LevelControl;
-using officedays::Binding;
 
 constexpr double kTitleSeconds = 2.0;
 constexpr double kControlAfterTitle = 3.0;
+constexpr double kBoxEndDelay = 2.0;  // from a box's last line to its end step
 constexpr double kFadeAfterShopping = 2.0;
 constexpr double kFadeAfterConference = 1.0;
 
 struct WalkAndTalkDay {
-    const char* opening;        // the opening routine
-    const char* controlActive;  // the player takes control under the instruction panel
-    const char* panelOff;       // the instruction panel's button (null: the panel has none)
-    const char* atBoss;         // the zone in front of the boss
-    const char* afterBoss;      // the boss's box's end
+    DayNumber day;
+    // Steps.
+    const char* opening;          // waiting routine, from the day's setup
+    const char* controlActive;    // the player takes control under the instruction panel
+    const char* panelOff = nullptr;  // the instruction panel's button (none: the panel has none)
+    const char* atBoss;           // the zone in front of the boss calls it
+    const char* bossZone;
+    const char* afterBoss;        // the boss's box's end: its flag and its own step
+    const char* talkFlag;
+    const char* talkBoxStep;
+    // Bindings.
     Binding title, camAnim, instruction;
-    Binding toBoss;             // the guide (arrow or zone) to the boss, taken down there
-    ::td::Binding startMarker;
+    Binding toBoss;               // the guide (arrow or zone) to the boss, taken down there
+    Binding startMarker;
     Binding bossCam, bossSide, convoPanel;
-    ::td::Binding returnMarker;  // where the player walks on from (none: the player walks no more)
-    std::array<Binding, 2> shownAfterBoss;
-    Binding hiddenAfterBoss;
+    Binding returnMarker{};       // where the player walks on from (none: the player walks no more)
+    Binding speaker{};            // shown after the talk, first (none: no one speaks)
+    Binding shownAfterBoss;       // the guide onwards, or the conference
+    Binding hiddenAfterBoss{};
+    // Day 16's errand: the shop's zone, its step and the bought things on the counter.
+    const char* shopZone = nullptr;
+    const char* shopping = nullptr;
+    Binding boughtThings{};
+    // Day 17's: the HR desk, and its post button's step.
+    day3::HrDesk desk{};
+    const char* post = nullptr;
+    // Day 20's: the speech at the conference, its box's end (flag and the box's own step).
+    const char* speechOver = nullptr;
+    const char* speechFlag = nullptr;
+    const char* speechBoxStep = nullptr;
+    // Day 20 also has a seat at the HR desk, which none of its steps reach; the scene leaves
+    // its figure and button unbound (the director's hrOnchair20 and postbtnhr20).
+    const char* unreachedSeat = nullptr;
 };
 
 const WalkAndTalkDay kDays[] = {
-    {"Day16Start", "Level16ConrolActive", nullptr, "bossSittingView16", "Level16ConrolActiveAfterBoss",
-     &Lc::day16start, &Lc::camAnim16, &Lc::lvl16startInstruction, &Lc::arrowlvl16, shared::playerPoslvl4,
-     &Lc::bossView16, &Lc::hrBossfront16, &Lc::convoPanellvl16, shared::playerPoslvl5, {&Lc::arrowlvl16end, nullptr},
-     nullptr},
-    {"Day17Start", "Level17ConrolActive", "Level17PanelOff", "bossSittingView17", "Level17ConrolActiveAfterBoss",
-     &Lc::day17start, &Lc::camAnim17, &Lc::lvl17startInstruction, &Lc::basicZonelvl17, shared::playerPoslvl5,
-     &Lc::camBoss17, &Lc::lvl17sittHr, &Lc::convoPanel17, shared::playerPoslvl5, {&Lc::arrowlvl17end, nullptr}, nullptr},
-    {"Day20Start", "Level20ConrolActive", "Level20PanelOff", "bossSittingView20", "Level20ConrolActiveAfterBoss",
-     &Lc::day20start, &Lc::camAnim20, &Lc::lvl20startInstruction, &Lc::basicZonelvl20, shared::playerPoslvl5,
-     &Lc::camBoss20, &Lc::lvl20sittHr, &Lc::convoPanel20, {}, {&Lc::hrSpeak20, &Lc::conference20},
-     &Lc::allEmployee20},
+    {.day = 16,
+     .opening = "Day16Start",
+     .controlActive = "Level16ConrolActive",
+     .atBoss = "bossSittingView16",
+     .bossZone = "hrboss16",
+     .afterBoss = "Level16ConrolActiveAfterBoss",
+     .talkFlag = "level16convo",
+     .talkBoxStep = "Afterone16",
+     .title = hidden("day16start"),
+     .camAnim = "camAnim16",
+     .instruction = hidden("lvl16startInstruction"),
+     .toBoss = hidden("arrowlvl16"),
+     .startMarker = shared::playerPoslvl4,
+     .bossCam = hidden("bossView16"),
+     .bossSide = hidden("hrBossfront16"),
+     .convoPanel = hidden("convoPanellvl16"),
+     .returnMarker = shared::playerPoslvl5,
+     .shownAfterBoss = hidden("arrowlvl16end"),
+     .shopZone = "hrshopping",
+     .shopping = "Level16Shopping",
+     .boughtThings = hidden("shoppingItem")},
+    {.day = 17,
+     .opening = "Day17Start",
+     .controlActive = "Level17ConrolActive",
+     .panelOff = "Level17PanelOff",
+     .atBoss = "bossSittingView17",
+     .bossZone = "hrboss17",
+     .afterBoss = "Level17ConrolActiveAfterBoss",
+     .talkFlag = "level17convo",
+     .talkBoxStep = "Afterone17",
+     .title = hidden("day17start"),
+     .camAnim = "camAnim17",
+     .instruction = hidden("lvl17startInstruction"),
+     .toBoss = hidden("basicZonelvl17"),
+     .startMarker = shared::playerPoslvl5,
+     .bossCam = hidden("camBoss17"),
+     .bossSide = hidden("lvl17sittHr"),
+     .convoPanel = hidden("convoPanel17"),
+     .returnMarker = shared::playerPoslvl5,
+     .shownAfterBoss = hidden("arrowlvl17end"),
+     .desk = {.zone = "hrseat17",
+              .sitDown = "Level17ConrolDisActive",
+              .view = hidden(shared::hrSitView),
+              .onChair = hidden("hrOnchair17"),
+              .postButton = hidden("postbtnhr17"),
+              .postedAds = hidden(shared::adsPosted)},
+     .post = "AdsPostlvl17"},
+    {.day = 20,
+     .opening = "Day20Start",
+     .controlActive = "Level20ConrolActive",
+     .panelOff = "Level20PanelOff",
+     .atBoss = "bossSittingView20",
+     .bossZone = "hrboss20",
+     .afterBoss = "Level20ConrolActiveAfterBoss",
+     .talkFlag = "level20convo",
+     .talkBoxStep = "Afterone20",
+     .title = hidden("day20start"),
+     .camAnim = "camAnim20",
+     .instruction = hidden("lvl20startInstruction"),
+     .toBoss = hidden("basicZonelvl20"),
+     .startMarker = shared::playerPoslvl5,
+     .bossCam = hidden("camBoss20"),
+     .bossSide = hidden("lvl20sittHr"),
+     .convoPanel = hidden("convoPanel20"),
+     .speaker = hidden("hrSpeak20"),
+     .shownAfterBoss = hidden("conference20"),
+     .hiddenAfterBoss = "allEmployee20",
+     .speechOver = "ConvoEndLvl20",
+     .speechFlag = "level20Endconvo",
+     .speechBoxStep = "Afterone20End",
+     .unreachedSeat = "Level20ConrolDisActive"},
 };
 
-Routine opening(LevelControl& lc, const WalkAndTalkDay& d) {
+Routine opening(Lc& lc, const WalkAndTalkDay& d) {
     co_await waitGame(0.0);
-    lc.showCaption(lc.*d.title);
+    lc.showCaption(lc[d.title]);
     co_await waitGame(kTitleSeconds);
-    lc.hideCaption(lc.*d.title);
+    lc.hideCaption(lc[d.title]);
     co_await waitGame(kControlAfterTitle);
     lc.invoke(d.controlActive);
 }
 
-void controlActive(LevelControl& lc, const WalkAndTalkDay& d) {
-    lc.activate(lc.*d.camAnim, false);
-    lc.activate(lc.*d.instruction, true);
-    lc.activate(lc.*d.toBoss, true);
+void controlActive(Lc& lc, const WalkAndTalkDay& d) {
+    lc.show(d.camAnim, false);
+    lc.show(d.instruction, true);
+    lc.show(d.toBoss, true);
     lc.placePlayerAt(lc[d.startMarker]);
     lc.walkingControls(true);
 }
 
-void panelOff(LevelControl& lc, const WalkAndTalkDay& d) { lc.activate(lc.*d.instruction, false); }
+void panelOff(Lc& lc, const WalkAndTalkDay& d) { lc.show(d.instruction, false); }
 
-void atBoss(LevelControl& lc, const WalkAndTalkDay& d) {
-    lc.activate(lc.*d.toBoss, false);  // its zone goes with it: the talk is not started twice
+void atBoss(Lc& lc, const WalkAndTalkDay& d) {
+    lc.show(d.toBoss, false);  // its zone goes with it: the talk is not started twice
     lc.walkingControls(false);
-    lc.activate(lc.*d.bossCam, true);
-    lc.activate(lc.*d.bossSide, true);
-    lc.activate(lc.*d.convoPanel, true);
+    lc.show(d.bossCam, true);
+    lc.show(d.bossSide, true);
+    lc.show(d.convoPanel, true);
 }
 
-void afterBoss(LevelControl& lc, const WalkAndTalkDay& d) {
+void afterBoss(Lc& lc, const WalkAndTalkDay& d) {
     lc.recenterJoystick();
     if (d.returnMarker) lc.placePlayerAt(lc[d.returnMarker]);
-    lc.activate(lc.*d.bossCam, false);
-    lc.activate(lc.*d.bossSide, false);
-    lc.activate(lc.*d.convoPanel, false);
+    lc.show(d.bossCam, false);
+    lc.show(d.bossSide, false);
+    lc.show(d.convoPanel, false);
     if (d.returnMarker) lc.walkingControls(true);
-    for (Binding b : d.shownAfterBoss)
-        if (b) lc.activate(lc.*b, true);
-    if (d.hiddenAfterBoss) lc.activate(lc.*d.hiddenAfterBoss, false);
+    if (d.speaker) lc.show(d.speaker, true);
+    lc.show(d.shownAfterBoss, true);
+    if (d.hiddenAfterBoss) lc.show(d.hiddenAfterBoss, false);
 }
 
 // Day 16's errand done: the bought things on the shop's counter, and the day closes.
-void Level16Shopping(LevelControl& lc) {
+void shopping(Lc& lc, const WalkAndTalkDay& d) {
     lc.walkingControls(false);
-    lc.activate(lc.shoppingItem, true);
+    lc.show(d.boughtThings, true);
     lc.schedule(&LevelControl::FadeFunctionCG, kFadeAfterShopping);
 }
 
-// At the HR desk (the same desk view as day 3's): day 17 posts its ad from there; day 20
-// also has a seat there, which none of its steps reach.
-void Level17ConrolDisActive(LevelControl& lc) { day3::sitAtHrDesk(lc, lc.hrSitView, lc.hrOnchair17, lc.postbtnhr17); }
-void Level20ConrolDisActive(LevelControl& lc) { day3::sitAtHrDesk(lc, lc.hrSitView, lc.hrOnchair20, lc.postbtnhr20); }
-
 // Day 17's post button: the posted-ads panel, whose button closes the day.
-void AdsPostlvl17(LevelControl& lc) {
-    lc.activate(lc.postbtnhr17, false);
-    lc.activate(lc.adsPosted, true);
+void post(Lc& lc, const WalkAndTalkDay& d) {
+    lc.show(d.desk.postButton, false);
+    lc.show(d.desk.postedAds, true);
 }
 
 // Day 20's speech at the conference is over.
-void ConvoEndLvl20(LevelControl& lc) {
-    lc.activate(lc.hrSpeak20, false);
+void speechOver(Lc& lc, const WalkAndTalkDay& d) {
+    lc.show(d.speaker, false);
     lc.schedule(&LevelControl::FadeFunctionCG, kFadeAfterConference);
+}
+
+// The same desk view as day 3's, with the seat the scene leaves unbound.
+void sitAtUnreachedSeat(Lc& lc, const WalkAndTalkDay&) {
+    day3::sitAtHrDesk(lc, lc[shared::hrSitView], lc.hrOnchair20, lc.postbtnhr20);
 }
 
 }  // namespace
@@ -121,51 +201,24 @@ void ConvoEndLvl20(LevelControl& lc) {
 namespace td {
 
 TD_COMPONENT_PART(LevelControl, walkAndTalks) {
-    using L = LevelControl;
-    cls.field("day16start", &L::day16start)
-        .field("lvl16startInstruction", &L::lvl16startInstruction)
-        .field("camAnim16", &L::camAnim16)
-        .field("bossView16", &L::bossView16)
-        .field("arrowlvl16", &L::arrowlvl16)
-        .field("arrowlvl16end", &L::arrowlvl16end)
-        .field("hrBossfront16", &L::hrBossfront16)
-        .field("shoppingItem", &L::shoppingItem)
-        .field("convoPanellvl16", &L::convoPanellvl16)
-        .field("day17start", &L::day17start)
-        .field("lvl17startInstruction", &L::lvl17startInstruction)
-        .field("camAnim17", &L::camAnim17)
-        .field("camBoss17", &L::camBoss17)
-        .field("basicZonelvl17", &L::basicZonelvl17)
-        .field("arrowlvl17end", &L::arrowlvl17end)
-        .field("lvl17sittHr", &L::lvl17sittHr)
-        .field("hrOnchair17", &L::hrOnchair17)
-        .field("postbtnhr17", &L::postbtnhr17)
-        .field("convoPanel17", &L::convoPanel17)
-        .field("day20start", &L::day20start)
-        .field("lvl20startInstruction", &L::lvl20startInstruction)
-        .field("camAnim20", &L::camAnim20)
-        .field("camBoss20", &L::camBoss20)
-        .field("basicZonelvl20", &L::basicZonelvl20)
-        .field("lvl20sittHr", &L::lvl20sittHr)
-        .field("conference20", &L::conference20)
-        .field("allEmployee20", &L::allEmployee20)
-        .field("convoPanel20", &L::convoPanel20)
-        .field("hrSpeak20", &L::hrSpeak20)
-        .field("hrOnchair20", &L::hrOnchair20)
-        .field("postbtnhr20", &L::postbtnhr20);
-    for (const auto& d : walktalk::kDays) {
-        const auto* day = &d;
-        cls.familyStep(d.opening, [day](L& lc) { lc.startRoutine(walktalk::opening(lc, *day)); })
-            .familyStep(d.controlActive, [day](L& lc) { walktalk::controlActive(lc, *day); })
-            .familyStep(d.atBoss, [day](L& lc) { walktalk::atBoss(lc, *day); })
-            .familyStep(d.afterBoss, [day](L& lc) { walktalk::afterBoss(lc, *day); });
-        if (d.panelOff) cls.familyStep(d.panelOff, [day](L& lc) { walktalk::panelOff(lc, *day); });
+    using namespace walktalk;
+    cls.field("hrOnchair20", &LevelControl::hrOnchair20).field("postbtnhr20", &LevelControl::postbtnhr20);
+    for (const WalkAndTalkDay& d : kDays) {
+        DayScript<WalkAndTalkDay> script(cls, d);
+        script.routine(d.opening, &opening)
+            .step(d.controlActive, &controlActive)
+            .button(d.panelOff, &panelOff)
+            .zone(d.bossZone, d.atBoss, &atBoss)
+            .dialogueEnd(d.talkFlag, d.talkBoxStep, kBoxEndDelay, d.afterBoss, &afterBoss)
+            .step(d.unreachedSeat, &sitAtUnreachedSeat);
+        if (d.shopping) script.zone(d.shopZone, d.shopping, &shopping);
+        // At the desk the day goes on as day 3's post flow, with a post button of its own.
+        if (d.desk.sitDown)
+            script.zone(d.desk.zone, d.desk.sitDown, &day3::atDesk<WalkAndTalkDay>)
+                .button(d.post, &post)
+                .calledByButton(day3::kPostingDone);
+        if (d.speechOver) script.dialogueEnd(d.speechFlag, d.speechBoxStep, kBoxEndDelay, d.speechOver, &speechOver);
     }
-    cls.step("Level16Shopping", &walktalk::Level16Shopping)
-        .step("Level17ConrolDisActive", &walktalk::Level17ConrolDisActive)
-        .step("Level20ConrolDisActive", &walktalk::Level20ConrolDisActive)
-        .step("AdsPostlvl17", &walktalk::AdsPostlvl17)
-        .step("ConvoEndLvl20", &walktalk::ConvoEndLvl20);
 }
 
 }  // namespace td

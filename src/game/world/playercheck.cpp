@@ -37,16 +37,7 @@ constexpr int kFormsPerDay = 4;
 // always tested.
 [[maybe_unused]] const bool kOlderZones = [] {
     for (const auto& [tag, step] : {std::pair{"bossseat", "Level1ConrolDisActive"},
-                                    {"hrseat", "Level3ConrolDisActive"},
-                                    {"hrseat13", "Level13ConrolDisActive"},
-                                    {"hrseat17", "Level17ConrolDisActive"},
                                     {"hrboss", "bossSittingView"},
-                                    {"hrboss12", "bossSittingView12"},
-                                    {"hrboss13", "bossSittingView13"},
-                                    {"hrboss16", "bossSittingView16"},
-                                    {"hrboss17", "bossSittingView17"},
-                                    {"hrboss20", "bossSittingView20"},
-                                    {"hrshopping", "Level16Shopping"},
                                     {"cginstruction", "CgInstructionStart"},
                                     {"cgsitting", "CgSittingStart"},
                                     {"devboss", "bossSittingViewDev"},
