@@ -60,29 +60,67 @@ TEST_F(HostileFiles, AFifoOrADeviceGivenOnTheCommandLineIsNamedAndTheRunEnds) {
     }
 }
 
-TEST_F(HostileFiles, AFifoInTheDataIsAFaultOfTheCheckAndOfTheRun) {
+// A faulty file of the data: --check reports it, and a run says so on stderr whether it stops
+// (a text table it shows) or plays on without what the file held (the build settings).
+TEST(HostileData, AFifoOrAFaultyFileInTheDataIsAFaultOfTheCheckAndSaidByTheRun) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
     struct Case {
-        const char* file;  // under data/, made a FIFO
-        bool runStops;     // a run stops at once (a text table) or plays on without it (settings)
+        const char* file;  // under data/
+        std::string text;  // its new content; "" makes it a FIFO
+        const char* says;  // after "PATH: "
+        bool runStops;
     };
-    const Case cases[] = {{"settings.json", false}, {"text/en.json", true}};
+    const Case cases[] = {
+        {"settings.json", "", "not a regular file (a FIFO)", false},
+        {"settings.json", "{\"ads\": [", "not valid JSON", false},
+        {"settings.json", deep, "not valid JSON: nested deeper than 64 levels", false},
+        {"text/en.json", "", "not a regular file (a FIFO)", true},
+        {"text/en.json", "{\"a\": " + deep + "}", "not valid JSON: nested deeper than 64 levels", true},
+    };
     for (const Case& c : cases) {
         TempDir own("hostile-data");
         // The shipped scenes: the boot screen's ads read the settings.
-        const std::string ownData = own.gameDataWithoutScenes("data");
-        fs::copy(fs::path(TD_SOURCE_DATA_DIR) / "scenes", fs::path(ownData) / "scenes", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const std::string file = ownData + "/" + c.file;
+        const std::string data = own.gameDataWithoutScenes("data");
+        fs::copy(fs::path(TD_SOURCE_DATA_DIR) / "scenes", fs::path(data) / "scenes",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const std::string file = data + "/" + c.file;
         fs::remove(file);
-        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-        const std::string says = file + ": not a regular file (a FIFO)";
-        const auto check = runBinary({"--check", "--data", ownData}, {.stdoutTo = "", .killAfterSeconds = kNoHang});
-        EXPECT_EQ(check.status, 2) << check.err;
+        if (c.text.empty()) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            own.write(std::string("data/") + c.file, c.text);
+        }
+        const std::string says = file + ": " + c.says;
+        const auto check = runBinary({"--check", "--data", data}, {.stdoutTo = "", .killAfterSeconds = kNoHang});
+        EXPECT_EQ(check.status, 2) << c.file << "\n" << check.err;
         EXPECT_NE(check.err.find(says), std::string::npos) << check.err;
-        const auto r = runBinary({"--headless", "--data", ownData, "--save", own / "save", "--seconds", "1"},
+        const auto r = runBinary({"--headless", "--data", data, "--save", own / "save", "--seconds", "1"},
                                  {.stdoutTo = "", .killAfterSeconds = kNoHang});
         EXPECT_EQ(r.status, c.runStops ? 2 : 0) << c.file << "\n" << r.err;
         EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
     }
+}
+
+// A material's texture or an image's sprite named outside data/textures is a fault of the
+// scene, as an include outside scenes/ is.
+TEST(DataCheck, AnAssetNamedOutsideTheTexturesIsAFault) {
+    TempDir dir("asset-names");
+    const std::string data = dir.gameDataWithoutScenes("data");
+    for (const char* scene : {"MainMenu", "GamePlay"}) dir.write(std::string("data/scenes/") + scene + ".scene", "object A { }\n");
+    dir.write("data/scenes/Boot.scene",
+              "material up { texture \"../../etc/hostname\" }\n"
+              "material root { texture \"/etc/hostname\" }\n"
+              "material fine { texture \"sheets.png\" }\n"
+              "object Canvas {\n  comp Canvas { }\n  object icon { comp Rect { } comp Image { sprite \"../../x\" } }\n}\n");
+    const auto r = runBinary({"--check", "--data", data});
+    EXPECT_EQ(r.status, 2) << r.err;
+    for (const char* fault : {"scenes/Boot.scene: material up: texture \"../../etc/hostname\" must name a file under textures/",
+                              "scenes/Boot.scene: material root: texture \"/etc/hostname\" must name a file under textures/",
+                              "scenes/Boot.scene: object 'Canvas/icon': sprite \"../../x\" must name a file under textures/sprites/"})
+        EXPECT_NE(r.err.find(fault), std::string::npos) << fault << "\n" << r.err;
+    EXPECT_EQ(r.err.find("material fine"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("3 fault(s)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("scene Boot: ok"), std::string::npos) << r.out;
 }
 
 TEST(DataCheck, AFolderThatIsNotThereIsOneLine) {
