@@ -4,22 +4,21 @@
 
 #include <filesystem>
 
+#include "platform/ProgramDirectory.h"
+
 namespace td {
 
-namespace {
-
-std::filesystem::path programDirectory() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path(".") : self.parent_path();
-}
-
-}  // namespace
-
 RunWindow loadWindowModule(std::string& error) {
-    // Beside the program in a build tree; under lib/twentydays/ once installed.
-    std::filesystem::path module = programDirectory() / "twentydays-window.so";
-    if (!std::filesystem::exists(module)) module = programDirectory() / TD_INSTALLED_MODULE_DIR / "twentydays-window.so";
+    // Beside the program in a build tree; under lib/twentydays/ once installed. Never from
+    // anywhere else: a module is code the program runs.
+    const auto programDir = programDirectory();
+    if (!programDir) {
+        error = "cannot tell the program's own folder (/proc/self/exe cannot be read), so the window is not loaded; run it "
+                "with --headless";
+        return nullptr;
+    }
+    std::filesystem::path module = *programDir / "twentydays-window.so";
+    if (!std::filesystem::exists(module)) module = *programDir / TD_INSTALLED_MODULE_DIR / "twentydays-window.so";
     if (!std::filesystem::exists(module)) {
         error = "this build has no window; run it with --headless";
         return nullptr;

@@ -1,5 +1,8 @@
 // twentydays: the desktop game, the headless runner and the data tools in one program; the
 // window itself is loaded only when it is asked for (app/WindowModule.h).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "app/WindowModule.h"
@@ -8,7 +11,21 @@
 #include "app/runner/Report.h"
 #include "app/runner/Runner.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// What the program printed must have reached its reader: on a full disk (/dev/full) or a
+// closed pipe the help, the summary or the report are lost, and the status says so.
+int outputWritten(int status) {
+    errno = 0;
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    const int why = errno;
+    if (flushed && !std::ferror(stdout) && std::cout) return status;
+    std::cerr << "twentydays: cannot write the output" << (why ? std::string(": ") + std::strerror(why) : std::string()) << '\n';
+    return status == 0 ? 1 : status;
+}
+
+int run(int argc, char** argv) {
     td::Options options;
     std::string error;
     if (!td::parseOptions(argc, argv, options, error)) {
@@ -45,3 +62,7 @@ int main(int argc, char** argv) {
     if (const int status = runner.setUp(); status != 0) return status;
     return runWindow ? runWindow(runner) : runner.runHeadless();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return outputWritten(run(argc, argv)); }

@@ -52,6 +52,11 @@ void Engine::warnOnce(const void* owner, std::string_view what) {
     if (warned_.emplace(owner, std::string(what)).second) log("warning: " + std::string(what));
 }
 
+void Engine::dataFault(std::string_view what) {
+    log("warning: " + std::string(what));
+    if (!logToStderr_) std::cerr << "twentydays: " << what << '\n';
+}
+
 void Engine::openLink(std::string_view url) {
     trace_.event("link").str("url", url);
     if (linkOpener) linkOpener(std::string(url));

@@ -96,6 +96,9 @@ public:
     // --- platform odds and ends -----------------------------------------------------------
     void log(std::string_view text);
     void warnOnce(const void* owner, std::string_view what);  // once per owner+text per scene
+    // A fault of the data found while the game runs on without what it held (a faulty settings
+    // file): a warning in the log, and said on stderr whether or not the log goes there.
+    void dataFault(std::string_view what);
     void setLogToStderr(bool on) { logToStderr_ = on; }
     bool internetReachable() const { return config_.internetReachable; }
     void setInternetReachable(bool on) { config_.internetReachable = on; }
@@ -110,6 +113,7 @@ public:
     // --- materials (run-wide) ------------------------------------------------------------
     Material& material(const std::string& name);  // created on first use
     Material* findMaterial(std::string_view name) const;
+    const std::vector<std::unique_ptr<Material>>& materials() const { return materials_; }  // in the order declared
 
     // --- scenes --------------------------------------------------------------------------
     // Loads data/scenes/NAME.scene now, replacing the current scene (start-up, tests). False

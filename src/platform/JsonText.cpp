@@ -1,9 +1,5 @@
 #include "platform/JsonText.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 namespace td {
 
 namespace {
@@ -19,41 +15,36 @@ std::string plainMessage(const std::exception& e) {
     return what;
 }
 
+// Keys are names a person wrote; one longer than this is shown cut.
+constexpr std::size_t kLongestShownKey = 60;
+
 }  // namespace
 
-bool readSmallFile(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = path + ": cannot be read (a directory)";
-        return false;
+std::string nestingFault(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    // Read in pieces and stop one piece past the limit: a file that grows, or a device that
-    // never ends, is still never read whole.
-    std::string bytes;
-    char piece[16384];
-    while (in && bytes.size() <= maxBytes) {
-        in.read(piece, sizeof piece);
-        bytes.append(piece, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    if (bytes.size() > maxBytes) {
-        error = path + ": too large (over " + std::to_string(maxBytes) + " bytes)";
-        return false;
-    }
-    text = std::move(bytes);
-    return true;
+    return "";
 }
 
 bool parseJsonText(std::string_view text, const std::string& source, nlohmann::json& doc, std::string& error,
                    const nlohmann::json::parser_callback_t& onEvent) {
+    if (const std::string fault = nestingFault(text); !fault.empty()) {
+        error = source + ": not valid JSON: " + fault;
+        return false;
+    }
     try {
         doc = nlohmann::json::parse(text, onEvent);
     } catch (const nlohmann::json::exception& e) {
@@ -67,8 +58,17 @@ std::string notValidJson(const std::string& source, const std::exception& e) { r
 
 std::string shownKey(const std::string& key) {
     for (const unsigned char c : key)
-        if (c < 0x20 || c == 0x7f) return nlohmann::json(key).dump();  // keys of a parsed document are UTF-8
-    return key;
+        if (c < 0x20 || c == 0x7f) return shownValue(nlohmann::json(key), kLongestShownKey);  // keys of a parsed document are UTF-8
+    return key.size() <= kLongestShownKey ? key : shownValue(nlohmann::json(key), kLongestShownKey);
+}
+
+std::string shownValue(const nlohmann::json& value, std::size_t maxChars) {
+    // Invalid UTF-8 in a string is shown escaped rather than thrown.
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= maxChars) return text;
+    std::size_t cut = maxChars;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return text.substr(0, cut) + "...";
 }
 
 }  // namespace td

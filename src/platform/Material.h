@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/Math.h"
@@ -6,6 +7,10 @@
 namespace td {
 
 class Engine;
+
+// The largest texture file read. The office's are a few kilobytes, a language's sheet of
+// applicants some hundred; a picture over this is a fault, refused before it is read.
+inline constexpr std::size_t kMaxTextureFileBytes = 64u << 20;
 
 // A material is a run-wide asset: declared by name in scene files and shared by every renderer
 // that names it, so an offset set on day 14 is still there on day 15 of the same run.

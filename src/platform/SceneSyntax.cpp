@@ -130,8 +130,8 @@ private:
     }
 
     // What nearly every number in a scene is: a decimal that both a double and a normal float
-    // hold, read by from_chars (correctly rounded, like strtod and strtof). Anything else (hex,
-    // a number out of range, one that is subnormal as a float) is left to strtod and strtof.
+    // hold, read by from_chars (correctly rounded, like strtod and strtof). Any other decimal
+    // (out of range, subnormal as a float) is left to strtod and strtof.
     // (The browser build's standard library has no from_chars for floating point.)
     static bool readPlainNumber(Token& token) {
 #if !defined(__cpp_lib_to_chars)
@@ -158,6 +158,9 @@ private:
     }
 
     static bool readNumberByStrtod(Token& token) {
+        // Decimals only: strtod would also read "0x10" as 16 and "-inf" or "nan", which no
+        // scene means; such a word stays a word, and a field wanting a number says so.
+        if (token.text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
         char* end = nullptr;
         const double v = std::strtod(token.text.c_str(), &end);
         if (!end || *end != '\0') return false;

@@ -96,7 +96,9 @@ Trace::~Trace() { file_.close(); }
 
 bool Trace::openFile(const std::string& path) {
     writeFault_.clear();
-    return file_.open(path);
+    if (file_.open(path)) return true;
+    writeFault_ = errno == ENXIO ? "a FIFO that nobody reads" : std::strerror(errno);
+    return false;
 }
 
 void Trace::checked(bool written) {

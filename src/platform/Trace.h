@@ -32,7 +32,7 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
-    bool openFile(const std::string& path);  // false when it cannot be written
+    bool openFile(const std::string& path);  // false when it cannot be written, writeFault() saying why
     // Why a line could not be written to the file (the disk is full...), "" while all is well.
     // After a fault the file gets nothing more.
     const std::string& writeFault() const { return writeFault_; }

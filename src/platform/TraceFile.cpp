@@ -116,8 +116,11 @@ private:
 
 bool TraceFile::open(const std::string& path) {
     close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without waiting: a FIFO that nobody reads would hold open() for ever (it fails
+    // with ENXIO instead). Once open, writes wait as usual, for a pipe's reader too.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0) return false;
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);
     used_ = 0;
     written_ = 0;

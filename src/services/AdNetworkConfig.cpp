@@ -129,7 +129,7 @@ bool makeAdNetworkConfig(const std::string& mode, AdNetworkConfig& out, std::str
         return true;
     }
     std::string text;
-    if (!readSmallFile(mode, kMaxJsonFileBytes, text, error)) {
+    if (!readRegularFile(mode, kMaxJsonFileBytes, text, error)) {
         error = "--ads takes fill, none or a JSON file; " + error;
         return false;
     }

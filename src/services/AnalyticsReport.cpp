@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "services/LocalAnalytics.h"
@@ -13,14 +14,26 @@ namespace td {
 
 namespace {
 
+// A query the store cannot answer: a table missing from a file that holds `runs`, or a sum
+// past 64 bits in a crafted one. The report stops rather than print an empty table as if it
+// were the store's.
+struct UnanswerableQuery {
+    std::string why;
+};
+
 class Query {
 public:
-    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    Query(sqlite3* db, const char* sql) : db_(db) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
     ~Query() { sqlite3_finalize(stmt_); }
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
     bool ok() const { return stmt_ != nullptr; }
-    bool next() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+    bool next() {
+        const int status = stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR;
+        if (status == SQLITE_ROW) return true;
+        if (status != SQLITE_DONE) throw UnanswerableQuery{sqlite3_errmsg(db_)};
+        return false;
+    }
     std::string text(int col) const {
         const auto* t = sqlite3_column_text(stmt_, col);
         return t ? reinterpret_cast<const char*>(t) : "";
@@ -29,6 +42,7 @@ public:
     double real(int col) const { return sqlite3_column_double(stmt_, col); }
 
 private:
+    sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -116,22 +130,29 @@ int printAnalyticsReport(const std::string& directory, int dayCount, std::ostrea
         sqlite3_close(db);
         return 1;
     }
-    {
+    int status = 0;
+    try {
         Query runs(db, "SELECT COUNT(*) FROM runs");
         if (!runs.ok()) {
             err << "twentydays: " << file << " is not an analytics store: " << sqlite3_errmsg(db) << '\n';
             sqlite3_close(db);
             return 1;
         }
-        if (runs.next()) out << "Analytics of " << runs.integer(0) << " run(s) in " << file << "\n\n";
-        printFunnel(db, dayCount, out);
-        out << '\n';
-        printEvents(db, out);
-        out << '\n';
-        printAds(db, out);
+        // Printed only once all of it is known: never half a report.
+        std::ostringstream report;
+        if (runs.next()) report << "Analytics of " << runs.integer(0) << " run(s) in " << file << "\n\n";
+        printFunnel(db, dayCount, report);
+        report << '\n';
+        printEvents(db, report);
+        report << '\n';
+        printAds(db, report);
+        out << report.str();
+    } catch (const UnanswerableQuery& fault) {
+        err << "twentydays: " << file << ": the report cannot be made: " << fault.why << '\n';
+        status = 1;
     }
     sqlite3_close(db);
-    return 0;
+    return status;
 }
 
 }  // namespace td

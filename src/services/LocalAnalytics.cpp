@@ -22,7 +22,7 @@ LocalAnalytics::~LocalAnalytics() { close(); }
 
 bool LocalAnalytics::loadRemoteConfig(const std::string& file, std::string& error) {
     std::string text;
-    if (!readSmallFile(file, kMaxJsonFileBytes, text, error)) {
+    if (!readRegularFile(file, kMaxJsonFileBytes, text, error)) {
         error = "--remote-config: " + error;
         return false;
     }

@@ -44,7 +44,7 @@ public:
     bool end_array() { return close(); }
     bool key(json::string_t& name) {
         if (depth_ != 1) return true;
-        if (!seen_.insert(name).second && !doubled_) doubled_ = path_ + ": key '" + name + "' appears more than once";
+        if (!seen_.insert(name).second && !doubled_) doubled_ = path_ + ": key '" + shownKey(name) + "' appears more than once";
         key_ = std::move(name);
         return true;
     }
@@ -95,8 +95,12 @@ private:
 bool readTextTable(const std::string& path, TextTable& table, std::vector<std::string>& faults) {
     table.clear();
     std::string text, error;
-    if (!readSmallFile(path, kMaxJsonFileBytes, text, error)) {
+    if (!readRegularFile(path, kMaxJsonFileBytes, text, error)) {
         faults.push_back(error);
+        return false;
+    }
+    if (const std::string deep = nestingFault(text); !deep.empty()) {
+        faults.push_back(path + ": not valid JSON: " + deep);
         return false;
     }
     TableReader reader(path, table);

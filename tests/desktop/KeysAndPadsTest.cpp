@@ -4,6 +4,8 @@
 // settings read back what was written and survive a faulty file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +174,35 @@ TEST(WindowSettingsFile, WhatIsSavedReadsBackAndAFaultyFileKeepsTheRestAndSaysWh
     dir.write("broken/window.json", "{");
     loadWindowSettings(dir / "broken", warning);
     EXPECT_NE(warning.find("broken/window.json: not a JSON object"), std::string::npos) << warning;
+}
+
+// A window.json nested thousands deep, holding a huge value, or no file at all: the window
+// starts as shipped with a short warning, never a crash or a wait.
+TEST(WindowSettingsFile, ADeepOrHugeOrNonRegularFileGivesAShortWarning) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    struct Case {
+        std::string text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {deep, "not a JSON object (nested deeper than 64 levels)"},
+        {"{\"width\": " + deep + "}", "not a JSON object (nested deeper than 64 levels)"},
+        {"{\"width\": \"" + std::string(1 << 20, 'w') + "\"}", "'width' is \"wwww"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const WindowSettings s = parseWindowSettings(c.text, why);
+        EXPECT_NE(why.find(c.warning), std::string::npos) << why.substr(0, 200);
+        EXPECT_LT(why.size(), 120u) << why.substr(0, 200);
+        EXPECT_EQ(s.width, 1280);
+    }
+    TempDir dir;
+    std::filesystem::create_directories(dir / "fifo");
+    ASSERT_EQ(::mkfifo((dir / "fifo/window.json").c_str(), 0600), 0);
+    std::string warning;
+    const WindowSettings s = loadWindowSettings(dir / "fifo", warning);  // returns at once
+    EXPECT_EQ(warning, dir / "fifo/window.json" + ": not a regular file (a FIFO); the window starts as shipped");
+    EXPECT_EQ(s.width, 1280);
 }
 
 TEST(TextScale, CtrlPlusAndMinusStepThroughTheListAndCtrlZeroGoesBack) {

@@ -68,14 +68,14 @@ TEST(JsonFiles, AFileIsReadUpToTheLimitAndNoFurther) {
     TempDir dir("json-limit");
     std::string text, error;
     const std::string exact = dir.write("exact.json", std::string(64, ' '));
-    EXPECT_TRUE(readSmallFile(exact, 64, text, error)) << error;
+    EXPECT_TRUE(readRegularFile(exact, 64, text, error)) << error;
     EXPECT_EQ(text.size(), 64u);
-    EXPECT_FALSE(readSmallFile(dir.write("over.json", std::string(65, ' ')), 64, text, error));
+    EXPECT_FALSE(readRegularFile(dir.write("over.json", std::string(65, ' ')), 64, text, error));
     EXPECT_NE(error.find("over.json: too large"), std::string::npos) << error;
-    EXPECT_FALSE(readSmallFile(dir.str(), 64, text, error));
+    EXPECT_FALSE(readRegularFile(dir.str(), 64, text, error));
     EXPECT_EQ(error, dir.str() + ": cannot be read (a directory)");
-    EXPECT_FALSE(readSmallFile(dir / "absent.json", 64, text, error));
-    EXPECT_EQ(error, dir / "absent.json" + ": cannot be read");
+    EXPECT_FALSE(readRegularFile(dir / "absent.json", 64, text, error));
+    EXPECT_EQ(error, dir / "absent.json" + ": cannot be read (No such file or directory)");
 }
 
 }  // namespace

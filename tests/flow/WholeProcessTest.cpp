@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include "flow/GameRun.h"
 #include "game/flow/BuildSettings.h"
 
@@ -96,6 +98,37 @@ TEST(WholeProcess, DamagedAnalyticsStoreIsReportedNotFatal) {
                                    status);
     EXPECT_EQ(status, 0) << run;
     EXPECT_NE(run.find("analytics are not kept this run"), std::string::npos) << run;
+}
+
+// A crafted analytics file whose figures add up past 64 bits: the report says it cannot be
+// made, rather than print an empty table with status 0.
+TEST(WholeProcess, ReportOfFiguresThatOverflowSaysSo) {
+    TempDir dir("process");
+    int status = -1;
+    output(std::string(TD_BINARY) + " --headless --fresh --save " + dir.str() + " --start GamePlay --day 1 --seconds 1 2>&1", status);
+    ASSERT_EQ(status, 0);
+    struct Case {
+        const char* sql;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"INSERT INTO ad_figures VALUES (901, 'banner', 'load', 9223372036854775807, 0), (902, 'banner', 'load', 1, 0)",
+         "integer overflow"},
+        {"DROP TABLE events", "no such table: events"},
+    };
+    for (const Case& c : cases) {
+        const std::string db = dir / "analytics.db", copy = dir / "crafted/analytics.db";
+        std::filesystem::create_directories(dir / "crafted");
+        std::filesystem::copy_file(db, copy, std::filesystem::copy_options::overwrite_existing);
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(copy.c_str(), &handle), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(handle, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+        const std::string report = output(std::string(TD_BINARY) + " --report --save " + (dir / "crafted") + " 2>&1", status);
+        EXPECT_NE(status, 0) << report;
+        EXPECT_NE(report.find("twentydays: " + copy + ": the report cannot be made: " + c.says), std::string::npos) << report;
+        EXPECT_EQ(report.find("Progression funnel"), std::string::npos) << "no half report\n" << report;
+    }
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--seconds", "0x10"}, "--seconds takes a number of seconds, found '0x10'"},
         {{"--seconds", " 5"}, "--seconds takes a number of seconds"},
         {{"--fps", "+60"}, "--fps takes frames per second"},
+        {{"--seconds", "+60"}, "--seconds takes a number of seconds, found '+60'"},
+        {{"--at", "+60"}, "--at takes a number of seconds, found '+60'"},
         {{"--render-scale", "0.4"}, "--render-scale takes a share of the window from 0.5 to 1, found '0.4'"},
         {{"--render-scale", "1.5"}, "--render-scale takes a share of the window from 0.5 to 1, found '1.5'"},
         {{"--render-scale", "half"}, "--render-scale takes a share of the window"},
@@ -161,6 +163,40 @@ TEST_F(HeadlessCli, ASaveDirectoryThatIsAFileIsNamedAsSuchAndLeftAlone) {
     EXPECT_EQ(r.err.find("could not be read"), std::string::npos) << r.err;
     EXPECT_EQ(readText(file), "someone's notes\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// A scene the run starts with that cannot be built is named as a scene asked for later is,
+// the boot scene a player who has booted passes through too.
+TEST_F(HeadlessCli, AFirstSceneThatCannotBeLoadedIsNamed) {
+    struct Case {
+        const char* boot;  // the boot scene's text
+        const char* start;
+        const char* scene;  // the one named
+    };
+    const Case cases[] = {
+        {"object {\n", "Boot", "Boot"},
+        {"object {\n", "MainMenu", "Boot"},
+        {"object A { }\n", "MainMenu", "MainMenu"},  // no menu scene in this data
+    };
+    for (const Case& c : cases) {
+        dir.write("data/scenes/Boot.scene", c.boot);
+        auto args = base();
+        args.insert(args.end(), {"--start", c.start});
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.status, 2) << c.start << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string("twentydays: the scene ") + c.scene + " cannot be loaded\n"), std::string::npos)
+            << c.start << "\n" << r.err;
+    }
+}
+
+// A bot that is out of days before the event --until waits for: the run did not end as asked.
+TEST(CommandLine, ABotOutOfDaysBeforeTheUntilEventFails) {
+    TempDir dir("bot-until");
+    const auto r = runBinary({"--headless", "--fresh", "--save", dir / "save", "--start", "GamePlay", "--day", "20", "--bot",
+                              "--until", "step:NeverCalled"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.out.find("bot: 1 day(s) played, days 20-20"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("twentydays: --until step:NeverCalled: no such event before the run ended"), std::string::npos) << r.err;
 }
 
 // When the trace cannot be trusted or the run cannot end as asked, the run says so.

@@ -32,6 +32,8 @@ TEST(SceneErrors, EachFaultNamesFileLinePathAndField) {
         {"too few numbers", "object A {\n  comp BoxCollider {\n    size 1 2\n  }\n}\n", "scenes/Bad.scene", 3, "A",
          "BoxCollider.size", "expected 3 numbers"},
         {"a number no float holds", "object A {\n  pos 1e60 0 0\n}\n", "scenes/Bad.scene", 2, "A", "", "out of range"},
+        {"a hexadecimal number", "object A {\n  pos 0x10 0 0\n}\n", "scenes/Bad.scene", 2, "A", "", "expected a number, found '0x10'"},
+        {"an infinite number", "object A {\n  pos -inf 0 0\n}\n", "scenes/Bad.scene", 2, "A", "", "expected a number, found '-inf'"},
         {"dangling reference", "object A {\n  comp Probe { buddy Ghost }\n}\n", "scenes/Bad.scene", 2, "A", "Probe.buddy",
          "no object named 'Ghost'"},
         {"dangling path", "object A {\n  comp Probe {\n    buddy A/Missing\n  }\n}\n", "scenes/Bad.scene", 3, "A", "Probe.buddy",

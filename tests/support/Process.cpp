@@ -39,9 +39,9 @@ int statusOf(int raw) {
 
 }  // namespace
 
-ProcessResult runBinary(const std::vector<std::string>& args) {
+ProcessResult runBinary(const std::vector<std::string>& args, const ProcessSetup& setup) {
     TempDir dir;
-    const std::string outPath = dir / "out", errPath = dir / "err";
+    const std::string outPath = setup.stdoutTo.empty() ? dir / "out" : setup.stdoutTo, errPath = dir / "err";
     std::vector<std::string> all{TD_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     auto argv = argvOf(all);
@@ -49,12 +49,13 @@ ProcessResult runBinary(const std::vector<std::string>& args) {
     if (pid == 0) {
         redirect(1, outPath.c_str());
         redirect(2, errPath.c_str());
+        if (setup.killAfterSeconds) ::alarm(setup.killAfterSeconds);  // kept across exec
         ::execv(argv[0], argv.data());
         std::_Exit(127);
     }
     int raw = 0;
     ::waitpid(pid, &raw, 0);
-    return {statusOf(raw), readText(outPath), readText(errPath)};
+    return {statusOf(raw), setup.stdoutTo.empty() ? readText(outPath) : std::string(), readText(errPath)};
 }
 
 int startBinary(const std::vector<std::string>& args) {

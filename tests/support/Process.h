@@ -11,8 +11,14 @@ struct ProcessResult {
     std::string err;
 };
 
+// How a run is set up beyond its arguments.
+struct ProcessSetup {
+    std::string stdoutTo;           // a file its standard output goes to ("" = kept in `out`)
+    unsigned killAfterSeconds = 0;  // SIGALRM after this long (status 142), so a hang fails a test
+};
+
 // Runs TD_BINARY with `args` and waits for it.
-ProcessResult runBinary(const std::vector<std::string>& args);
+ProcessResult runBinary(const std::vector<std::string>& args, const ProcessSetup& setup = {});
 
 // Starts TD_BINARY with `args` in the background (stdout and stderr to /dev/null); returns
 // its process id.

@@ -4,13 +4,20 @@
 
 #include <cstring>
 
+#include "platform/Material.h"
+#include "platform/ReadFile.h"
+
 namespace td {
 
 bool readPng(const std::string& path, RgbaImage& out, std::string& error) {
+    // Read like every other file the data hands the game (a regular file, within a limit), then
+    // decoded from memory.
+    std::string bytes;
+    if (!readRegularFile(path, kMaxTextureFileBytes, bytes, error)) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         error = path + ": " + image.message;
         return false;
     }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/desktop/Png.h"
+#include "platform/DataPath.h"
 
 namespace td {
 
@@ -34,13 +35,22 @@ void TextureCache::setLanguage(std::string code) {
 }
 
 const Texture* TextureCache::material(const std::string& file) {
-    if (file.empty()) return nullptr;
+    if (file.empty() || !below("texture", file)) return nullptr;
     return load(dataDir_ + "/textures/" + textureInLanguage(file, language_, languageCopies_), true);
 }
 
 const Texture* TextureCache::sprite(const std::string& name) {
-    if (name.empty()) return nullptr;
+    if (name.empty() || !below("sprite", name)) return nullptr;
     return load(dataDir_ + "/textures/sprites/" + name + ".png", false);
+}
+
+bool TextureCache::below(const char* kind, const std::string& name) {
+    if (staysBelowFolder(name)) return true;
+    // Said once a name, like a file that cannot be read.
+    if (refused_.insert(name).second)
+        std::cerr << "twentydays: " << kind << " \"" << name << "\" must name a file under " << dataDir_
+                  << "/textures (drawn as flat colour)\n";
+    return false;
 }
 
 const Texture* TextureCache::load(const std::string& path, bool reportMissing) {

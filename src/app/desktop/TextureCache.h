@@ -4,6 +4,7 @@
 // in the language the texts are shown in where that language has its own copy
 // (app/runner/LanguageTextures.h).
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/desktop/Gl.h"
@@ -37,6 +38,8 @@ public:
     const Texture* made(const std::string& key, const RgbaImage& image);
 
 private:
+    // Whether a name from the data stays below data/textures; said once a name when not.
+    bool below(const char* kind, const std::string& name);
     const Texture* load(const std::string& path, bool reportMissing);
     void upload(Texture& t, const RgbaImage& image);
 
@@ -44,6 +47,7 @@ private:
     std::string language_ = "en";
     LanguageTextureFiles languageCopies_;  // found once: the data does not change while the game runs
     std::map<std::string, Texture> loaded_;  // by path; id 0 = tried and failed
+    std::set<std::string> refused_;          // names that lead outside data/textures
 };
 
 }  // namespace td

@@ -2,12 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace td {
 
@@ -38,7 +39,7 @@ void read(const nlohmann::json& j, const char* key, T& out, double lo, double hi
         }
     }
     if (!warning.empty()) warning += "; ";
-    warning += std::string("'") + key + "' is " + it->dump() + ", which is not usable";
+    warning += std::string("'") + key + "' is " + shownValue(*it) + ", which is not usable";
 }
 
 }  // namespace
@@ -55,6 +56,10 @@ float nextTextScale(float scale, int step) {
 
 WindowSettings parseWindowSettings(const std::string& text, std::string& warning) {
     WindowSettings s;
+    if (const std::string deep = nestingFault(text); !deep.empty()) {
+        warning = "not a JSON object (" + deep + ")";
+        return s;
+    }
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!j.is_object()) {
         warning = "not a JSON object";
@@ -91,15 +96,12 @@ WindowSettings loadWindowSettings(const std::string& saveDir, std::string& warni
     const fs::path path = fs::path(saveDir) / kFileName;
     std::error_code ec;
     if (!fs::exists(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        warning = path.string() + ": cannot be read; the window starts as shipped";
+    std::string text, fault;
+    if (!readRegularFile(path.string(), kMaxJsonFileBytes, text, fault)) {
+        warning = fault + "; the window starts as shipped";
         return {};
     }
-    std::string fault;
-    WindowSettings s = parseWindowSettings(text.str(), fault);
+    WindowSettings s = parseWindowSettings(text, fault);
     if (!fault.empty()) warning = path.string() + ": " + fault + "; the window uses its defaults for it";
     return s;
 }

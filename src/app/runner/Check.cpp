@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/runner/CheckAssetNames.h"
 #include "app/runner/GameScenes.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
@@ -16,6 +17,11 @@ namespace td {
 namespace fs = std::filesystem;
 
 int runDataCheck(const std::string& dataDir) {
+    // Without the folder every check would only say, each in its own words, that it is empty.
+    if (std::error_code ec; !fs::is_directory(dataDir, ec)) {
+        std::cerr << "twentydays: " << dataDir << ": no such folder\n";
+        return 2;
+    }
     std::vector<std::string> faults = Registry::get().faults();
     if (faults.empty()) std::cout << "class tables: ok\n";
     std::error_code ec;
@@ -32,7 +38,9 @@ int runDataCheck(const std::string& dataDir) {
         std::vector<SceneError> errors;
         buildScene(engine, name, nullptr, roots, errors);
         for (const auto& e : errors) faults.push_back(e.text());
-        if (errors.empty()) std::cout << "scene " << name << ": ok\n";
+        const auto before = faults.size();
+        if (errors.empty()) checkAssetNames(engine, roots, name, faults);
+        if (errors.empty() && faults.size() == before) std::cout << "scene " << name << ": ok\n";
     }
     for (const auto& [name, check] : dataChecks()) {
         const auto before = faults.size();

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,8 @@
 
 #include "app/runner/LanguageTextures.h"
 #include "platform/DataCheck.h"
+#include "platform/Material.h"
+#include "platform/ReadFile.h"
 
 namespace td {
 
@@ -29,14 +30,14 @@ std::uint32_t bigEndian(const unsigned char* p) {
     return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
 }
 
-// A PNG's size from its header chunk, which the format puts first; none when it is no PNG.
+// A PNG's size from its header chunk, which the format puts first; none when it is no PNG (or
+// no regular file: the texture cache would not draw it either).
 std::optional<PixelSize> pngSize(const fs::path& file) {
-    std::array<unsigned char, 24> head{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    std::string bytes, error;
+    if (!readRegularFile(file.string(), kMaxTextureFileBytes, bytes, error) || bytes.size() < 24) return std::nullopt;
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
     constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(kSignature.begin(), kSignature.end(), head.begin()) || std::string_view(reinterpret_cast<char*>(&head[12]), 4) != "IHDR")
-        return std::nullopt;
+    if (!std::equal(kSignature.begin(), kSignature.end(), head) || bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
     return PixelSize{bigEndian(&head[16]), bigEndian(&head[20])};
 }
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+
+#include "platform/ProgramDirectory.h"
 
 #include "game/flow/SavedKeys.h"
 
@@ -21,7 +22,8 @@ bool decimal(const std::string& text, const char* allowed) {
 }
 
 bool parseDouble(const std::string& text, double& out) {
-    if (!decimal(text, "0123456789.eE+-")) return false;
+    // A sign only before an exponent's digits ("1e+3"): "+60" is refused like " 5".
+    if (!decimal(text, "0123456789.eE+-") || text.front() == '+') return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(text.c_str(), &end);
@@ -226,13 +228,9 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
 }
 
 std::string defaultDataDir() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-        self[n] = '\0';
-        const fs::path bin = fs::path(self).parent_path();
+    if (const auto bin = programDirectory()) {
         // An installed tree (moved or not), then a build tree's link to the source data.
-        for (const fs::path& candidate : {bin / ".." / "share" / "twentydays", bin / "data"})
+        for (const fs::path& candidate : {*bin / ".." / "share" / "twentydays", *bin / "data"})
             if (fs::exists(candidate / "scenes")) return candidate.lexically_normal().string();
     }
     return TD_INSTALL_DATA_DIR;

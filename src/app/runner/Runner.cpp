@@ -87,7 +87,7 @@ int Runner::setUp() {
         return 1;
     }
     if (!options_.trace.empty() && !engine_->trace().openFile(options_.trace)) {
-        std::cerr << "twentydays: cannot write the trace file " << options_.trace << '\n';
+        std::cerr << "twentydays: cannot write the trace file " << options_.trace << ": " << engine_->trace().writeFault() << '\n';
         return 2;
     }
     if (!options_.script.empty()) {
@@ -126,22 +126,23 @@ int Runner::setUp() {
 }
 
 bool Runner::startScene() {
-    std::vector<SceneError> errors;
     if (options_.start != "Boot") {
         // A player who has already booted: the boot scene's survivors exist (they are made
         // by its first frame), then the asked-for scene replaces the rest of it.
-        if (!engine_->loadSceneNow("Boot", &errors)) {
-            for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
-            return false;
-        }
+        if (!loadFirstScene("Boot")) return false;
         engine_->frame(0.0);
         for (auto& f : bootSkipped) f();
     }
-    if (!engine_->loadSceneNow(options_.start, &errors)) {
-        for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
-        return false;
-    }
-    return true;
+    return loadFirstScene(options_.start);
+}
+
+bool Runner::loadFirstScene(const std::string& name) {
+    std::vector<SceneError> errors;
+    if (engine_->loadSceneNow(name, &errors)) return true;
+    // Said as a scene the game asks for later is (onSceneLoadFault).
+    for (const auto& e : errors) std::cerr << "twentydays: " << e.text() << '\n';
+    std::cerr << "twentydays: the scene " << name << " cannot be loaded\n";
+    return false;
 }
 
 void Runner::runScript() {
@@ -196,6 +197,10 @@ bool Runner::finished() const {
 
 int Runner::finish() {
     for (auto& f : onFinish) f();
+    // A player who is done (the bot out of days) before the asked-for event: the run did not
+    // end as asked, as when the wait for it runs out.
+    if (stopRequested_ && !options_.until.empty() && !untilMatched_)
+        fail("--until " + options_.until + ": no such event before the run ended");
     engine_->trace().flush();
     if (const std::string& f = engine_->trace().writeFault(); !f.empty())
         fail("cannot write the trace file " + options_.trace + ": " + f);

@@ -59,6 +59,7 @@ public:
 private:
     void runScript();
     bool startScene();
+    bool loadFirstScene(const std::string& name);  // its faults and "the scene NAME cannot be loaded" when not
     void applyPrefs();
 
     Options options_;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "platform/ReadFile.h"
 
 namespace td {
 
@@ -71,14 +72,12 @@ bool parseScript(const std::string& text, const std::string& fileName, std::vect
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptAction>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read script " + path;
+    std::string text;
+    if (!readRegularFile(path, kMaxScriptBytes, text, error)) {
+        error = "cannot read script " + error;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parseScript(ss.str(), path, out, error);
+    return parseScript(text, path, out, error);
 }
 
 }  // namespace td

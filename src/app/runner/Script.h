@@ -7,10 +7,14 @@
 //     12   bot on                    # hand over to the autoplay player
 //
 // TIME is in real seconds from the start, or +S after the previous line.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace td {
+
+// The largest script read: a script is typed by hand, a few hundred lines at most.
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 struct ScriptAction {
     double time = 0.0;

@@ -63,7 +63,7 @@ BuildSettings readBuildSettings(const std::string& file, std::vector<std::string
     BuildSettings out;
     std::string text, error;
     nlohmann::json doc;
-    if (!readSmallFile(file, kMaxJsonFileBytes, text, error) || !parseJsonText(text, file, doc, error)) {
+    if (!readRegularFile(file, kMaxJsonFileBytes, text, error) || !parseJsonText(text, file, doc, error)) {
         faults.push_back(error);
         return out;
     }
@@ -100,7 +100,7 @@ const BuildSettings& buildSettings(Engine& engine) {
     if (it != byDir.end()) return it->second;
     std::vector<std::string> faults;
     BuildSettings s = readBuildSettings((std::filesystem::path(engine.dataDir()) / "settings.json").string(), faults);
-    for (const auto& f : faults) engine.log("warning: " + f);
+    for (const auto& f : faults) engine.dataFault(f);
     return byDir.emplace(engine.dataDir(), std::move(s)).first->second;
 }
 

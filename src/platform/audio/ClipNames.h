@@ -5,8 +5,8 @@
 
 namespace td {
 
-// Whether a clip name is a path below data/audio: letters, digits, '_', '-', '.', ' ', and
-// '/' between parts, never "..".
+// Whether a clip name is a path below data/audio (platform/DataPath.h) of letters, digits, '_',
+// '-', '.', ' ', and '/' between parts.
 bool safeClipName(const std::string& name);
 
 }  // namespace td
