@@ -10,6 +10,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "platform/PrivateFiles.h"
+
 namespace td {
 
 namespace {
@@ -116,7 +118,7 @@ private:
 
 bool TraceFile::open(const std::string& path) {
     close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = openPrivateFileForWriting(path);  // a run's trace shows what the player did
     if (fd_ < 0) return false;
     if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);
     used_ = 0;
