@@ -49,7 +49,7 @@ TEST(SavingFaultRun, TheBotPlaysFromDayToDayWhileNoWriteReachesTheDisk) {
     const Case cases[] = {
         {"the disk is full",
          [](const TempDir&, std::vector<std::string> args) {
-             args.insert(args.end(), {"--trace", "/dev/stdout"});
+             args.insert(args.end(), {"--trace", "/proc/self/fd/1"});
              return runBinaryOnFullDisk(args, 32768);
          }},
         {"another process holds the write lock",
@@ -67,6 +67,7 @@ TEST(SavingFaultRun, TheBotPlaysFromDayToDayWhileNoWriteReachesTheDisk) {
         const ProcessResult r = c.run(dir, {"--headless", "--bot", "--save", dir / "save", "--seed", "7", "--seconds", "170"});
         ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
         // Day 1 and day 2 each completed once: the game went on to the next day.
+        EXPECT_NE(r.out.find("bot: day 2 complete"), std::string::npos) << c.what << ": " << r.out.substr(0, 2000);
         EXPECT_EQ(countOf(r.out, R"("ev":"unsaved","key":"UnlockedLevel","value":"1")"), 1u) << c.what << ": " << r.err;
         EXPECT_EQ(countOf(r.out, R"("ev":"unsaved","key":"UnlockedLevel","value":"2")"), 1u) << c.what;
         EXPECT_EQ(countOf(r.out, R"("ev":"unsaved","key":"levelNo","value":"2")"), 1u) << c.what;

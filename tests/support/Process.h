@@ -16,7 +16,7 @@ ProcessResult runBinary(const std::vector<std::string>& args);
 
 // Runs TD_BINARY with `args` as on a disk that is full: no file it writes can grow past `bytes`
 // (a write past that fails, as on a full disk, instead of ending the process). What it prints
-// on stdout goes through a pipe, which has no such limit (`--trace /dev/stdout` keeps a trace).
+// on stdout goes through a pipe, which has no such limit (`--trace /proc/self/fd/1` keeps a trace).
 ProcessResult runBinaryOnFullDisk(const std::vector<std::string>& args, unsigned long bytes);
 
 // Starts TD_BINARY with `args` in the background (stdout and stderr to /dev/null); returns
