@@ -95,8 +95,9 @@ void Engine::setStore(Store* store) {
     if (store_ && store_ != store) store_->onWrite = nullptr;
     store_ = store;
     if (store_)
-        store_->onWrite = [this](const std::string& key, const std::string& value) {
-            trace().event("pref").str("key", key).str("value", value);
+        store_->onWrite = [this](const std::string& key, const std::string& value, bool saved) {
+            // `pref` is a write that reached the file; one kept for the run only is told apart.
+            trace().event(saved ? "pref" : "unsaved").str("key", key).str("value", value);
         };
 }
 

@@ -1,8 +1,11 @@
 #include "platform/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -16,8 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// How long a read or write waits for another process that holds the file's lock.
+// How long opening the store waits for another process that holds the file's lock (once,
+// before the first frame), and how long a write waits for it: a frame is never held up for
+// long, and a write that cannot wait is kept in memory and committed with a later one.
 constexpr int kBusyWaitMs = 2000;
+constexpr int kWriteWaitMs = 100;
 
 class Statement {
 public:
@@ -60,7 +66,9 @@ bool onlyUnavailable(int code) {
 std::string asUnchangingFile(const std::string& path) {
     static const char* const hex = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (const unsigned char c : fs::absolute(path).string()) {
+    std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    for (const unsigned char c : ec ? path : full.string()) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             uri += static_cast<char>(c);
         } else {
@@ -72,6 +80,8 @@ std::string asUnchangingFile(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+bool run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
 std::string timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -79,6 +89,37 @@ std::string timestamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// Renames `from` to `to` unless `to` is there already (EEXIST then).
+bool renameWithoutReplacing(const std::string& from, const std::string& to, std::error_code& ec) {
+    ec.clear();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        ec.assign(errno, std::generic_category());
+        return false;
+    }
+    // A file system that cannot refuse to replace: look first.
+    if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) {
+        if (!ec) ec = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+// Moves a faulty file to FILE.unreadable-STAMP, or FILE.unreadable-STAMP-2 and on when a file
+// moved aside earlier in the same second has that name: none is ever written over. The name
+// it took, or the fault when every name was taken or the move failed.
+std::string moveAside(const std::string& file, std::error_code& ec) {
+    constexpr int kNamesPerSecond = 10;
+    const std::string stamp = file + ".unreadable-" + timestamp();
+    for (int n = 1; n <= kNamesPerSecond; ++n) {
+        const std::string aside = n == 1 ? stamp : stamp + "-" + std::to_string(n);
+        if (renameWithoutReplacing(file, aside, ec)) return aside;
+        if (ec != std::errc::file_exists && ec != std::errc::directory_not_empty && ec != std::errc::is_a_directory) break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -170,9 +211,10 @@ bool Store::setUp(std::string& error) {
 }
 
 bool Store::open(const std::string& directory) {
-    const bool opened = openStore(directory);
+    recoveryNote_.clear();
+    const bool persistent = openStore(directory);
     readIntoMemory();
-    return opened;
+    return opened(persistent);
 }
 
 // Every row of whatever the store ended up open on (the file, a copy of it in memory, or an
@@ -205,10 +247,14 @@ bool Store::openStore(const std::string& directory) {
     path_ = (fs::path(directory) / "settings.db").string();
     makePrivateFile(path_);
     std::string error;
-    if (!fs::is_directory(directory)) {
+    std::error_code statFault;
+    if (!fs::is_directory(directory, statFault)) {
         // Nothing there to read or move: say what is in the way, and keep settings for the run.
-        note("the save directory " + directory + " is not a directory" + (ec ? " (" + ec.message() + ")" : std::string()) +
-             "; settings will not be saved");
+        // A path that cannot even be looked at (a name too long, a loop of links, a folder
+        // that may not be searched) is said as such.
+        const std::error_code& why = statFault ? statFault : ec;
+        note("the save directory " + directory + (statFault ? " cannot be reached" : " is not a directory") +
+             (why ? " (" + why.message() + ")" : std::string()) + "; settings will not be saved");
         openMemory();
         return false;
     }
@@ -217,8 +263,7 @@ bool Store::openStore(const std::string& directory) {
     if (opened == Opened::Unavailable) return playOnWithout(error);
 
     // Keep the faulty file for whoever wants to look at it, and start from defaults.
-    const std::string aside = path_ + ".unreadable-" + timestamp();
-    fs::rename(path_, aside, ec);
+    const std::string aside = moveAside(path_, ec);
     if (ec) {
         note("the saved settings in " + path_ + " could not be read (" + error + ") nor moved aside (" + ec.message() +
              "); the file is left as it is and the game starts from defaults for this run only");
@@ -279,37 +324,37 @@ void Store::openMemory() {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !setUp(error)) close();
 }
 
-bool Store::write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue) {
-    if (!db_) return false;
-    Statement q(db_, kUpsert);
-    sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(q.get(), 2, type, -1, SQLITE_STATIC);
-    if (isInt)
-        sqlite3_bind_int(q.get(), 3, intValue);
-    else
-        sqlite3_bind_text(q.get(), 3, value.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(q.get()) != SQLITE_DONE) {
-        // Said once: a full disk would otherwise repeat it for every write of the run.
-        if (!writeFailed_)
-            std::cerr << "twentydays: could not save '" << key << "' (" << sqlite3_errmsg(db_)
-                      << "); saved settings keep their last saved values\n";
-        writeFailed_ = true;
+bool Store::commitChanges(std::string& error) {
+    if (!db_) {
+        error = "the store is closed";
         return false;
     }
-    Row& r = rows_[key];
-    r.type = isInt ? Row::Type::Int : Row::Type::Text;
-    r.number = intValue;
-    r.text = isInt ? std::string() : value;
-    ++revision_;
-    if (onWrite) onWrite(key, value);  // only what is committed
-    return true;
-}
-
-bool Store::clear() {
-    if (!db_ || sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    rows_.clear();
-    ++revision_;
-    return true;
+    // While changes wait in memory the lock is not waited for at all: each later write tries
+    // once, and the frame goes on.
+    sqlite3_busy_timeout(db_, savingFault_.empty() ? kWriteWaitMs : 0);
+    const auto upsert = [this](const std::string& key) {
+        const Row& r = rows_.at(key);
+        const bool isInt = r.type == Row::Type::Int;
+        Statement q(db_, kUpsert);
+        sqlite3_bind_text(q.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(q.get(), 2, isInt ? "int" : "text", -1, SQLITE_STATIC);
+        if (isInt)
+            sqlite3_bind_int64(q.get(), 3, r.number);
+        else
+            sqlite3_bind_text(q.get(), 3, r.text.c_str(), -1, SQLITE_TRANSIENT);
+        return q && sqlite3_step(q.get()) == SQLITE_DONE;
+    };
+    // Almost every commit is one key, whose statement commits on its own; the changes a failed
+    // write left in memory go in one transaction with it, all or none.
+    const bool single = unsaved_.size() == 1 && !clearUnsaved_;
+    bool done = single || run(db_, "BEGIN IMMEDIATE;");
+    if (done && clearUnsaved_) done = run(db_, "DELETE FROM prefs;");
+    for (auto key = unsaved_.begin(); done && key != unsaved_.end(); ++key) done = upsert(*key);
+    if (done && !single) done = run(db_, "COMMIT;");
+    if (done) return true;
+    error = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK;");
+    return false;
 }
 
 }  // namespace td

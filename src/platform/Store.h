@@ -1,20 +1,23 @@
 #pragma once
 // The saved settings store: one SQLite file in the save directory, one row per key with its
 // type. Each write is committed before the call returns, so a crash or a kill loses nothing
-// written. A damaged file is moved aside under a timestamped name and the game starts from
-// defaults; a sound file that cannot be used now (locked by another process, a read-only
-// mount, a full disk) stays where it is and the run plays on from a copy in memory of what
-// could be read. Either is said once on stderr.
+// written. A damaged file is moved aside under a timestamped name (never over an earlier one)
+// and the game starts from defaults; a sound file that cannot be used now (locked by another
+// process, a read-only mount, a full disk) stays where it is and the run plays on from a copy
+// in memory of what could be read. Either is said once on stderr.
 //
-// Reads come from memory: the rows are read once the store is open, and a write changes the
-// copy in memory only once it is committed, so what the game reads is what a crash would leave
-// behind. The game is the only writer of its store while it runs.
+// Reads come from memory: the rows are read once the store is open, and every write changes
+// the copy in memory, whether or not it reached the file. A write that cannot commit (the disk
+// filled up, another process holds the write lock) is said once and kept in memory, so the
+// game plays on; each later write tries again to commit every change the file lacks. The game
+// is the only writer of its store while it runs.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -42,15 +45,21 @@ public:
         return findString(key).value_or(fallback);
     }
     bool has(const std::string& key) const;
-    // False when the write did not commit (said once on stderr); the key keeps its value.
+    // The key reads as `value` from now on. False when the write did not reach the file (said
+    // once on stderr): it lasts in memory, and the next write tries again to save it.
     bool setInt(const std::string& key, int value);
     bool setString(const std::string& key, const std::string& value);
     bool clear();  // like a new installation
-    // Counts the committed writes and clears, so a reader may keep what it read until then.
+    // Counts the writes and clears, so a reader may keep what it read until then.
     std::uint64_t revision() const { return revision_; }
+    // While changes of this run are held in memory only (a write failed, or the file could not
+    // be used at all), the line that said so; "" while every change is saved. For a notice on
+    // screen.
+    const std::string& savingFault() const { return savingFault_; }
 
-    // Told after every write that committed (the trace's `pref` events).
-    std::function<void(const std::string& key, const std::string& value)> onWrite;
+    // Told after every write: `saved` when it reached the file (the trace's `pref` events),
+    // else it lasts in memory only. A later write that saves it tells it again, saved.
+    std::function<void(const std::string& key, const std::string& value, bool saved)> onWrite;
 
 private:
     bool openStore(const std::string& directory);
@@ -67,15 +76,23 @@ private:
     bool copyIntoMemory();
     void openMemory();
     void note(const std::string& text);
-    bool write(const std::string& key, const char* type, const std::string& value, bool isInt, int intValue);
+    // The state of a store just opened, its rows read; `persistent` when writes will be kept.
+    bool opened(bool persistent);
     void close();
 
-    // A row as it was read or committed: its type and its value in that type.
+    // A row as it was read or written: its type and its value in that type.
     struct Row {
         enum class Type { Int, Text, Other } type = Type::Other;
         std::int64_t number = 0;
         std::string text;
     };
+    bool change(const std::string& key, Row row);
+    // Tries to save every change the backing lacks; tells each key and says the fault once.
+    bool saveChanges(const std::string& key);
+    // The build's own part: writes `unsaved_` (after a clear, when `clearUnsaved_`) where the
+    // rows are kept, all or nothing; false with the reason when nothing was kept.
+    bool commitChanges(std::string& error);
+    void tell(const std::string& key, bool saved) const;
     const Row* row(std::string_view key) const;
 
     sqlite3* db_ = nullptr;
@@ -83,14 +100,21 @@ private:
     std::uint64_t revision_ = 0;
 #ifdef __EMSCRIPTEN__
     // The browser keeps the rows as one item of the page's local storage, rewritten by each
-    // write; false when the page has none and the rows live in memory only.
+    // write.
     bool persist(const std::map<std::string, Row, std::less<>>& rows);
-    bool persistent_ = false;
+    bool openItem(const std::string& directory);
 #endif
     std::string path_;
     std::string recoveryNote_;
     mutable bool damaged_ = false;  // what the last failed check of openFile showed
-    bool writeFailed_ = false;
+    // The keys changed in memory since they were last saved, oldest first, and whether the
+    // rows were cleared since: what the next commit has to write.
+    std::vector<std::string> unsaved_;
+    bool clearUnsaved_ = false;
+    bool persistent_ = false;  // the rows have a place that outlives the run
+    std::string savingFault_;
+    bool faultSaid_ = false;
+    bool recoverySaid_ = false;
 };
 
 }  // namespace td

@@ -10,6 +10,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "platform/PrivateFiles.h"
+
 namespace td {
 
 namespace {
@@ -117,8 +119,9 @@ private:
 bool TraceFile::open(const std::string& path) {
     close();
     // Opened without waiting: a FIFO that nobody reads would hold open() for ever (it fails
-    // with ENXIO instead). Once open, writes wait as usual, for a pipe's reader too.
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    // with ENXIO instead). Once open, writes wait as usual, for a pipe's reader too. Owner-only:
+    // a run's trace shows what the player did.
+    fd_ = openPrivateFileForWriting(path, O_NONBLOCK);
     if (fd_ < 0) return false;
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);

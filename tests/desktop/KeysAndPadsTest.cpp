@@ -15,6 +15,7 @@
 #include "app/desktop/WindowSettings.h"
 #include "menu/MenuWorld.h"
 #include "platform/Ui.h"
+#include "support/LoosestUmask.h"
 #include "support/TempDir.h"
 
 namespace td::test {
@@ -127,6 +128,22 @@ TEST(GamePad, ButtonsMeanWhatTheKeysMeanAndTheStickHasADeadZone) {
         EXPECT_NEAR(v.x, c.stick.x, 1e-3) << c.x << "," << c.y;
         EXPECT_NEAR(v.y, c.stick.y, 1e-3) << c.x << "," << c.y;
     }
+}
+
+TEST(WindowSettingsFile, IsOwnerOnlyWhateverTheUmask) {
+    TempDir dir;
+    std::string error;
+    {
+        const LoosestUmask loosest;
+        ASSERT_TRUE(saveWindowSettings(dir / "made/save", WindowSettings{}, error)) << error;
+        // Written again over a file of its own, and over a left-over of a write that stopped.
+        dir.write("made/save/window.json.new", "{");
+        ::chmod((dir / "made/save/window.json.new").c_str(), 0666);
+        ASSERT_TRUE(saveWindowSettings(dir / "made/save", WindowSettings{}, error)) << error;
+    }
+    EXPECT_EQ(modeOf(dir / "made"), 0700u);
+    EXPECT_EQ(modeOf(dir / "made/save"), 0700u);
+    EXPECT_EQ(modeOf(dir / "made/save/window.json"), 0600u);
 }
 
 TEST(WindowSettingsFile, WhatIsSavedReadsBackAndAFaultyFileKeepsTheRestAndSaysWhat) {

@@ -1,6 +1,10 @@
 // The saved keys' ranges and the build settings file.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <sqlite3.h>
+
 #include "flow/GameRun.h"
 #include "game/flow/BuildSettings.h"
 #include "game/flow/SavedKeys.h"
@@ -34,6 +38,37 @@ TEST(SavedKeys, AbsentAndOutOfRangeValuesReadAsTheNearestValidOne) {
     EXPECT_FALSE(saved::isTrue(&store, saved::watchvideovalue));
     store.setString("watchvideovalue", "true");
     EXPECT_TRUE(saved::isTrue(&store, saved::watchvideovalue));
+}
+
+// Values an int cannot hold, as an edited save file may have them, read as the nearest valid
+// value too, never as absent.
+TEST(SavedKeys, ValuesPastAnIntsRangeReadAsTheNearestValidOne) {
+    struct Case {
+        const saved::IntKey& key;
+        const char* stored;  // as SQLite reads the number
+        int read;
+    };
+    const Case cases[] = {
+        {saved::UnlockedLevel, "2147483648", 20},   {saved::UnlockedLevel, "1099511627776", 20},
+        {saved::UnlockedLevel, "-2147483649", 0},   {saved::levelNo, "4294967296", 19},
+        // The language index has no range of its own (the text service refuses one it lacks).
+        {saved::languageset, "9223372036854775807", std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) {
+        TempDir dir("store");
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
+            const std::string sql =
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                "INSERT INTO prefs VALUES ('" + std::string(c.key.name) + "', 'int', " + c.stored + ");";
+            ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        }
+        Store store;
+        ASSERT_TRUE(store.open(dir.str()));
+        EXPECT_EQ(saved::read(&store, c.key), c.read) << c.key.name << " stored " << c.stored;
+    }
 }
 
 TEST(BuildSettings, TheShippedFileIsComplete) {

@@ -16,6 +16,7 @@
 
 #include "platform/Store.h"
 #include "support/Process.h"
+#include "support/StoreWriteLock.h"
 #include "support/TempDir.h"
 
 namespace td::test {
@@ -232,7 +233,8 @@ TEST(Store, RowsInTheFileAreReadInTheirOwnType) {
                                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
                                " type TEXT NOT NULL CHECK (type IN ('int', 'text')), value NOT NULL);"
                                "INSERT INTO prefs VALUES ('small', 'int', 12), ('digits', 'int', '35'),"
-                               " ('huge', 'int', 1099511627776), ('number', 'text', 8), ('word', 'text', 'Deutsch');",
+                               " ('huge', 'int', 1099511627776), ('below', 'int', -2147483649), ('number', 'text', 8),"
+                               " ('word', 'text', 'Deutsch');",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
@@ -242,7 +244,8 @@ TEST(Store, RowsInTheFileAreReadInTheirOwnType) {
     EXPECT_EQ(store.recoveryNote(), "");
     EXPECT_EQ(store.findInt("small"), 12);
     EXPECT_EQ(store.findInt("digits"), 35);
-    EXPECT_EQ(store.findInt("huge"), std::nullopt) << "out of an int's range";
+    EXPECT_EQ(store.findInt("huge"), INT32_MAX) << "out of an int's range: the nearest int";
+    EXPECT_EQ(store.findInt("below"), INT32_MIN);
     EXPECT_TRUE(store.has("huge"));
     EXPECT_EQ(store.findString("number"), "8");
     EXPECT_EQ(store.findInt("number"), std::nullopt) << "a text is not an integer";
@@ -250,6 +253,16 @@ TEST(Store, RowsInTheFileAreReadInTheirOwnType) {
     EXPECT_EQ(store.findString("small"), std::nullopt);
     EXPECT_FALSE(store.has("missing"));
 }
+
+// What a store told of its writes: "KEY=VALUE" when saved, "KEY=VALUE in memory" when not.
+struct Told {
+    explicit Told(Store& store) {
+        store.onWrite = [this](const std::string& key, const std::string& value, bool saved) {
+            writes.push_back(key + "=" + value + (saved ? "" : " in memory"));
+        };
+    }
+    std::vector<std::string> writes;
+};
 
 // While it lives, another connection holds the store's file locked, as another copy of the
 // game in the middle of a write would.
@@ -319,16 +332,16 @@ TEST(Store, ASoundFileThatCannotBeUsedNowIsLeftForTheNextRun) {
         {
             const auto held = c.condition(file);
             Store store;
-            std::vector<std::string> traced;
-            store.onWrite = [&](const std::string& key, const std::string&) { traced.push_back(key); };
+            const Told told(store);
             testing::internal::CaptureStderr();
             EXPECT_FALSE(store.open(dir / "save")) << c.what << ": its writes reach no file";
             err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(store.savingFault(), store.recoveryNote()) << c.what << ": a notice may show it";
             EXPECT_EQ(store.getInt("UnlockedLevel", 0), 6) << c.what << ": plays on from what the file holds";
             EXPECT_EQ(store.getString("language"), "Deutsch") << c.what;
-            EXPECT_TRUE(store.setInt("UnlockedLevel", 9)) << c.what << ": the run plays on";
-            EXPECT_EQ(store.getInt("UnlockedLevel", 0), 9) << c.what;
-            EXPECT_EQ(traced, std::vector<std::string>{"UnlockedLevel"});
+            EXPECT_FALSE(store.setInt("UnlockedLevel", 9)) << c.what << ": not saved";
+            EXPECT_EQ(store.getInt("UnlockedLevel", 0), 9) << c.what << ": the run plays on";
+            EXPECT_EQ(told.writes, std::vector<std::string>{"UnlockedLevel=9 in memory"}) << c.what << ": not told as saved";
         }
         EXPECT_NE(err.find("cannot be used now"), std::string::npos) << c.what << ": " << err;
         EXPECT_NE(err.find("the file is left for the next run"), std::string::npos) << err;
@@ -345,49 +358,120 @@ TEST(Store, ASoundFileThatCannotBeUsedNowIsLeftForTheNextRun) {
     }
 }
 
-// A write that cannot commit (the disk filled up during the run) is refused and said once,
-// is not told as a write, and leaves the key with its last saved value.
-TEST(Store, AWriteThatDidNotCommitIsNotToldAsAWrite) {
+// A write that cannot commit after the store opened (the disk filled up, another process holds
+// the write lock) does not stop the game: the key reads as written, the fault is said once and
+// shown to a notice, the trace does not tell it as saved, and the first later write that can
+// commit saves every change held in memory. A held lock never keeps a write waiting long.
+TEST(Store, AWriteThatCannotCommitLastsInMemoryAndIsSavedByALaterOne) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>(const std::string& file)> condition;
+    };
+    const Case cases[] = {
+        {"the disk is full", [](const std::string&) { return std::make_shared<DiskFullAt>(0); }},
+        {"another process holds the write lock",
+         [](const std::string& file) { return std::make_shared<StoreWriteLock>(file); }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Store store;
+        ASSERT_TRUE(store.open(dir / "save"));
+        ASSERT_TRUE(store.setInt("UnlockedLevel", 1));
+        const Told told(store);
+        std::ostringstream said;  // not a file: none can grow on the full disk
+        std::streambuf* const saved = std::cerr.rdbuf(said.rdbuf());
+        auto held = c.condition(store.path());
+        const auto start = std::chrono::steady_clock::now();
+        const bool firstSaved = store.setInt("UnlockedLevel", 2);
+        const bool secondSaved = store.setString("language", std::string(100000, 'x'));
+        for (int i = 0; i < 10; ++i) store.setInt("levelNo", i);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        const std::string fault = store.savingFault();
+        const std::string onDiskMeanwhile = rowOnDisk(store.path(), "UnlockedLevel");
+        held.reset();
+        const std::string faultSaid = said.str();
+        const bool recovered = store.setInt("levelNo", 3);
+        std::cerr.rdbuf(saved);
+        const std::string err = said.str();
+
+        EXPECT_FALSE(firstSaved) << c.what;
+        EXPECT_FALSE(secondSaved) << c.what;
+        EXPECT_LT(waited, std::chrono::milliseconds(1000)) << c.what << ": twelve writes never wait long for a lock";
+        EXPECT_EQ(store.getInt("UnlockedLevel", 0), 2) << c.what << ": the game reads what it wrote";
+        EXPECT_EQ(onDiskMeanwhile, "int 1") << c.what << ": the file kept its last saved value";
+        EXPECT_NE(faultSaid.find("could not save 'UnlockedLevel'"), std::string::npos) << c.what << ": " << faultSaid;
+        EXPECT_NE(faultSaid.find("plays on from memory"), std::string::npos) << faultSaid;
+        EXPECT_EQ(std::count(faultSaid.begin(), faultSaid.end(), '\n'), 1) << "said once: " << faultSaid;
+        EXPECT_EQ(fault + "\n", faultSaid) << c.what << ": the notice says what stderr said";
+
+        EXPECT_TRUE(recovered) << c.what << ": room again";
+        EXPECT_EQ(store.savingFault(), "") << c.what;
+        EXPECT_NE(err.find("take writes again"), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        EXPECT_EQ(rowOnDisk(store.path(), "UnlockedLevel"), "int 2") << c.what << ": saved with the later write";
+        EXPECT_EQ(rowOnDisk(store.path(), "language"), "text " + std::string(100000, 'x')) << c.what;
+        EXPECT_EQ(rowOnDisk(store.path(), "levelNo"), "int 3") << c.what;
+        std::vector<std::string> expected{"UnlockedLevel=2 in memory", "language=" + std::string(100000, 'x') + " in memory"};
+        for (int i = 0; i < 10; ++i) expected.push_back("levelNo=" + std::to_string(i) + " in memory");
+        // Then each change saved, told as saved in the order it was made.
+        expected.insert(expected.end(), {"UnlockedLevel=2", "language=" + std::string(100000, 'x'), "levelNo=3"});
+        EXPECT_EQ(told.writes, expected) << c.what;
+
+        Store next;
+        ASSERT_TRUE(next.open(dir / "save"));
+        EXPECT_EQ(next.getInt("UnlockedLevel", 0), 2) << c.what;
+        EXPECT_EQ(next.getInt("levelNo", 0), 3) << c.what;
+    }
+}
+
+// A clear that cannot commit (--fresh on a full disk) empties the store in memory, and the next
+// write that commits clears the file too.
+TEST(Store, AClearThatCannotCommitIsSavedByALaterWrite) {
     TempDir dir;
     Store store;
     ASSERT_TRUE(store.open(dir / "save"));
-    ASSERT_TRUE(store.setString("language", "English"));
-    std::vector<std::string> traced;
-    store.onWrite = [&](const std::string& key, const std::string&) { traced.push_back(key); };
-    std::ostringstream said;  // not a file: none can grow now
+    ASSERT_TRUE(store.setInt("UnlockedLevel", 7));
+    ASSERT_TRUE(store.setString("language", "Deutsch"));
+    std::ostringstream said;
+    std::streambuf* const saved = std::cerr.rdbuf(said.rdbuf());
     {
-        const DiskFullAt full(0);
-        std::streambuf* const saved = std::cerr.rdbuf(said.rdbuf());
-        EXPECT_FALSE(store.setString("language", std::string(100000, 'x')));
-        EXPECT_FALSE(store.setInt("levelNo", 4));
-        std::cerr.rdbuf(saved);
+        const StoreWriteLock held(store.path());
+        EXPECT_FALSE(store.clear());
+        EXPECT_FALSE(store.has("UnlockedLevel"));
+        EXPECT_EQ(rowOnDisk(store.path(), "UnlockedLevel"), "int 7");
     }
-    const std::string err = said.str();
-    EXPECT_TRUE(traced.empty());
-    EXPECT_EQ(store.getString("language"), "English");
-    EXPECT_FALSE(store.has("levelNo"));
-    EXPECT_NE(err.find("could not save 'language'"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
-    EXPECT_TRUE(store.setInt("levelNo", 4)) << "room again";
-    EXPECT_EQ(traced, std::vector<std::string>{"levelNo"});
+    EXPECT_TRUE(store.setInt("levelNo", 2));
+    std::cerr.rdbuf(saved);
+    EXPECT_NE(said.str().find("could not save the cleared settings"), std::string::npos) << said.str();
+    EXPECT_EQ(rowOnDisk(store.path(), "UnlockedLevel"), "");
+    EXPECT_EQ(rowOnDisk(store.path(), "language"), "");
+    EXPECT_EQ(rowOnDisk(store.path(), "levelNo"), "int 2");
 }
 
-// A damaged file that cannot be moved aside (its new name is taken) is left where it is and
-// not reported as moved.
+// The stamp a file moved aside at `when` is named with.
+std::string stampAt(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    return stamp;
+}
+
+// A damaged file that cannot be moved aside (every name it could take is taken) is left where
+// it is and not reported as moved.
 TEST(Store, AFailedMoveAsideIsNotReportedAsDone) {
     TempDir dir;
     const std::string bytes = "not a database\n" + std::string(4096, '\x01');
     const std::string file = dir.write("save/settings.db", bytes);
-    // Every name the move could take in the next seconds is a directory that is not empty.
+    // Every name the move could take in the next seconds (ten a second) is a directory that is
+    // not empty.
     const auto now = std::chrono::system_clock::now();
-    for (int s = 0; s < 10; ++s) {
-        const std::time_t t = std::chrono::system_clock::to_time_t(now + std::chrono::seconds(s));
-        std::tm tm{};
-        gmtime_r(&t, &tm);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-        dir.write("save/settings.db.unreadable-" + std::string(stamp) + "/keep", "x");
-    }
+    for (int s = 0; s < 10; ++s)
+        for (int n = 1; n <= 10; ++n) {
+            const std::string name = "save/settings.db.unreadable-" + stampAt(now + std::chrono::seconds(s));
+            dir.write((n == 1 ? name : name + "-" + std::to_string(n)) + "/keep", "x");
+        }
     Store store;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.open(dir / "save"));
@@ -395,9 +479,38 @@ TEST(Store, AFailedMoveAsideIsNotReportedAsDone) {
     EXPECT_EQ(readText(file), bytes) << "left as it was";
     EXPECT_NE(err.find("nor moved aside"), std::string::npos) << err;
     EXPECT_EQ(err.find("moved to"), std::string::npos) << err;
-    EXPECT_TRUE(store.setInt("levelNo", 2)) << "the run plays on in memory";
-    EXPECT_EQ(store.getInt("levelNo", 0), 2);
+    EXPECT_FALSE(store.setInt("levelNo", 2)) << "not saved";
+    EXPECT_EQ(store.getInt("levelNo", 0), 2) << "the run plays on in memory";
     EXPECT_EQ(readText(file), bytes);
+}
+
+// Damaged stores found one after the other, within a second: each is kept under a name of its
+// own, and none moved aside earlier (nor a file that only has such a name) is written over.
+TEST(Store, AFileMovedAsideIsNeverWrittenOver) {
+    TempDir dir;
+    const auto now = std::chrono::system_clock::now();
+    // A file already holding the name the first move would take, and the next second's.
+    std::vector<std::string> earlier;
+    for (int s = 0; s < 2; ++s)
+        earlier.push_back(dir.write("save/settings.db.unreadable-" + stampAt(now + std::chrono::seconds(s)),
+                                    "moved aside earlier " + std::to_string(s)));
+    const std::string damaged[] = {"first damaged store\n", "second damaged store\n", "third damaged store\n"};
+    testing::internal::CaptureStderr();
+    for (const std::string& bytes : damaged) {
+        dir.write("save/settings.db", bytes + std::string(4096, '\x02'));
+        Store store;
+        EXPECT_TRUE(store.open(dir / "save"));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    for (int s = 0; s < 2; ++s) EXPECT_EQ(readText(earlier[s]), "moved aside earlier " + std::to_string(s));
+    const auto aside = filesMovedAside(dir / "save");
+    ASSERT_EQ(aside.size(), earlier.size() + std::size(damaged)) << err;
+    for (const std::string& bytes : damaged) {
+        const auto kept = std::count_if(aside.begin(), aside.end(),
+                                        [&](const std::string& f) { return readText(f) == bytes + std::string(4096, '\x02'); });
+        EXPECT_EQ(kept, 1) << bytes << err;
+    }
+    EXPECT_TRUE(std::regex_search(err, std::regex(R"(moved to \S+settings\.db\.unreadable-\d{8}-\d{6}-2 )"))) << err;
 }
 
 TEST(Store, IntegersAndTextsAreKeptApartAndReadBackAfterReopening) {
@@ -405,12 +518,11 @@ TEST(Store, IntegersAndTextsAreKeptApartAndReadBackAfterReopening) {
     {
         Store store;
         ASSERT_TRUE(store.open(dir.str()));
-        std::vector<std::string> written;
-        store.onWrite = [&](const std::string& k, const std::string& v) { written.push_back(k + "=" + v); };
+        const Told told(store);
         store.setInt("levelNo", 4);
         store.setString("language", "Deutsch");
         store.setString("levelNo2", "");
-        EXPECT_EQ(written, (std::vector<std::string>{"levelNo=4", "language=Deutsch", "levelNo2="}));
+        EXPECT_EQ(told.writes, (std::vector<std::string>{"levelNo=4", "language=Deutsch", "levelNo2="}));
     }
     Store store;
     ASSERT_TRUE(store.open(dir.str()));

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -56,6 +58,38 @@ ProcessResult runBinary(const std::vector<std::string>& args, const ProcessSetup
     int raw = 0;
     ::waitpid(pid, &raw, 0);
     return {statusOf(raw), setup.stdoutTo.empty() ? readText(outPath) : std::string(), readText(errPath)};
+}
+
+ProcessResult runBinaryOnFullDisk(const std::vector<std::string>& args, unsigned long bytes) {
+    TempDir dir;
+    const std::string errPath = dir / "err";
+    std::vector<std::string> all{TD_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    auto argv = argvOf(all);
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        ::dup2(out[1], 1);
+        ::close(out[1]);
+        redirect(2, errPath.c_str());
+        ::signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec
+        const rlimit limit{bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::execv(argv[0], argv.data());
+        std::_Exit(127);
+    }
+    ::close(out[1]);
+    std::string printed;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;)
+        if (n > 0) printed.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    ::close(out[0]);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    return {statusOf(raw), printed, readText(errPath)};
 }
 
 int startBinary(const std::vector<std::string>& args) {

@@ -20,6 +20,11 @@ struct ProcessSetup {
 // Runs TD_BINARY with `args` and waits for it.
 ProcessResult runBinary(const std::vector<std::string>& args, const ProcessSetup& setup = {});
 
+// Runs TD_BINARY with `args` as on a disk that is full: no file it writes can grow past `bytes`
+// (a write past that fails, as on a full disk, instead of ending the process). What it prints
+// on stdout goes through a pipe, which has no such limit (`--trace /proc/self/fd/1` keeps a trace).
+ProcessResult runBinaryOnFullDisk(const std::vector<std::string>& args, unsigned long bytes);
+
 // Starts TD_BINARY with `args` in the background (stdout and stderr to /dev/null); returns
 // its process id.
 int startBinary(const std::vector<std::string>& args);

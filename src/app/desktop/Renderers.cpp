@@ -2,6 +2,7 @@
 
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/Gl.h"
+#include "app/desktop/SavingNotice.h"
 #include "app/runner/ShownLanguage.h"
 #include "platform/Engine.h"
 
@@ -22,6 +23,7 @@ void Renderers::drawFrame(Engine& engine, const AdOverlay& ads, const Button* pr
     pointer.draw(engine, size, batch, engine.clock().realTime);
     ui.draw(engine, size, pressed);
     if (focused) ui.drawFocus(engine, size, *focused);
+    drawSavingNotice(engine, size, batch, text);
     drawAdOverlay(ads, size, engine.clock().realTime, batch, text);
 }
 

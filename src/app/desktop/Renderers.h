@@ -1,8 +1,8 @@
 #pragma once
 // Everything that draws a frame of the game, and the order it is drawn in: the world, the
 // pointer to where the day waits, the interface over them (its pressed and focused buttons
-// shown), then an ad over it all. Both front-ends draw through it, whatever window system
-// made the GL context.
+// shown), the notice that changes are not being saved, then an ad over it all. Both
+// front-ends draw through it, whatever window system made the GL context.
 #include <string>
 
 #include "app/desktop/Batch2D.h"

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/PrivateFiles.h"
+
 namespace td {
 
 namespace fs = std::filesystem;
@@ -110,7 +112,10 @@ bool saveWindowSettings(const std::string& saveDir, const WindowSettings& settin
     const fs::path path = fs::path(saveDir) / kFileName;
     const fs::path temporary = fs::path(saveDir) / (std::string(kFileName) + ".new");
     std::error_code ec;
-    fs::create_directories(saveDir, ec);
+    makePrivateDirectory(saveDir, ec);
+    // Made owner-only before it is written: the rename keeps its permissions.
+    fs::remove(temporary, ec);
+    makePrivateFile(temporary.string());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << windowSettingsText(settings);

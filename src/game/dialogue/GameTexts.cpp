@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 44> kNames{
+constexpr std::array<std::string_view, 45> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -61,6 +61,8 @@ constexpr std::array<std::string_view, 44> kNames{
     "signReception",
     "signHumanResources",
     "signMeetingRoom",
+    // the window's notice while the game's changes cannot be saved
+    "progressNotSaved",
 };
 
 }  // namespace

@@ -55,6 +55,18 @@ EM_JS(void, td_local_rename, (const char* from, const char* to), {
 
 constexpr int kFormat = 1;
 
+// `name`, or `name-2` and on when an item of that name is kept already: an item moved aside
+// earlier is never written over.
+std::string freeItemName(const std::string& name) {
+    for (int n = 1;; ++n) {
+        const std::string candidate = n == 1 ? name : name + "-" + std::to_string(n);
+        char* text = nullptr;
+        const int found = td_local_read(candidate.c_str(), &text);
+        std::free(text);
+        if (found <= 0) return candidate;
+    }
+}
+
 std::string timestamp() {
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
                               std::chrono::system_clock::now().time_since_epoch()).count());
@@ -67,16 +79,19 @@ Store::~Store() = default;
 void Store::close() { rows_.clear(); }
 
 bool Store::open(const std::string& directory) {
+    recoveryNote_.clear();
     rows_.clear();
+    return opened(openItem(directory));
+}
+
+bool Store::openItem(const std::string& directory) {
     path_ = "twentydays:" + directory + "/settings";
     char* text = nullptr;
     const int found = td_local_read(path_.c_str(), &text);
     if (found < 0) {
-        persistent_ = false;
         note("this page has no local storage; settings are kept for this visit only");
         return false;
     }
-    persistent_ = true;
     if (found == 0) return true;
     const std::string stored(text);
     std::free(text);
@@ -100,7 +115,7 @@ bool Store::open(const std::string& directory) {
     }
     if (!sound) {
         rows_.clear();
-        const std::string aside = path_ + ".damaged-" + timestamp();
+        const std::string aside = freeItemName(path_ + ".damaged-" + timestamp());
         td_local_rename(path_.c_str(), aside.c_str());
         note("saved settings were damaged; kept aside as " + aside + ", starting from defaults");
     }
@@ -108,43 +123,22 @@ bool Store::open(const std::string& directory) {
 }
 
 bool Store::persist(const std::map<std::string, Row, std::less<>>& rows) {
-    if (!persistent_) return true;
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, r] : rows) {
         if (r.type == Row::Type::Int)
             prefs[key] = {{"int", r.number}};
-        else
+        else if (r.type == Row::Type::Text)
             prefs[key] = {{"text", r.text}};
     }
     const nlohmann::json doc = {{"format", kFormat}, {"prefs", prefs}};
     return td_local_write(path_.c_str(), doc.dump().c_str()) == 1;
 }
 
-bool Store::write(const std::string& key, const char*, const std::string& value, bool isInt, int intValue) {
-    auto next = rows_;
-    Row& r = next[key];
-    r.type = isInt ? Row::Type::Int : Row::Type::Text;
-    r.number = intValue;
-    r.text = isInt ? std::string() : value;
-    if (!persist(next)) {
-        // Said once: a full quota would otherwise repeat it for every write of the run.
-        if (!writeFailed_)
-            std::cerr << "twentydays: could not save '" << key
-                      << "' (the browser refused the write); saved settings keep their last saved values\n";
-        writeFailed_ = true;
-        return false;
-    }
-    rows_ = std::move(next);
-    ++revision_;
-    if (onWrite) onWrite(key, value);  // only what is kept
-    return true;
-}
-
-bool Store::clear() {
-    if (!persist({})) return false;
-    rows_.clear();
-    ++revision_;
-    return true;
+// The item is rewritten whole, so one write that is kept keeps every change before it.
+bool Store::commitChanges(std::string& error) {
+    if (persist(rows_)) return true;
+    error = "the browser refused the write";
+    return false;
 }
 
 }  // namespace td
