@@ -13,8 +13,6 @@ namespace {
 [[maybe_unused]] const bool kOlderEnds = [] {
     for (const TextTyperGeneric::EndRow& row : std::initializer_list<TextTyperGeneric::EndRow>{
              {"level3convo", "Level3Chat", 1.5, "Level3ConrolActive"},
-             {"level5convo", "Afterone", 1.0, "Level5ConrolActiveAfterBoss"},
-             {"level7convo", "Afterone7", 1.0, "Level7ConrolActiveAfterBoss"},
              {"level8convo", "Afterone8", 2.0, "ConvoEndLvl8"},
              {"level9convo", "Afterone9", 2.0, "ConvoEndLvl9"},
              {"level10convo", "Afterone10", 2.0, "ConvoEndLvl10"},
@@ -28,8 +26,6 @@ namespace {
              {"lvl8intro2", "Afterone8Intro3", 1.0, "Thirdcandid"},
              {"lvl8intro3", "Afterone8Intro4", 1.0, "Fourthcandid"},
              {"lvl8intro4", "Afterone8Intro5", 1.0, "FourthcandidateOut"},
-             {"cgLvl5", "Afterone1", 1.0, "CgInstructionEnd"},
-             {"devLvl7", "DevAfterone7", 1.0, "DevInstructionEnd"},
              {"jack11End", "JackGo11", 1.0, "JackReturn11"},
              {"hrLvl12", "HrLvl12End", 1.0, "ConvoEndLvl12"},
              {"level13convo", "Level13Chat", 1.5, "Level13ConrolEnd"},

@@ -176,6 +176,13 @@ void requireWalkersDisabled(const DayCheckContext& cx, const std::vector<std::st
     }
 }
 
+void requireWalkersDisabled(const DayCheckContext& cx, std::span<const Binding> walkers) {
+    std::vector<std::string> names;
+    for (const Binding& b : walkers)
+        if (b) names.emplace_back(b.name());
+    requireWalkersDisabled(cx, names);
+}
+
 bool addDayNeeds(DayNeeds needs) {
     rows().push_back(std::move(needs));
     return true;

@@ -3,8 +3,11 @@
 // row per day, added by the day's own script file. The generic rules cover what every day
 // relies on; a row's `extra` adds what only that day's script needs.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "game/level/DayBinding.h"
 
 namespace td {
 
@@ -49,6 +52,8 @@ void checkDays(const DayCheckContext& context);
 // For a row's `extra`: the characters these director bindings hold carry a waypoint walker
 // that is disabled in the scene data, since the day's script is what starts them walking.
 void requireWalkersDisabled(const DayCheckContext& context, const std::vector<std::string>& bindings);
+// The same for bindings of a day's row.
+void requireWalkersDisabled(const DayCheckContext& context, std::span<const Binding> walkers);
 
 }  // namespace td
 

@@ -19,7 +19,6 @@
 #include "game/level/Day1Bindings.h"
 #include "game/level/DayBinding.h"
 #include "game/level/Day3Bindings.h"
-#include "game/level/DepartmentBriefingBindings.h"
 #include "game/level/OfficeDaysBindings.h"
 #include "game/level/TeamDaysBindings.h"
 #include "platform/Animator.h"
@@ -34,8 +33,7 @@ namespace td {
 
 struct FieldDef;
 
-class LevelControl : public Component, public Day1Bindings, public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
-                     public OfficeDaysBindings {
+class LevelControl : public Component, public Day1Bindings, public Day3Bindings, public TeamDaysBindings, public OfficeDaysBindings {
 public:
     static constexpr int kDays = saved::kDays;
 

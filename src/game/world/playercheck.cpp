@@ -40,7 +40,6 @@ constexpr int kFormsPerDay = 4;
                                     {"hrseat", "Level3ConrolDisActive"},
                                     {"hrseat13", "Level13ConrolDisActive"},
                                     {"hrseat17", "Level17ConrolDisActive"},
-                                    {"hrboss", "bossSittingView"},
                                     {"hrboss12", "bossSittingView12"},
                                     {"hrboss13", "bossSittingView13"},
                                     {"hrboss16", "bossSittingView16"},
@@ -48,13 +47,8 @@ constexpr int kFormsPerDay = 4;
                                     {"hrboss20", "bossSittingView20"},
                                     {"hrshopping", "Level16Shopping"},
                                     {"hrlvl9", "Level9HRControl"},
-                                    {"cginstruction", "CgInstructionStart"},
-                                    {"cgsitting", "CgSittingStart"},
-                                    {"devboss", "bossSittingViewDev"},
                                     {"bosslvl9", "bossSittingViewLvl9"},
-                                    {"devbosslvl8", "bossSittingViewLvl8"},
-                                    {"devinstruction", "DevInstructionStart"},
-                                    {"devsitting", "DevSittingStart"}})
+                                    {"devbosslvl8", "bossSittingViewLvl8"}})
         playercheck::addZone(tag, step);
     return true;
 }();
