@@ -6,6 +6,7 @@
 
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
+#include "game/level/SharedBindings.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
 
@@ -79,17 +80,17 @@ void sitAtHrDesk(LevelControl& lc, const Ref<GameObject>& view, const Ref<GameOb
                  const Ref<GameObject>& postButton) {
     lc.activate(view, true);
     lc.activate(lc.walkPlayerControl, false);
-    lc.activate(lc.bosstrigger, false);
+    lc.show(shared::bosstrigger, false);
     lc.activate(lc.aim, false);
     lc.activate(lc.joystick, false);
     lc.activate(onChair, true);
     lc.activate(postButton, true);
 }
 
-void AdsPostlvl3(LevelControl& lc) { lc.activate(lc.adsPosted, true); }
+void AdsPostlvl3(LevelControl& lc) { lc.show(shared::adsPosted, true); }
 
 void Day3Completed(LevelControl& lc) {
-    lc.activate(lc.adsPosted, false);
+    lc.show(shared::adsPosted, false);
     lc.activate(lc.postbtnlvl3, false);
     if (const Ref<GameObject>* card = completionCard(lc, lc.levelNo())) lc.showCaption(*card);
     lc.schedule(&LevelControl::FadeFunction, kCompletionCardSeconds);

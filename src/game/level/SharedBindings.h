@@ -20,5 +20,9 @@ TD_SHARED_BINDING(congratspanelCandidate);
 // the boss.
 TD_SHARED_BINDING(playerPoslvl4);
 TD_SHARED_BINDING(playerPoslvl5);  // day 2's hire, taken down by the complete panel
+// Day 1's zone at the boss's seat, which day 3's walk to the HR desk takes down, and the
+// posted-ads panel that days 1, 3, 13 and 17 show when their ads go out.
+TD_SHARED_BINDING(bosstrigger);
+TD_SHARED_BINDING(adsPosted);
 
 }  // namespace td::shared

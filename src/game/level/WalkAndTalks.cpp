@@ -105,7 +105,7 @@ void Level20ConrolDisActive(LevelControl& lc) { day3::sitAtHrDesk(lc, lc.hrSitVi
 // Day 17's post button: the posted-ads panel, whose button closes the day.
 void AdsPostlvl17(LevelControl& lc) {
     lc.activate(lc.postbtnhr17, false);
-    lc.activate(lc.adsPosted, true);
+    lc.show(shared::adsPosted, true);
 }
 
 // Day 20's speech at the conference is over.

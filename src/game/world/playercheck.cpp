@@ -36,8 +36,7 @@ constexpr int kFormsPerDay = 4;
 // The zones of the days whose scripts do not add their own yet, in the order they were
 // always tested.
 [[maybe_unused]] const bool kOlderZones = [] {
-    for (const auto& [tag, step] : {std::pair{"bossseat", "Level1ConrolDisActive"},
-                                    {"hrseat", "Level3ConrolDisActive"},
+    for (const auto& [tag, step] : {std::pair{"hrseat", "Level3ConrolDisActive"},
                                     {"hrseat13", "Level13ConrolDisActive"},
                                     {"hrseat17", "Level17ConrolDisActive"},
                                     {"hrboss12", "bossSittingView12"},
