@@ -49,6 +49,17 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
         {"a walker already walking", "day1.scene", "comp FlyingAi { enabled false; WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
          "comp FlyingAi { WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
          "level1/level1data/designer: FlyingAi.enabled: must be false"},
+        // What the day's row and its script's registration name is what the check asks of the
+        // scene, with no list of its own.
+        {"a binding of the day's row left unbound", "day1.scene", "  designRef\n", "",
+         "LevelControl.designRef: is not bound, and day 1 uses it"},
+        {"a stop's camera, a list the script hides, shown at the start", "day1.scene",
+         "object \"deptCam[2]\" { active false; pos", "object \"deptCam[2]\" { pos",
+         "LevelControl.deptCam: must start hidden (active false)"},
+        {"the tour's sound source unbound", "day1.scene", "  convesationSource\n", "",
+         "LevelControl.convesationSource: is not bound, and day 1 uses it"},
+        {"the posted-ads panel, which later days show too, unbound", "day1.scene", "  adsPosted\n", "",
+         "LevelControl.adsPosted: is not bound"},
     };
     for (const Case& c : cases) {
         TempDir dir;

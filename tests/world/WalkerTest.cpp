@@ -8,6 +8,7 @@
 
 #include "DirectorStandIn.h"
 #include "WalkerReference.h"
+#include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
 #include "game/world/FlyingAi.h"
 #include "game/world/FlyingAiGeneric.h"
@@ -375,8 +376,8 @@ TEST(TourWalker, TheEndPlaysIdleOnTheDirectorsBossOrDesigner) {
                "object walker { comp FlyingAi { enabled false; WayPoints path; MoveSpeed 4; RotationSpeed 3; " + flags + " } }\n");
         // The day-1 bindings are set here: the day's own scene rows are not this test's business.
         auto* director = w.obj("GameController").get<LevelControl>();
-        director->boss = &w.obj("boss");
-        director->designer = &w.obj("designer");
+        (*director)[day1::kDay.bossGuide] = &w.obj("boss");
+        (*director)[day1::kDay.designerGuide] = &w.obj("designer");
         w.frames(1);
         w.obj("walker").get<FlyingAi>()->setEnabled(true);
         w.frames(3000);

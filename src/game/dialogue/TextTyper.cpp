@@ -2,6 +2,7 @@
 
 #include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
+#include "game/level/TourTiming.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -19,7 +20,7 @@ TD_COMPONENT(TextTyper) {
 namespace {
 constexpr double kFirstLineDelay = 1.0;
 constexpr double kBetweenLines = 2.0;
-constexpr int kLastLine = 4;  // five lines, 0 to 4
+constexpr int kLastLine = tour::kOpeningLines - 1;
 
 template <class T>
 const T* entry(const std::vector<T>& list, int i) {
@@ -64,16 +65,19 @@ void TextTyper::turnToSpeaker(LevelControl& lc, int line) {
     const bool designerSpeaks = designerSays(line);
     const bool bossSpeaks = bossSays(line);
     if (!designerSpeaks && !bossSpeaks) return;
-    const Ref<GameObject>& boxAt = designerSpeaks ? lc.designRef : lc.bossRef;
-    const Ref<GameObject>& camAt = designerSpeaks ? lc.desinerPos : lc.bossPosition;
-    if (bound(lc.talkDialog) && bound(boxAt)) lc.talkDialog->transform().setPosition(boxAt->transform().position());
+    const day1::Day1& day = day1::kDay;
+    const Ref<GameObject>& boxAt = lc[designerSpeaks ? day.designerBoxAt : day.bossBoxAt];
+    const Ref<GameObject>& camAt = lc[designerSpeaks ? day.designerCameraAt : day.bossCameraAt];
+    const Ref<GameObject>& box = lc[day.conversationBox];
+    const Ref<GameObject>& camera = lc[day.conversationCamera];
+    if (bound(box) && bound(boxAt)) box->transform().setPosition(boxAt->transform().position());
     log(designerSpeaks ? "Desiner" : "Developer");
-    if (bound(lc.Level1origCam) && bound(camAt)) {
-        lc.Level1origCam->transform().setPosition(camAt->transform().position());
-        lc.Level1origCam->transform().setRotation(camAt->transform().rotation());
+    if (bound(camera) && bound(camAt)) {
+        camera->transform().setPosition(camAt->transform().position());
+        camera->transform().setRotation(camAt->transform().rotation());
     }
-    const Ref<GameObject>& speaker = designerSpeaks ? lc.designer : lc.boss;
-    const Ref<GameObject>& listener = designerSpeaks ? lc.boss : lc.designer;
+    const Ref<GameObject>& speaker = lc[designerSpeaks ? day.designerGuide : day.bossGuide];
+    const Ref<GameObject>& listener = lc[designerSpeaks ? day.bossGuide : day.designerGuide];
     lc.animBool(speaker, "talk", true);
     lc.animBool(speaker, "idle", false);
     lc.animBool(listener, "talk", false);

@@ -3,6 +3,7 @@
 #include "game/level/Day1.h"
 
 #include "game/dialogue/TextTyper1.h"
+#include "game/level/DayScript.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
 #include "game/level/TourTiming.h"
@@ -11,105 +12,133 @@
 
 namespace td::day1 {
 
+const Day1 kDay = {
+    .day = 1,
+    .openingTalk = hidden("mainTalk"),
+    .conversationBox = "talkDialog",
+    .conversationCamera = "Level1origCam",
+    .designerBoxAt = "designRef",
+    .bossBoxAt = "bossRef",
+    .designerCameraAt = "desinerPos",
+    .bossCameraAt = "bossPosition",
+    .bossGuide = "boss",
+    .designerGuide = "designer",
+    .walkingView = hidden("bossCam"),
+    .stopBox = hidden("talkDialogSeperate"),
+    .closingLineBox = "secondtxtType",
+    .skipButton = hidden("skipBtn"),
+    .congratulations = hidden("congratulation"),
+    .introduction = "level1data",
+    .seatZone = hidden(shared::bosstrigger),
+    .doors = {"door1", "door2", "door3"},
+    .seatedView = hidden("bossSitView"),
+    .backView = hidden("bossbackView"),
+    .bossOnChair = hidden("bossOnchair"),
+    .postButton = hidden("postbtn"),
+    .postedAds = hidden(shared::adsPosted),
+};
+
 namespace {
+
 using tour::kClosingLineAfterArrival;
 using tour::kCongratsAfterEnd;
 using tour::kLeaveAfterArrival;
-constexpr int kTourStops = tour::kStops;
-constexpr double kSkipButtonAfter = 2.0;
-constexpr double kEndAfterLastStop = 4.0;
-constexpr double kBackViewAfter = 3.0;
-constexpr double kCaptionLasts = 3.0;
+using tour::kStops;
+using Lc = LevelControl;
 
-void skipTrue(LevelControl& lc) { lc.activate(lc.skipBtn, true); }
+const Ref<GameObject>& bossOf(const Lc& lc) { return lc[kDay.bossGuide]; }
+const Ref<GameObject>& designerOf(const Lc& lc) { return lc[kDay.designerGuide]; }
 
-void Level1Working(LevelControl& lc) {
-    lc.activate(lc.mainTalk, true);
+void skipTrue(Lc& lc) { lc.show(kDay.skipButton, true); }
+
+void Level1Working(Lc& lc) {
+    lc.show(kDay.openingTalk, true);
     lc.schedule(&skipTrue, kSkipButtonAfter);
 }
 
 // The guides set off together, the boss ahead.
-void guidesWalk(LevelControl& lc) {
-    lc.animBool(lc.boss, "talk", false);
-    lc.animBool(lc.boss, "walk", true);
-    lc.animBool(lc.boss, "idle", false);
-    lc.animBool(lc.designer, "talk", false);
-    lc.animBool(lc.designer, "walk", true);
+void guidesWalk(Lc& lc) {
+    lc.animBool(bossOf(lc), "talk", false);
+    lc.animBool(bossOf(lc), "walk", true);
+    lc.animBool(bossOf(lc), "idle", false);
+    lc.animBool(designerOf(lc), "talk", false);
+    lc.animBool(designerOf(lc), "walk", true);
 }
 
-void CamOnFront(LevelControl& lc) {
-    if (lc.level1Skipped || lc.camIndex > kTourStops - 1) return;
+void CamOnFront(Lc& lc) {
+    if (lc.level1Skipped || lc.camIndex > kStops - 1) return;
     lc.activate(lc.deptCam.at(lc.camIndex), true, "deptCam");
-    lc.activate(lc.bossCam, false);
+    lc.show(kDay.walkingView, false);
 }
 
 // The guides stand still at a stop: the designer talks, the boss listens.
-void standAtStop(LevelControl& lc) {
-    lc.animBool(lc.designer, "talk", true);
-    lc.animBool(lc.designer, "walk", false);
-    lc.animBool(lc.boss, "idle", true);
-    lc.animBool(lc.boss, "walk", false);
+void standAtStop(Lc& lc) {
+    lc.animBool(designerOf(lc), "talk", true);
+    lc.animBool(designerOf(lc), "walk", false);
+    lc.animBool(bossOf(lc), "idle", true);
+    lc.animBool(bossOf(lc), "walk", false);
 }
 
 // The closing-line box types its next line when its controller starts again.
-void restartClosingLine(LevelControl& lc) {
-    if (!lc.bound(lc.secondtxtType)) return;
-    if (auto* box = lc.secondtxtType->get<TextTyper1>()) {
-        box->setEnabled(false);
-        box->setEnabled(true);
+void restartClosingLine(Lc& lc) {
+    const Ref<GameObject>& box = lc[kDay.closingLineBox];
+    if (!lc.bound(box)) return;
+    if (auto* typer = box->get<TextTyper1>()) {
+        typer->setEnabled(false);
+        typer->setEnabled(true);
     }
 }
 
-void SecondConvo(LevelControl& lc) {
-    lc.animBool(lc.designer, "idle", true);
-    lc.animBool(lc.designer, "talk", false);
-    lc.animBool(lc.boss, "idle", false);
-    lc.animBool(lc.boss, "talk", true);
+void SecondConvo(Lc& lc) {
+    lc.animBool(designerOf(lc), "idle", true);
+    lc.animBool(designerOf(lc), "talk", false);
+    lc.animBool(bossOf(lc), "idle", false);
+    lc.animBool(bossOf(lc), "talk", true);
     restartClosingLine(lc);
 }
 
-void Congratstext(LevelControl& lc) {
-    lc.activate(lc.skipBtn, false);
+void Congratstext(Lc& lc) {
+    lc.show(kDay.skipButton, false);
     lc.engine().setTimeScale(1.0);
-    lc.activate(lc.talkDialogSeperate, false);
-    lc.activate(lc.congratulation, true);
+    lc.show(kDay.stopBox, false);
+    lc.show(kDay.congratulations, true);
 }
 
-void EndConvo(LevelControl& lc) {
+void EndConvo(Lc& lc) {
     standAtStop(lc);
     restartClosingLine(lc);
     lc.schedule(&Congratstext, kCongratsAfterEnd);
 }
 
-void MoveToSecondDepartment(LevelControl& lc) {
-    if (lc.camIndex > kTourStops - 1) {
+void MoveToSecondDepartment(Lc& lc) {
+    if (lc.camIndex > kStops - 1) {
         lc.call(&EndConvo);
         return;
     }
     guidesWalk(lc);
-    lc.animPlay(lc.designer, "Walk");
-    lc.animPlay(lc.boss, "Walk");
-    lc.activate(lc.talkDialogSeperate, false);
+    lc.animPlay(designerOf(lc), "Walk");
+    lc.animPlay(bossOf(lc), "Walk");
+    lc.show(kDay.stopBox, false);
     lc.fadeThrough();
     lc.activate(lc.deptCam.at(lc.camIndex - 1), false, "deptCam");
-    lc.activate(lc.bossCam, true);
+    lc.show(kDay.walkingView, true);
     GameObject* leg = lc.pathsall.at(lc.camIndex);
     if (!leg) lc.engine().warnOnce(&lc, "pathsall has no path " + std::to_string(lc.camIndex));
-    lc.walkPath(lc.boss, leg);
-    lc.walkPath(lc.designer, leg);
+    lc.walkPath(bossOf(lc), leg);
+    lc.walkPath(designerOf(lc), leg);
     lc.deptCamTrue = false;
 }
 
-void DepartmentWiseCamOn(LevelControl& lc) {
+void DepartmentWiseCamOn(Lc& lc) {
     if (lc.level1Skipped) return;  // the walkers finish their leg; the tour is over
-    if (lc.deptCamTrue || lc.camIndex > kTourStops - 1) {
+    if (lc.deptCamTrue || lc.camIndex > kStops - 1) {
         standAtStop(lc);
         lc.schedule(&EndConvo, kEndAfterLastStop);
         return;
     }
-    lc.activate(lc.talkDialogSeperate, true);
+    lc.show(kDay.stopBox, true);
     lc.activate(lc.deptCam.at(lc.camIndex), true, "deptCam");
-    lc.activate(lc.bossCam, false);
+    lc.show(kDay.walkingView, false);
     standAtStop(lc);
     lc.deptCamTrue = true;
     lc.camIndex += 1;
@@ -117,41 +146,41 @@ void DepartmentWiseCamOn(LevelControl& lc) {
     lc.schedule(&MoveToSecondDepartment, kLeaveAfterArrival);
 }
 
-void WatchVideo(LevelControl& lc) { lc.call(&SkipLevel1); }
+void WatchVideo(Lc& lc) { lc.call(&SkipLevel1); }
 
-void Level1ConrolActive(LevelControl& lc) {
+void Level1ConrolActive(Lc& lc) {
     lc.activate(lc.walkPlayerControl, true);
-    lc.activate(lc.Level1origCam, false);
-    lc.activate(lc.congratulation, false);
-    lc.activate(lc.bosstrigger, true);
-    lc.activate(lc.level1data, false);
+    lc.show(kDay.conversationCamera, false);
+    lc.show(kDay.congratulations, false);
+    lc.show(kDay.seatZone, true);
+    lc.show(kDay.introduction, false);
     lc.activate(lc.aim, true);
     lc.activate(lc.joystick, true);
-    for (const Ref<GameObject>* door : {&lc.door1, &lc.door2, &lc.door3}) lc.animBool(*door, "doorclose", true);
-    for (const Ref<GameObject>* door : {&lc.door1, &lc.door2, &lc.door3}) lc.animBool(*door, "dooropen", false);
+    for (const Binding& door : kDay.doors) lc.animBool(lc[door], "doorclose", true);
+    for (const Binding& door : kDay.doors) lc.animBool(lc[door], "dooropen", false);
 }
 
-void BackView(LevelControl& lc) {
-    lc.activate(lc.bossbackView, true);
-    lc.activate(lc.bossSitView, false);
+void BackView(Lc& lc) {
+    lc.show(kDay.backView, true);
+    lc.show(kDay.seatedView, false);
 }
 
-void Level1ConrolDisActive(LevelControl& lc) {
-    lc.activate(lc.bossSitView, true);
+void Level1ConrolDisActive(Lc& lc) {
+    lc.show(kDay.seatedView, true);
     lc.activate(lc.walkPlayerControl, false);
-    lc.activate(lc.bosstrigger, false);
+    lc.show(kDay.seatZone, false);
     lc.activate(lc.aim, false);
     lc.activate(lc.joystick, false);
-    lc.activate(lc.bossOnchair, true);
-    lc.activate(lc.postbtn, true);
+    lc.show(kDay.bossOnChair, true);
+    lc.show(kDay.postButton, true);
     lc.schedule(&BackView, kBackViewAfter);
 }
 
-void PostAdButton(LevelControl& lc) { lc.show(shared::adsPosted, true); }
+void PostAdButton(Lc& lc) { lc.show(kDay.postedAds, true); }
 
-void Day1Completed(LevelControl& lc) {
-    lc.show(shared::adsPosted, false);
-    lc.activate(lc.postbtn, false);
+void Day1Completed(Lc& lc) {
+    lc.show(kDay.postedAds, false);
+    lc.show(kDay.postButton, false);
     lc.activate(lc.day1txt, true);
     lc.activate(lc.bgTxt, true);
     lc.schedule(&LevelControl::FadeFunction, kCaptionLasts);
@@ -159,19 +188,19 @@ void Day1Completed(LevelControl& lc) {
 
 }  // namespace
 
-void ConvoEnd(LevelControl& lc) {
+void ConvoEnd(Lc& lc) {
     lc.fadeThrough();
-    lc.activate(lc.talkDialog, false);
-    lc.activate(lc.Level1origCam, false);
-    lc.activate(lc.bossCam, true);
+    lc.show(kDay.conversationBox, false);
+    lc.show(kDay.conversationCamera, false);
+    lc.show(kDay.walkingView, true);
     guidesWalk(lc);
-    lc.animPlay(lc.boss, "Walk");
-    lc.animPlay(lc.designer, "Walk");
-    lc.walkOn(lc.boss);
-    lc.walkOn(lc.designer);
+    lc.animPlay(bossOf(lc), "Walk");
+    lc.animPlay(designerOf(lc), "Walk");
+    lc.walkOn(bossOf(lc));
+    lc.walkOn(designerOf(lc));
 }
 
-void SkipLevel1(LevelControl& lc) {
+void SkipLevel1(Lc& lc) {
     // Every step the director has scheduled, the ad-break timer included: the day's
     // introduction is over and no ad break interrupts the rest of it.
     lc.cancelScheduled();
@@ -181,8 +210,8 @@ void SkipLevel1(LevelControl& lc) {
     lc.activate(lc.fadeIn, false);
     lc.activate(lc.adbreak, false);
     lc.call(&Congratstext);
-    lc.activate(lc.skipBtn, false);
-    lc.activate(lc.talkDialog, false);
+    lc.show(kDay.skipButton, false);
+    lc.show(kDay.conversationBox, false);
 }
 
 }  // namespace td::day1
@@ -190,57 +219,37 @@ void SkipLevel1(LevelControl& lc) {
 namespace td {
 
 TD_COMPONENT_PART(LevelControl, day1) {
+    using namespace day1;
     using L = LevelControl;
-    cls.field("mainTalk", &L::mainTalk)
-        .field("talkDialog", &L::talkDialog)
-        .field("Level1origCam", &L::Level1origCam)
-        .field("designRef", &L::designRef)
-        .field("bossRef", &L::bossRef)
-        .field("desinerPos", &L::desinerPos)
-        .field("bossPosition", &L::bossPosition)
-        .field("level1Conversation", &L::level1Conversation)
+    cls.field("level1Conversation", &L::level1Conversation)
         .field("level1ConversationClip", &L::level1ConversationClip)
         .field("level1EndConvo", &L::level1EndConvo)
         .field("level1EndConvoClip", &L::level1EndConvoClip)
-        .field("convesationSource", &L::convesationSource)
-        .field("boss", &L::boss)
-        .field("designer", &L::designer)
-        .field("bossCam", &L::bossCam)
-        .field("deptCam", &L::deptCam)
-        .field("pathsall", &L::pathsall)
-        .field("talkDialogSeperate", &L::talkDialogSeperate)
-        .field("secondtxtType", &L::secondtxtType)
-        .field("skipBtn", &L::skipBtn)
-        .field("congratulation", &L::congratulation)
-        .field("level1data", &L::level1data)
-        .field("bosstrigger", &L::bosstrigger)
-        .field("door1", &L::door1)
-        .field("door2", &L::door2)
-        .field("door3", &L::door3)
-        .field("bossSitView", &L::bossSitView)
-        .field("bossbackView", &L::bossbackView)
-        .field("bossOnchair", &L::bossOnchair)
-        .field("postbtn", &L::postbtn)
         .field("indexchat", &L::indexchat)
         .field("camIndex", &L::camIndex)
         .field("camIndex1", &L::camIndex1)
         .field("deptCamTrue", &L::deptCamTrue);
-    cls.step("Level1Working", &day1::Level1Working)
-        .step("skipTrue", &day1::skipTrue)
-        .step("ConvoEnd", &day1::ConvoEnd)
-        .step("CamOnFront", &day1::CamOnFront)
-        .step("DepartmentWiseCamOn", &day1::DepartmentWiseCamOn)
-        .step("SecondConvo", &day1::SecondConvo)
-        .step("MoveToSecondDepartment", &day1::MoveToSecondDepartment)
-        .step("EndConvo", &day1::EndConvo)
-        .step("Congratstext", &day1::Congratstext)
-        .step("SkipLevel1", &day1::SkipLevel1)
-        .step("WatchVideo", &day1::WatchVideo)
-        .step("Level1ConrolActive", &day1::Level1ConrolActive)
-        .step("Level1ConrolDisActive", &day1::Level1ConrolDisActive)
-        .step("BackView", &day1::BackView)
-        .step("PostAdButton", &day1::PostAdButton)
-        .step("Day1Completed", &day1::Day1Completed);
+    DayScript<Day1>(cls, kDay)
+        .field("convesationSource", &L::convesationSource)
+        .field(hidden("deptCam"), &L::deptCam)
+        .field("pathsall", &L::pathsall)
+        .step("Level1Working", &Level1Working)
+        .step("skipTrue", &skipTrue)
+        .step("ConvoEnd", &ConvoEnd)
+        .step("CamOnFront", &CamOnFront)
+        .step("DepartmentWiseCamOn", &DepartmentWiseCamOn)
+        .step("SecondConvo", &SecondConvo)
+        .step("MoveToSecondDepartment", &MoveToSecondDepartment)
+        .step("EndConvo", &EndConvo)
+        .step("Congratstext", &Congratstext)
+        .button("SkipLevel1", &SkipLevel1)
+        .step("WatchVideo", &WatchVideo)
+        .button("Level1ConrolActive", &Level1ConrolActive)
+        .zone("bossseat", "Level1ConrolDisActive", &Level1ConrolDisActive)
+        .step("BackView", &BackView)
+        .button("PostAdButton", &PostAdButton)
+        .button("Day1Completed", &Day1Completed)
+        .check(&checkDay1);
 }
 
 }  // namespace td

@@ -3,8 +3,10 @@
 // would otherwise show as an empty line or a tour that stops half-way. (That the closing lines
 // are short enough in every language to be typed before the tour moves on is a text check,
 // over the table of lines on a clock, app/runner/TimedLines.h.)
+#include "game/level/Day1.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
+#include "game/level/TourTiming.h"
 #include "game/world/FlyingAi.h"
 
 namespace td {
@@ -23,13 +25,16 @@ void checkLists(const DayCheckContext& cx) {
         const char* field;
         std::size_t have, need;
     };
+    constexpr auto opening = static_cast<std::size_t>(tour::kOpeningLines);
+    constexpr auto closing = static_cast<std::size_t>(tour::kClosingLines);
+    constexpr auto stops = static_cast<std::size_t>(tour::kStops);
     const ListNeed lists[] = {
-        {"LevelControl.level1Conversation", lc.level1Conversation.size(), 5},
-        {"LevelControl.level1ConversationClip", lc.level1ConversationClip.size(), 5},
-        {"LevelControl.level1EndConvo", lc.level1EndConvo.size(), 6},
-        {"LevelControl.level1EndConvoClip", lc.level1EndConvoClip.size(), 6},
-        {"LevelControl.deptCam", lc.deptCam.size(), 5},
-        {"LevelControl.pathsall", lc.pathsall.size(), 5},
+        {"LevelControl.level1Conversation", lc.level1Conversation.size(), opening},
+        {"LevelControl.level1ConversationClip", lc.level1ConversationClip.size(), opening},
+        {"LevelControl.level1EndConvo", lc.level1EndConvo.size(), closing},
+        {"LevelControl.level1EndConvoClip", lc.level1EndConvoClip.size(), closing},
+        {"LevelControl.deptCam", lc.deptCam.size(), stops},
+        {"LevelControl.pathsall", lc.pathsall.size(), stops},
     };
     for (const ListNeed& l : lists)
         if (l.have < l.need)
@@ -40,45 +45,33 @@ void checkLists(const DayCheckContext& cx) {
 
 // The boss stops on the second-to-last waypoint of each leg and hands the camera over; the
 // designer stops on the last.
-void checkGuides(const DayCheckContext& cx) {
+void checkGuides(const DayCheckContext& cx, const day1::Day1& d) {
     const LevelControl& lc = cx.director;
     struct Guide {
-        const Ref<GameObject>& who;
-        const char* field;
+        const Binding& who;
         bool boss;
     };
-    for (const Guide& g : {Guide{lc.boss, "LevelControl.boss", true}, Guide{lc.designer, "LevelControl.designer", false}}) {
-        if (!g.who) continue;
-        const auto* walker = g.who->get<FlyingAi>();
+    for (const Guide& g : {Guide{d.bossGuide, true}, Guide{d.designerGuide, false}}) {
+        const Ref<GameObject>& who = lc[g.who];
+        if (!who) continue;
+        const auto* walker = who->get<FlyingAi>();
         if (!walker) {
-            cx.report(lc.object(), g.field, "has no FlyingAi walker");
+            cx.report(lc.object(), std::string("LevelControl.") + g.who.name(), "has no FlyingAi walker");
             continue;
         }
-        if (walker->enabled()) cx.report(*g.who, "FlyingAi.enabled", "must be false: the tour enables it");
+        if (walker->enabled()) cx.report(*who, "FlyingAi.enabled", "must be false: the tour enables it");
         const bool flagsRight = g.boss ? walker->secondLastpos && walker->functionon : walker->lastPost;
         if (!flagsRight)
-            cx.report(*g.who, "FlyingAi", g.boss ? "the boss's walker needs secondLastpos and functionon"
-                                                 : "the designer's walker needs lastPost");
+            cx.report(*who, "FlyingAi", g.boss ? "the boss's walker needs secondLastpos and functionon"
+                                               : "the designer's walker needs lastPost");
     }
 }
 
 }  // namespace
 
-TD_DAY_NEEDS(day1, DayNeeds{
-    .day = 1,
-    .bindings = {"mainTalk", "talkDialog", "Level1origCam", "designRef", "bossRef", "desinerPos", "bossPosition",
-                 "convesationSource", "boss", "designer", "bossCam", "deptCam", "pathsall", "talkDialogSeperate",
-                 "secondtxtType", "skipBtn", "congratulation", "level1data", "bosstrigger", "door1", "door2", "door3",
-                 "bossSitView", "bossbackView", "bossOnchair", "postbtn", "adsPosted"},
-    .startHidden = {"mainTalk", "bossCam", "deptCam", "talkDialogSeperate", "skipBtn", "congratulation", "bosstrigger",
-                    "bossSitView", "bossbackView", "bossOnchair", "postbtn", "adsPosted"},
-    .zoneTags = {"bossseat"},
-    .buttonSteps = {"SkipLevel1", "Level1ConrolActive", "PostAdButton", "Day1Completed"},
-    .endFlags = {},
-    .extra = [](const DayCheckContext& cx) {
-        checkLists(cx);
-        checkGuides(cx);
-    },
-});
+void day1::checkDay1(const DayCheckContext& cx, const Day1& d) {
+    checkLists(cx);
+    checkGuides(cx, d);
+}
 
 }  // namespace td

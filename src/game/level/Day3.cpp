@@ -132,14 +132,14 @@ void Day3Completed(Lc& lc, const Day3& d) {
 }
 
 // HR walks in and to her seat by the script: her walker must wait for it.
-void checkHrWalker(const DayCheckContext& cx, const Day3& d) { requireWalkersDisabled(cx, {d.hrWalking.name()}); }
+void checkHrWalker(const DayCheckContext& cx, const Day3& d) { requireWalkersDisabled(cx, {d.hrWalking}); }
 
 }  // namespace
 
 void sitAtHrDesk(Lc& lc, const Ref<GameObject>& view, const Ref<GameObject>& onChair, const Ref<GameObject>& postButton) {
     lc.activate(view, true);
     lc.activate(lc.walkPlayerControl, false);
-    lc.activate(lc.bosstrigger, false);
+    lc.show(shared::bosstrigger, false);
     lc.activate(lc.aim, false);
     lc.activate(lc.joystick, false);
     lc.activate(onChair, true);

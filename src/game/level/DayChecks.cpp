@@ -163,10 +163,6 @@ void checkDirectorBound(const DayCheckContext& cx) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 void requireWalkerDisabled(const DayCheckContext& cx, const GameObject& o, const std::string& binding) {
     const auto* walker = o.get<WaypointWalker>();
     if (!walker)
@@ -177,24 +173,9 @@ void requireWalkerDisabled(const DayCheckContext& cx, const GameObject& o, const
 
 }  // namespace
 
-void requireWalkersDisabled(const DayCheckContext& cx, const std::vector<std::string>& bindings) {
-    const LevelControl& lc = cx.director;
-    for (const std::string& name : bindings) {
-        const FieldDef* field = lc.componentClass().field(name);
-        if (!field || !field->objects) continue;  // the row's bindings report it
-        for (const GameObject* o : field->objects(lc))
-            if (o) requireWalkerDisabled(cx, *o, name);
-    }
-}
-
 void requireWalkersDisabled(const DayCheckContext& cx, std::initializer_list<std::reference_wrapper<const Binding>> bindings) {
     for (const Binding& b : bindings)
         if (const GameObject* o = cx.director[b].get()) requireWalkerDisabled(cx, *o, b.name());  // unbound: reported with the row
-}
-
-bool addDayNeeds(DayNeeds needs) {
-    rows().push_back(std::move(needs));
-    return true;
 }
 
 void addFamilyCheck(int day, std::function<void(const DayCheckContext&)> check) {
@@ -227,7 +208,6 @@ void checkDays(const DayCheckContext& cx) {
         checkButtons(cx, day);
         checkEndFlags(cx, day, *dayRoot);
         checkWalkers(cx, *dayRoot);
-        if (day.extra) day.extra(cx);
     }
     for (const auto& [day, check] : familyChecks())
         if (lc.levels.at(day - 1)) check(cx);

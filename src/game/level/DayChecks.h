@@ -1,7 +1,8 @@
 #pragma once
-// What each day needs of the scene data, checked by `twentydays --check` before any run: a
-// row per day, added by the day's own script file. The generic rules cover what every day
-// relies on; a row's `extra` adds what only that day's script needs.
+// What each day needs of the scene data, checked by `twentydays --check` before any run. Nobody
+// writes these lists: the rows of a day's families fill them as they are written (the
+// bindings a row names, DayBinding.h) and registered (the buttons, zones and dialogue ends
+// its steps wait for, DayScript.h), and a family adds the checks only its script needs.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -37,10 +38,8 @@ struct DayNeeds {
     std::vector<std::string> buttonSteps;
     // Dialogue end flags the day needs: each set on exactly one generic box.
     std::vector<std::string> endFlags;
-    std::function<void(const DayCheckContext&)> extra;
 };
 
-bool addDayNeeds(DayNeeds needs);
 // The needs of `day`, made empty the first time a row of the day asks for them.
 DayNeeds& needsOfDay(int day);
 // A check of the scene data that a family's script adds for `day` (DayScript::check); a day
@@ -52,12 +51,8 @@ const std::vector<DayNeeds>& dayNeeds();
 // also that the walkers under each day's root have paths long enough for them.
 void checkDays(const DayCheckContext& context);
 
-// For a row's `extra`: the characters these director bindings hold carry a waypoint walker
+// For a family's check: the characters these bindings of a row hold carry a waypoint walker
 // that is disabled in the scene data, since the day's script is what starts them walking.
-void requireWalkersDisabled(const DayCheckContext& context, const std::vector<std::string>& bindings);
-// The same for bindings of a day's row.
 void requireWalkersDisabled(const DayCheckContext& context, std::initializer_list<std::reference_wrapper<const Binding>> bindings);
 
 }  // namespace td
-
-#define TD_DAY_NEEDS(Tag, ...) [[maybe_unused]] static const bool tdDayNeeds_##Tag = ::td::addDayNeeds(__VA_ARGS__)

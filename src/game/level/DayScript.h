@@ -5,6 +5,8 @@
 // tests the row as the script runs it.
 //
 //     DayScript<BossDay>(cls, row).routine(row.opening, &titleThenCvPanel).button(row.hire, &Hire);
+#include <source_location>
+
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
@@ -20,6 +22,9 @@ public:
     using Body = void (*)(LevelControl&, const Row&);
     using RoutineBody = Routine (*)(LevelControl&, const Row&);
     using Check = void (*)(const DayCheckContext&, const Row&);
+    // The step of a family of one row (day 1's), which code also reaches by its function:
+    // `lc.call(&day1::SkipLevel1)`, `lc.schedule(&day1::BackView, 3.0)`.
+    using OwnStep = void (*)(LevelControl&);
 
     // Every row of the file was written before its registration runs: the rows' bindings
     // are all collected, and none named later joins a day.
@@ -30,13 +35,18 @@ public:
         if (name) cls_.familyStep(name, [row = row_, body](LevelControl& lc) { body(lc, *row); });
         return *this;
     }
+    DayScript& step(const char* name, OwnStep fn, std::source_location where = std::source_location::current()) {
+        cls_.step(name, fn, where);
+        return *this;
+    }
     // A step that starts a waiting routine of the director.
     DayScript& routine(const char* name, RoutineBody body) {
         if (name) cls_.familyStep(name, [row = row_, body](LevelControl& lc) { lc.startRoutine(body(lc, *row)); });
         return *this;
     }
     // A step only a button calls: some button of the scene must call it.
-    DayScript& button(const char* name, Body body) {
+    template <class F>
+    DayScript& button(const char* name, F body) {
         calledByButton(name);
         return step(name, body);
     }
@@ -48,7 +58,8 @@ public:
     }
     // A step that a trigger zone tagged `tag` calls when the player walks in: the tag goes
     // into the zone table, and the scene must have a trigger zone with it.
-    DayScript& zone(const char* tag, const char* name, Body body) {
+    template <class F>
+    DayScript& zone(const char* tag, const char* name, F body) {
         playercheck::addZone(tag, name);
         needs().zoneTags.emplace_back(tag);
         return step(name, body);
@@ -63,10 +74,24 @@ public:
     // A step that follows the end of a generic dialogue box: the box that sets `end.flagName`
     // runs its own step `end.step` `end.delay` seconds after its last line, which calls this
     // one. The row's day must have exactly one such box.
-    DayScript& dialogueEnd(const char* flag, const char* boxStep, double delay, const char* name, Body body) {
+    template <class F>
+    DayScript& dialogueEnd(const char* flag, const char* boxStep, double delay, const char* name, F body) {
         TextTyperGeneric::addEndRow({flag, boxStep, delay, name});
         needs().endFlags.emplace_back(flag);
         return step(name, body);
+    }
+    // A field of the director that no row binding holds (a list of cameras, a sound source)
+    // but that the row's day uses: it is checked as the row's bindings are.
+    template <class M>
+    DayScript& field(const char* name, M LevelControl::*member, std::source_location where = std::source_location::current()) {
+        cls_.field(name, member, where);
+        needs().bindings.emplace_back(name);
+        return *this;
+    }
+    template <class M>
+    DayScript& field(HiddenName name, M LevelControl::*member, std::source_location where = std::source_location::current()) {
+        needs().startHidden.emplace_back(name.name);
+        return field(name.name, member, where);
     }
     // A check of the scene data that only this family makes, run for the row's day.
     DayScript& check(Check fn) {

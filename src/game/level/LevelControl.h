@@ -4,7 +4,7 @@
 // every step of the twenty day scripts.
 //
 // This header is the core and the table of contents. Each family of days keeps its bindings
-// in a data-only struct of its own (Day1Bindings.h, ...), which the director derives from so
+// in a data-only struct of its own (Day3Bindings.h, ...), which the director derives from so
 // the scene data and the trace keep the bindings' names; its per-day differences as rows of
 // a table; and its script, written once over those rows, as functions of the director in
 // one file named for the script's shape (Day1.cpp, ...). Each such file registers its rows
@@ -16,9 +16,7 @@
 #include <vector>
 
 #include "game/flow/SavedKeys.h"
-#include "game/level/Day1Bindings.h"
 #include "game/level/DayBinding.h"
-#include "game/level/DepartmentBriefingBindings.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -31,7 +29,7 @@ namespace td {
 
 struct FieldDef;
 
-class LevelControl : public Component, public Day1Bindings, public DepartmentBriefingBindings {
+class LevelControl : public Component {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -84,6 +82,24 @@ public:
     // then the interviews' (1, 2, 3, and on); 0 when the day starts.
     int indexLvl4 = 0;
     float valueGet = 30.0f;
+
+    // --- day 1's tour: its lines and their voices, its stops, its counters ------------------
+    // Its objects are its row's bindings (Day1.h); its dialogue boxes read these.
+    std::vector<std::string> level1Conversation;
+    std::vector<Clip> level1ConversationClip;
+    std::vector<std::string> level1EndConvo;
+    std::vector<Clip> level1EndConvoClip;
+    Ref<AudioSource> convesationSource;
+    RefList<GameObject> deptCam;   // a camera at each stop
+    RefList<GameObject> pathsall;  // the guides' leg to each stop
+    // 0 / false when the day starts.
+    int indexchat = 0;   // opening line counter; every dialogue line start advances it
+    int camIndex = 0;    // tour stop counter
+    int camIndex1 = 0;   // closing line counter; every generic and closing line end advances it
+    bool deptCamTrue = false;
+    // The introduction was skipped: the guides may still be on their way to a stop, and their
+    // arrival must not start the tour again behind the congratulation panel.
+    bool level1Skipped = false;
 
     // --- core steps -----------------------------------------------------------------------
     void start() override;

@@ -1,5 +1,6 @@
 #pragma once
-// The timing of day 1's tour that its closing lines have to fit. The tour schedules by it
+// The timing of day 1's tour that its closing lines have to fit, and how many lines and stops
+// the scene has to give it (checked by Day1Checks.cpp). The tour schedules by it
 // (Day1.cpp), the closing-line box waits by it (TextTyper1) and `twentydays --check` measures
 // every language's closing lines against it, so a line grown too long, or a stop made
 // shorter, is reported as a data fault instead of showing as a line cut off mid-sentence.
@@ -10,6 +11,8 @@
 namespace td::tour {
 
 inline constexpr int kStops = 5;
+inline constexpr int kOpeningLines = 5;           // the designer and the boss in turn, the designer first
+inline constexpr int kClosingLines = kStops + 1;  // a line at each stop, and one after the last
 inline constexpr double kClosingLineAfterArrival = 4.0;  // the boss's turn at a stop
 inline constexpr double kLeaveAfterArrival = 8.0;        // the guides walk on, the box hides
 inline constexpr double kCongratsAfterEnd = 3.0;         // the panel that hides the last line

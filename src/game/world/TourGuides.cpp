@@ -1,5 +1,6 @@
 #include "game/world/TourGuides.h"
 
+#include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
 #include "platform/Animator.h"
 
@@ -8,7 +9,7 @@ namespace td {
 GameObject* tourGuide(TourGuide who) {
     const LevelControl* director = LevelControl::instance;
     if (!director) return nullptr;
-    return who == TourGuide::Boss ? director->boss.get() : director->designer.get();
+    return (*director)[who == TourGuide::Boss ? day1::kDay.bossGuide : day1::kDay.designerGuide].get();
 }
 
 void playOnTourGuide(TourGuide who, const char* state) {

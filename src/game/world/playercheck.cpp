@@ -33,20 +33,6 @@ std::vector<FormDay>& formDays() {
 }
 constexpr int kFormsPerDay = 4;
 
-// The zones of the days whose scripts do not add their own yet, in the order they were
-// always tested.
-[[maybe_unused]] const bool kOlderZones = [] {
-    for (const auto& [tag, step] : {std::pair{"bossseat", "Level1ConrolDisActive"},
-                                    {"hrboss", "bossSittingView"},
-                                    {"cginstruction", "CgInstructionStart"},
-                                    {"cgsitting", "CgSittingStart"},
-                                    {"devboss", "bossSittingViewDev"},
-                                    {"devinstruction", "DevInstructionStart"},
-                                    {"devsitting", "DevSittingStart"}})
-        playercheck::addZone(tag, step);
-    return true;
-}();
-
 }  // namespace
 
 const std::vector<playercheck::ZoneRow>& playercheck::zoneTable() { return zoneRows(); }
