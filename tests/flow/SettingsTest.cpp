@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameRun.h"
-#include "game/flow/BuildSettings.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/BuildSettings.h"
+#include "game/state/SavedKeys.h"
 
 namespace td::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "flow/GameRun.h"
-#include "game/flow/BuildSettings.h"
+#include "game/state/BuildSettings.h"
 
 namespace td::test {
 namespace {

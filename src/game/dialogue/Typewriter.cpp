@@ -1,5 +1,5 @@
 #include "game/dialogue/Typewriter.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 
 #include "game/dialogue/TextLookup.h"
 #include "game/dialogue/Utf16Steps.h"

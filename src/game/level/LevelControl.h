@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/SavedKeys.h"
 #include "game/level/BossInterviewBindings.h"
 #include "game/level/Day1Bindings.h"
 #include "game/level/Day3Bindings.h"
@@ -23,6 +22,7 @@
 #include "game/level/DepartmentInterviewBindings.h"
 #include "game/level/OfficeDaysBindings.h"
 #include "game/level/TeamDaysBindings.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"

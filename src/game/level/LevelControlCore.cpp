@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/ads/AdRequests.h"
-#include "game/flow/SavedKeys.h"
 #include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
+#include "game/state/SavedKeys.h"
 #include "game/world/playercheck.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
