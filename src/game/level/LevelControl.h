@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/dialogue/DialogueHost.h"
 #include "game/level/BossInterviewBindings.h"
 #include "game/level/Day1Bindings.h"
 #include "game/level/Day3Bindings.h"
@@ -23,6 +24,7 @@
 #include "game/level/OfficeDaysBindings.h"
 #include "game/level/TeamDaysBindings.h"
 #include "game/state/SavedKeys.h"
+#include "game/world/TourGuides.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -33,7 +35,7 @@
 
 namespace td {
 
-class LevelControl : public Component, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
+class LevelControl : public Component, public DialogueHost, public TourGuideHost, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
                      public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
                      public OfficeDaysBindings {
 public:
@@ -125,6 +127,16 @@ public:
     void walkPath(const Ref<GameObject>& who, GameObject* path);
     void walkPath(const Ref<GameObject>& who, const Ref<GameObject>& path);  // warns when unbound
     void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
+
+    // --- what the folders below the director ask of it (LevelControlHosts.cpp) ---------------
+    int& linesStarted() override;
+    int& linesEnded() override;
+    const Ref<AudioSource>& conversationSource() const override;
+    DayOneConversation dayOneConversation() const override;
+    void setTalking(const Ref<GameObject>& who, bool talking) override;
+    void openingConversationEnded() override;
+    void takeStep(std::string_view step) override;
+    GameObject* guide(TourGuide who) const override;
 
 private:
     bool dayIsScripted(std::string_view firstStep);
