@@ -122,7 +122,8 @@ TEST(DialogueHost, ADirectorInstanceThatIsNoHostLeavesTheBoxSilentWithAWarning) 
 
     EXPECT_EQ(w.obj("Canvas/box").get<Text>()->text(), "");
     const std::vector<std::string> logs = w.logLines();
-    EXPECT_NE(std::find(logs.begin(), logs.end(), "warning: Canvas/box: no level director for this dialogue box"), logs.end());
+    const std::string warning = "warning: Canvas/box: no level director for this dialogue box";
+    EXPECT_NE(std::find(logs.begin(), logs.end(), warning), logs.end());
 }
 
 }  // namespace td::test

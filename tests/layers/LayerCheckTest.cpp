@@ -56,7 +56,8 @@ const Case kCases[] = {
     {"src/game/ads/web/Ads.cpp", "#include \"game/menu/Menu.h\"", "includes game/menu/Menu.h: ads is below menu"},
     {"src/game/world/Walker.cpp", "#include \"game/dialogue/Box.h\"",
      "includes game/dialogue/Box.h: world and dialogue stand side by side"},
-    {"src/game/menu/Menu.cpp", "#include \"game/extras/Extra.h\"", "includes game/extras/Extra.h: 'extras' is no game folder"},
+    {"src/game/menu/Menu.cpp", "#include \"game/extras/Extra.h\"",
+     "includes game/extras/Extra.h: 'extras' is no game folder"},
     // what only the front-ends may include
     {"src/game/world/Walker.cpp", "#include <SDL.h>", "includes SDL.h: a window, GL or sound-device header"},
     {"src/game/level/Director.cpp", "#include \"app/desktop/Gl.h\"", "includes app/desktop/Gl.h: a window, GL"},
@@ -80,7 +81,8 @@ TEST(LayerCheck, EachIncludeIsJudgedByTheLayersAndAFaultNamesItsFileAndLine) {
         EXPECT_NE(result.status, 0) << c.file << ": " << c.include;
         EXPECT_NE(result.output.find(std::string(c.file) + ":2: " + c.fault), std::string::npos)
             << c.file << ": " << c.include << "\n" << result.output;
-        EXPECT_NE(result.output.find("against the layers of cmake/GameLayers.cmake"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("against the layers of cmake/GameLayers.cmake"), std::string::npos)
+            << result.output;
     }
 }
 

@@ -35,7 +35,8 @@
 
 namespace td {
 
-class LevelControl : public Component, public DialogueHost, public TourGuideHost, public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
+class LevelControl : public Component, public DialogueHost, public TourGuideHost,
+                     public Day1Bindings, public BossInterviewBindings, public DepartmentInterviewBindings,
                      public Day3Bindings, public DepartmentBriefingBindings, public TeamDaysBindings,
                      public OfficeDaysBindings {
 public:
