@@ -10,7 +10,7 @@
 
 #include "FreshDir.h"
 #include "Require.h"
-#include "game/flow/BuildSettings.h"
+#include "game/state/BuildSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const td::fuzz::FreshDir dir("settings");

@@ -7,7 +7,7 @@
 
 #include "flow/GameRun.h"
 #include "game/ads/AdsManager.h"
-#include "game/flow/BuildSettings.h"
+#include "game/state/BuildSettings.h"
 #include "services/SimulatedAdNetwork.h"
 
 namespace td::test {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "flow/GameRun.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "services/LocalAnalytics.h"
 
 namespace td::test {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "flow/GameRun.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 
 namespace td::test {
 namespace {

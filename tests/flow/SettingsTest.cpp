@@ -6,8 +6,8 @@
 #include <sqlite3.h>
 
 #include "flow/GameRun.h"
-#include "game/flow/BuildSettings.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/BuildSettings.h"
+#include "game/state/SavedKeys.h"
 
 namespace td::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <sqlite3.h>
 
 #include "flow/GameRun.h"
-#include "game/flow/BuildSettings.h"
+#include "game/state/BuildSettings.h"
 
 namespace td::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "platform/SceneBuilder.h"
 #include "support/Process.h"
 #include "support/TempDir.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 

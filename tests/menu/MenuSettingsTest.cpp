@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "game/flow/BuildSettings.h"
+#include "game/state/BuildSettings.h"
 #include "menu/MenuWorld.h"
 #include "platform/Ui.h"
 

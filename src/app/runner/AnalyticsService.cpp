@@ -6,7 +6,7 @@
 
 #include "app/runner/Report.h"
 #include "app/runner/Runner.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "services/LocalAnalytics.h"
 #include "services/SimulatedAdNetwork.h"
 

@@ -1,5 +1,5 @@
 #include "app/runner/AutoPlayer.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 
 #include <algorithm>
 #include <iostream>

@@ -3,7 +3,7 @@
 // the days from the same constant (saved::kDays), so a list one short would leave the last day
 // with nothing to start, and a longer one a root that no saved game can reach.
 #include "app/runner/GameScenes.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "game/level/LevelControl.h"
 #include "platform/DataCheck.h"
 #include "platform/GameObject.h"

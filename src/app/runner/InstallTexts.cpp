@@ -8,7 +8,7 @@
 #include "platform/Store.h"
 #include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "services/TextTables.h"
 
 namespace td {

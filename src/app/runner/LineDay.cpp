@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 
 namespace td {
 

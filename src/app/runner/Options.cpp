@@ -7,7 +7,7 @@
 
 #include "platform/ProgramDirectory.h"
 
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 
 namespace td {
 

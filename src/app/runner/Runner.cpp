@@ -1,7 +1,7 @@
 #include "app/runner/Runner.h"
 
 #include "app/runner/LanguageVoices.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/level/TourTiming.h"
+#include "game/dialogue/TourTiming.h"
 
 namespace td {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "game/ads/AdShowInterstitial.h"
-#include "game/flow/BuildSettings.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/BuildSettings.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"

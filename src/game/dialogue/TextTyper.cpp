@@ -1,8 +1,7 @@
 #include "game/dialogue/TextTyper.h"
 
-#include "game/level/Day1.h"
-#include "game/level/LevelControl.h"
-#include "game/level/TourTiming.h"
+#include "game/dialogue/DialogueHost.h"
+#include "game/dialogue/TourTiming.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -32,19 +31,19 @@ void TextTyper::onEnable() { schedule(&TextTyper::AfterOneSec, kFirstLineDelay);
 
 void TextTyper::AfterOneSec() {
     if (hidden()) return;
-    LevelControl* lc = director();
-    if (!lc) return;
-    const int k = lc->indexchat;
+    DialogueHost* h = host();
+    if (!h) return;
+    const int k = h->linesStarted();
     fetchTextWidget();
-    turnToSpeaker(*lc, k);
+    turnToSpeaker(*h, k);
     call(&TextTyper::MessageChange);
-    if (const Clip* clip = entry(lc->level1ConversationClip, k); clip && bound(lc->convesationSource))
-        lc->convesationSource->setClip(*clip);
+    if (const Clip* clip = entry(h->dayOneConversation().openingClips, k); clip && bound(h->conversationSource()))
+        h->conversationSource()->setClip(*clip);
     clearText();
     // The counter moves on before typing starts, so that an empty line, which ends inside
     // this step, decides between the next line and the end with the counter of its own line,
     // as every other line does.
-    ++lc->indexchat;
+    ++h->linesStarted();
     startRoutine(ObjectiveTextCharbyChar(true));
     playOwnVoice();
 }
@@ -60,42 +59,37 @@ std::string TextTyper::speakerId() const {
     return {};
 }
 
-void TextTyper::turnToSpeaker(LevelControl& lc, int line) {
+void TextTyper::turnToSpeaker(DialogueHost& host, int line) {
     speakingLine_ = line;
     const bool designerSpeaks = designerSays(line);
     const bool bossSpeaks = bossSays(line);
     if (!designerSpeaks && !bossSpeaks) return;
-    const day1::Day1& day = day1::kDay;
-    const Ref<GameObject>& boxAt = lc[designerSpeaks ? day.designerBoxAt : day.bossBoxAt];
-    const Ref<GameObject>& camAt = lc[designerSpeaks ? day.designerCameraAt : day.bossCameraAt];
-    const Ref<GameObject>& box = lc[day.conversationBox];
-    const Ref<GameObject>& camera = lc[day.conversationCamera];
-    if (bound(box) && bound(boxAt)) box->transform().setPosition(boxAt->transform().position());
+    const DayOneConversation talk = host.dayOneConversation();
+    const DayOneConversation::Speaker& speaker = designerSpeaks ? talk.designer : talk.boss;
+    const DayOneConversation::Speaker& listener = designerSpeaks ? talk.boss : talk.designer;
+    if (bound(talk.box) && bound(speaker.boxMark))
+        talk.box->transform().setPosition(speaker.boxMark->transform().position());
     log(designerSpeaks ? "Desiner" : "Developer");
-    if (bound(camera) && bound(camAt)) {
-        camera->transform().setPosition(camAt->transform().position());
-        camera->transform().setRotation(camAt->transform().rotation());
+    if (bound(talk.camera) && bound(speaker.cameraMark)) {
+        talk.camera->transform().setPosition(speaker.cameraMark->transform().position());
+        talk.camera->transform().setRotation(speaker.cameraMark->transform().rotation());
     }
-    const Ref<GameObject>& speaker = lc[designerSpeaks ? day.designerGuide : day.bossGuide];
-    const Ref<GameObject>& listener = lc[designerSpeaks ? day.bossGuide : day.designerGuide];
-    lc.animBool(speaker, "talk", true);
-    lc.animBool(speaker, "idle", false);
-    lc.animBool(listener, "talk", false);
-    lc.animBool(listener, "idle", true);
+    host.setTalking(speaker.character, true);
+    host.setTalking(listener.character, false);
 }
 
 void TextTyper::MessageChange() {
-    LevelControl* lc = director();
-    if (!lc) return;
-    const std::string* name = entry(lc->level1Conversation, lc->indexchat);
+    DialogueHost* h = host();
+    if (!h) return;
+    const std::string* name = entry(h->dayOneConversation().openingLines, h->linesStarted());
     message = !name ? std::string() : languageCheck ? lookUp(*name) : *name;
 }
 
 void TextTyper::lineTyped() {
     call(&TextTyper::InvokeStop);
-    LevelControl* lc = director();
-    if (!lc) return;
-    if (lc->indexchat <= kLastLine)
+    DialogueHost* h = host();
+    if (!h) return;
+    if (h->linesStarted() <= kLastLine)
         schedule(&TextTyper::AfterOneSec, kBetweenLines);
     else
         schedule(&TextTyper::After2convo, kBetweenLines);
@@ -106,7 +100,7 @@ void TextTyper::InvokeStop() {
 }
 
 void TextTyper::After2convo() {
-    if (LevelControl* lc = director()) lc->call(&day1::ConvoEnd);
+    if (DialogueHost* h = host()) h->openingConversationEnded();
 }
 
 }  // namespace td

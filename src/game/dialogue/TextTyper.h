@@ -19,7 +19,7 @@ public:
 private:
     void lineTyped() override;
     std::string speakerId() const override;
-    void turnToSpeaker(LevelControl& lc, int line);
+    void turnToSpeaker(DialogueHost& host, int line);
 
     int speakingLine_ = -1;
 };

@@ -1,7 +1,7 @@
 #include "game/dialogue/TextTyper1.h"
 
-#include "game/level/LevelControl.h"
-#include "game/level/TourTiming.h"
+#include "game/dialogue/DialogueHost.h"
+#include "game/dialogue/TourTiming.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -37,25 +37,27 @@ void TextTyper1::onDisable() {
 
 void TextTyper1::AfterOneSec() {
     if (hidden()) return;
-    LevelControl* lc = director();
-    if (!lc) return;
-    const int c = lc->camIndex1;
+    DialogueHost* h = host();
+    if (!h) return;
+    const int c = h->linesEnded();
+    const std::vector<Clip>& clips = h->dayOneConversation().closingClips;
     fetchTextWidget();
     call(&TextTyper1::MessageChange);
-    if (c >= 0 && static_cast<std::size_t>(c) < lc->level1EndConvoClip.size() && bound(lc->convesationSource))
-        lc->convesationSource->setClip(lc->level1EndConvoClip[static_cast<std::size_t>(c)]);
+    if (c >= 0 && static_cast<std::size_t>(c) < clips.size() && bound(h->conversationSource()))
+        h->conversationSource()->setClip(clips[static_cast<std::size_t>(c)]);
     clearText();
     startRoutine(ObjectiveTextCharbyChar(true));
-    ++lc->indexchat;
+    ++h->linesStarted();
     playOwnVoice();
 }
 
 void TextTyper1::MessageChange() {
-    LevelControl* lc = director();
-    if (!lc) return;
-    const int c = lc->camIndex1;
-    const bool inRange = c >= 0 && static_cast<std::size_t>(c) < lc->level1EndConvo.size();
-    const std::string name = inRange ? lc->level1EndConvo[static_cast<std::size_t>(c)] : std::string();
+    DialogueHost* h = host();
+    if (!h) return;
+    const int c = h->linesEnded();
+    const std::vector<std::string>& lines = h->dayOneConversation().closingLines;
+    const bool inRange = c >= 0 && static_cast<std::size_t>(c) < lines.size();
+    const std::string name = inRange ? lines[static_cast<std::size_t>(c)] : std::string();
     message = !inRange ? std::string() : languageCheck ? lookUp(name) : name;
 }
 
@@ -65,7 +67,7 @@ void TextTyper1::lineTyped() {
 }
 
 void TextTyper1::advanceLineCounter() {
-    if (LevelControl* lc = director()) ++lc->camIndex1;
+    if (DialogueHost* h = host()) ++h->linesEnded();
 }
 
 void TextTyper1::InvokeStop() {

@@ -1,6 +1,6 @@
 #include "game/dialogue/TextTyperGeneric.h"
 
-#include "game/level/LevelControl.h"
+#include "game/dialogue/DialogueHost.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/NamedStep.h"
@@ -52,12 +52,12 @@ void TextTyperGeneric::AfterOneSec() {
     }
     clearText();
     startRoutine(ObjectiveTextCharbyChar(false));
-    if (LevelControl* lc = director()) ++lc->indexchat;
+    if (DialogueHost* h = host()) ++h->linesStarted();
     if (savedLevelNo() <= kLastVoicedLevel) playOwnVoice();
 }
 
 void TextTyperGeneric::lineTyped() {
-    if (LevelControl* lc = director()) ++lc->camIndex1;
+    if (DialogueHost* h = host()) ++h->linesEnded();
     call(&TextTyperGeneric::InvokeStop);
 }
 
@@ -87,7 +87,7 @@ void TextTyperGeneric::queueFollowUp() {
     schedule(&TextTyperGeneric::AfterOneSec, kFollowUpDelay);
     ++txtIndex;
     if (savedLevelNo() == kClappingLevel && txtIndex == kClappingFollowUp) {
-        if (LevelControl* lc = director()) kClappingStart.callOn(lc->engine());
+        if (host()) kClappingStart.callOn(engine());
     }
 }
 
@@ -103,7 +103,7 @@ void TextTyperGeneric::dispatchEnd() {
 }
 
 void TextTyperGeneric::runEndStep(const EndRow& row) {
-    if (LevelControl* lc = director()) lc->invoke(row.directorStep);
+    if (DialogueHost* h = host()) h->takeStep(row.directorStep);
 }
 
 void TextTyperGeneric::MessageChange() {

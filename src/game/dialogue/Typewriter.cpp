@@ -1,9 +1,10 @@
 #include "game/dialogue/Typewriter.h"
-#include "game/flow/SavedKeys.h"
 
+#include "game/dialogue/DialogueHost.h"
 #include "game/dialogue/TextLookup.h"
 #include "game/dialogue/Utf16Steps.h"
-#include "game/level/LevelControl.h"
+#include "game/state/LevelDirector.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
@@ -12,7 +13,7 @@ namespace td {
 
 Routine Typewriter::ObjectiveTextCharbyChar(bool playConversationSource) {
     if (playConversationSource) {
-        if (LevelControl* lc = director(); lc && bound(lc->convesationSource)) lc->convesationSource->play();
+        if (DialogueHost* h = host(); h && bound(h->conversationSource())) h->conversationSource()->play();
     }
     // Steps are taken from the line as it was when typing began; a new message set while
     // typing shows from the next line on.
@@ -50,9 +51,10 @@ bool Typewriter::takeUnfinishedLine() {
     return cut;
 }
 
-LevelControl* Typewriter::director() const {
-    if (!LevelControl::instance) engine().warnOnce(this, object().path() + ": no level director for this dialogue box");
-    return LevelControl::instance;
+DialogueHost* Typewriter::host() const {
+    DialogueHost* found = levelDirectorAs<DialogueHost>(engine());
+    if (!found) engine().warnOnce(this, object().path() + ": no level director for this dialogue box");
+    return found;
 }
 
 int Typewriter::savedLevelNo() const {

@@ -12,7 +12,7 @@
 
 namespace td {
 
-class LevelControl;
+class DialogueHost;
 
 class Typewriter : public Component {
 public:
@@ -45,8 +45,8 @@ protected:
     // with the box's object, or still runs); clears the mark.
     bool takeUnfinishedLine();
 
-    // The level director of the gameplay scene, or null (warned once).
-    LevelControl* director() const;
+    // The host of the scene's conversations (the level director), or null (warned once).
+    DialogueHost* host() const;
     // The saved level index (levelNo); 0 when there is no store.
     int savedLevelNo() const;
     std::string lookUp(const std::string& identifierName) const;

@@ -3,10 +3,10 @@
 #include "game/level/Day1.h"
 
 #include "game/dialogue/TextTyper1.h"
+#include "game/dialogue/TourTiming.h"
 #include "game/level/DayScript.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
-#include "game/level/TourTiming.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 

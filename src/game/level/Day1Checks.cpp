@@ -6,7 +6,7 @@
 #include "game/level/Day1.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
-#include "game/level/TourTiming.h"
+#include "game/dialogue/TourTiming.h"
 #include "game/world/FlyingAi.h"
 
 namespace td {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/ads/AdRequests.h"
-#include "game/flow/SavedKeys.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 

@@ -15,8 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/SavedKeys.h"
+#include "game/dialogue/DialogueHost.h"
 #include "game/level/DayBinding.h"
+#include "game/state/SavedKeys.h"
+#include "game/world/TourGuides.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -29,7 +31,7 @@ namespace td {
 
 struct FieldDef;
 
-class LevelControl : public Component {
+class LevelControl : public Component, public DialogueHost, public TourGuideHost {
 public:
     static constexpr int kDays = saved::kDays;
 
@@ -157,6 +159,16 @@ public:
     void walkPath(const Ref<GameObject>& who, GameObject* path);
     void walkPath(const Ref<GameObject>& who, const Ref<GameObject>& path);  // warns when unbound
     void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
+
+    // --- what the folders below the director ask of it (LevelControlHosts.cpp) ---------------
+    int& linesStarted() override;
+    int& linesEnded() override;
+    const Ref<AudioSource>& conversationSource() const override;
+    DayOneConversation dayOneConversation() const override;
+    void setTalking(const Ref<GameObject>& who, bool talking) override;
+    void openingConversationEnded() override;
+    void takeStep(std::string_view step) override;
+    GameObject* guide(TourGuide who) const override;
 
 private:
     std::vector<Ref<GameObject>> objectSlots_ = std::vector<Ref<GameObject>>(objectSlotCount());

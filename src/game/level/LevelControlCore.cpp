@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/ads/AdRequests.h"
-#include "game/flow/SavedKeys.h"
 #include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
+#include "game/state/SavedKeys.h"
 #include "game/world/playercheck.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"

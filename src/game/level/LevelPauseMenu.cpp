@@ -1,10 +1,10 @@
 // The level director's pause menu, its sound and music switches, fast-forward and the link
 // to the store page.
 #include "game/ads/AdRequests.h"
-#include "game/flow/BuildSettings.h"
-#include "game/flow/SavedKeys.h"
 #include "game/flow/SwitchIndex.h"
 #include "game/level/LevelControl.h"
+#include "game/state/BuildSettings.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Analytics.h"
 #include "platform/Engine.h"
 

@@ -1,6 +1,6 @@
 #include "game/menu/MainMenuController.h"
 
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "game/menu/MenuRequests.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"

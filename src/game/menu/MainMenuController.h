@@ -9,7 +9,7 @@
 // settings, exit, links).
 #include <string>
 
-#include "game/flow/BuildSettings.h"
+#include "game/state/BuildSettings.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"

@@ -1,7 +1,7 @@
 // The menu's language choice: the saved language applied at each start, the ten language
 // buttons with their marks, and the four labels the menu fills itself.
 #include "game/dialogue/Texts.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "game/menu/MainMenuController.h"
 #include "platform/Registry.h"
 #include "platform/Store.h"

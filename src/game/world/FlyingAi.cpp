@@ -49,7 +49,7 @@ void FlyingAi::advanceLastPost(int count) {
     if (pointer != count) return;
     playWalking(false);
     faceWaypoint(pointer - 1);
-    playOnTourGuide(TourGuide::Designer, "Idle");
+    playOnTourGuide(engine(), TourGuide::Designer, "Idle");
     setEnabled(false);
 }
 
@@ -61,7 +61,7 @@ void FlyingAi::advanceSecondLast(int count) {
         log("Cam Shift Function");
         kDepartmentWiseCamOn.callOn(engine());
     }
-    playOnTourGuide(TourGuide::Boss, "Idle");
+    playOnTourGuide(engine(), TourGuide::Boss, "Idle");
     playWalking(false);
     faceWaypoint(pointer - 1);
     setEnabled(false);

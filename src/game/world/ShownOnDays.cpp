@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"

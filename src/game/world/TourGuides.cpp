@@ -1,19 +1,17 @@
 #include "game/world/TourGuides.h"
 
-#include "game/level/Day1.h"
-#include "game/level/LevelControl.h"
+#include "game/state/LevelDirector.h"
 #include "platform/Animator.h"
 
 namespace td {
 
-GameObject* tourGuide(TourGuide who) {
-    const LevelControl* director = LevelControl::instance;
-    if (!director) return nullptr;
-    return (*director)[who == TourGuide::Boss ? day1::kDay.bossGuide : day1::kDay.designerGuide].get();
+GameObject* tourGuide(const Engine& engine, TourGuide who) {
+    const TourGuideHost* director = levelDirectorAs<TourGuideHost>(engine);
+    return director ? director->guide(who) : nullptr;
 }
 
-void playOnTourGuide(TourGuide who, const char* state) {
-    if (GameObject* character = tourGuide(who))
+void playOnTourGuide(const Engine& engine, TourGuide who, const char* state) {
+    if (GameObject* character = tourGuide(engine, who))
         if (auto* animator = character->get<Animator>()) animator->play(state);
 }
 

@@ -1,5 +1,5 @@
 #include "game/world/playercheck.h"
-#include "game/flow/SavedKeys.h"
+#include "game/state/SavedKeys.h"
 
 #include <string>
 #include <utility>

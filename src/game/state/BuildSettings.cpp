@@ -1,4 +1,4 @@
-#include "game/flow/BuildSettings.h"
+#include "game/state/BuildSettings.h"
 
 #include <algorithm>
 #include <cctype>
