@@ -3,6 +3,7 @@
 // what the check asks of the scene, naming the object and the field.
 #include <gtest/gtest.h>
 
+#include "support/CheckFaults.h"
 #include "support/Process.h"
 #include "support/ShippedDataWith.h"
 #include "support/TempDir.h"
@@ -11,14 +12,7 @@ namespace td::test {
 namespace {
 
 TEST(BriefingDataCheck, FaultsOfTheDaysRowsNameTheObjectAndField) {
-    struct Case {
-        const char* what;
-        const char* scene;
-        const char* from;
-        const char* to;
-        const char* says;
-    };
-    const Case cases[] = {
+    const SceneFault cases[] = {
         {"a newcomer's path left unbound", "day7.scene", "  lillyDevPath\n", "",
          "LevelControl.lillyDevPath: is not bound, and day 7 uses it"},
         {"an arrow shown before the boss's talk", "day5.scene", "object cgArrow {\n    active false\n", "object cgArrow {\n",
@@ -31,14 +25,7 @@ TEST(BriefingDataCheck, FaultsOfTheDaysRowsNameTheObjectAndField) {
          "comp FlyingAiGeneric { WayPoints jackCgPath;",
          "level5/jackCg: FlyingAiGeneric.enabled: must be false: the day's script starts the walk"},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        const std::string data = dataWith(dir, c.scene, c.from, c.to);
-        ASSERT_FALSE(data.empty()) << c.what << ": the shipped " << c.scene << " no longer has the text to replace";
-        const ProcessResult r = runBinary({"--check", "--data", data});
-        EXPECT_EQ(r.status, 2) << c.what << "\n" << r.out << r.err;
-        EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << c.what << "\n" << r.out << r.err;
-    }
+    for (const SceneFault& c : cases) expectCheckFinds(c);
 }
 
 }  // namespace

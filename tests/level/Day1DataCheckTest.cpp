@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/CheckFaults.h"
 #include "support/Process.h"
 #include "support/ShippedDataWith.h"
 #include "support/TempDir.h"
@@ -17,14 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
-    struct Case {
-        const char* what;
-        const char* scene;
-        const char* from;
-        const char* to;
-        const char* says;
-    };
-    const Case cases[] = {
+    const SceneFault cases[] = {
         {"misspelt opening line", "day1.scene", "Level1convo3 ", "Level1convo33 ",
          "scenes/GamePlay.scene: GameController: LevelControl.level1Conversation: entry 2 'Level1convo33' names no text identifier"},
         {"a closing line short", "day1.scene", " Level1End6 ]", " ]",
@@ -61,14 +55,7 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
         {"the posted-ads panel, which later days show too, unbound", "day1.scene", "  adsPosted\n", "",
          "LevelControl.adsPosted: is not bound"},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        const std::string data = dataWith(dir, c.scene, c.from, c.to);
-        ASSERT_FALSE(data.empty()) << c.what << ": the shipped " << c.scene << " no longer has '" << c.from << "'";
-        const ProcessResult r = runBinary({"--check", "--data", data});
-        EXPECT_EQ(r.status, 2) << c.what << "\n" << r.err;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << "\n" << r.err;
-    }
+    for (const SceneFault& c : cases) expectCheckFinds(c);
 }
 
 // Replaces the text of `identifier` in one language table of a copied data directory.

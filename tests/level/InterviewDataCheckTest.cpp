@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/CheckFaults.h"
 #include "support/Process.h"
 #include "support/ShippedDataWith.h"
 #include "support/TempDir.h"
@@ -17,14 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(InterviewDataCheck, FaultsNameTheObjectAndField) {
-    struct Case {
-        const char* what;
-        const char* scene;
-        const char* from;
-        const char* to;
-        const char* says;
-    };
-    const Case cases[] = {
+    const SceneFault cases[] = {
         {"a seated figure away from the walk's seat", "day2.scene", "active false; pos 23.5 0 -13; rot 0 90 0\n    comp Animator { rig person; state Sit }\n    comp MeshRenderer { shape capsule; materials [ clothesDaniel",
          "active false; pos 22 0 -13; rot 0 90 0\n    comp Animator { rig person; state Sit }\n    comp MeshRenderer { shape capsule; materials [ clothesDaniel",
          "level2/hrcandidate1: pos: must be the seat at the end of hrcandidate1walk's walk"},
@@ -60,14 +54,7 @@ TEST(InterviewDataCheck, FaultsNameTheObjectAndField) {
         {"a child day 4's root lacks", "day18.scene", "object bossAtDesk18 as bossAtDesk4 { }",
          "object bossAtDesk18 as bossAtDesk5 { }", "scenes/day18.scene:26: level18: the original has no child 'bossAtDesk5' to change"},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        const std::string data = dataWith(dir, c.scene, c.from, c.to);
-        ASSERT_FALSE(data.empty()) << c.what << ": the shipped " << c.scene << " no longer has the text to replace";
-        const ProcessResult r = runBinary({"--check", "--data", data});
-        EXPECT_EQ(r.status, 2) << c.what << "\n" << r.out << r.err;
-        EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << c.what << "\n" << r.out << r.err;
-    }
+    for (const SceneFault& c : cases) expectCheckFinds(c);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/CheckFaults.h"
 #include "support/Process.h"
 #include "support/ShippedDataWith.h"
 #include "support/TempDir.h"
@@ -14,14 +15,7 @@ namespace td::test {
 namespace {
 
 TEST(OfficeDayDataCheck, FaultsNameTheObjectAndField) {
-    struct Case {
-        const char* what;
-        const char* scene;
-        const char* from;
-        const char* to;
-        const char* says;
-    };
-    const Case cases[] = {
+    const SceneFault cases[] = {
         {"a binding of a boss talk's row left unbound", "day12.scene", "  convoPanellvl12\n", "",
          "LevelControl.convoPanellvl12: is not bound, and day 12 uses it"},
         {"a speaker the row hides shown at the start", "day19.scene", "object hrSpeak19 {\n      active false",
@@ -38,14 +32,7 @@ TEST(OfficeDayDataCheck, FaultsNameTheObjectAndField) {
         // The post flow's bindings are shared: whichever day posts, they must be bound.
         {"the HR desk's post button unbound", "day3.scene", "  postbtnhr\n", "", "LevelControl.postbtnhr: is not bound"},
     };
-    for (const Case& c : cases) {
-        TempDir dir;
-        const std::string data = dataWith(dir, c.scene, c.from, c.to);
-        ASSERT_FALSE(data.empty()) << c.what << ": the shipped " << c.scene << " no longer has the text to replace";
-        const ProcessResult r = runBinary({"--check", "--data", data});
-        EXPECT_EQ(r.status, 2) << c.what << "\n" << r.out << r.err;
-        EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << c.what << "\n" << r.out << r.err;
-    }
+    for (const SceneFault& c : cases) expectCheckFinds(c);
 }
 
 // Day 20's seat at the HR desk is reached by no step, and the shipped scene leaves its
