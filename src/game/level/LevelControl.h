@@ -3,13 +3,14 @@
 // runs the day's setup, the ad-break timer, the pause menu, completion and the next day, and
 // every step of the twenty day scripts.
 //
-// This header is the core and the table of contents. Each family of days keeps its bindings
-// in a data-only struct of its own (Day3Bindings.h, ...), which the director derives from so
-// the scene data and the trace keep the bindings' names; its per-day differences as rows of
-// a table; and its script, written once over those rows, as functions of the director in
-// one file named for the script's shape (Day1.cpp, ...). Each such file registers its rows
-// of the field and step tables with TD_COMPONENT_PART; a step is named there and nowhere
-// else, and code reaches it by its function: `lc.call(&day1::SkipLevel1)`,
+// This header is the core: the director's own bindings, steps and the helpers every day uses.
+// A family of days is a header with its row struct and the timings its script runs by
+// (BossInterviews.h, ...) and a file with its rows, written with designated fields, and its
+// script written once over them (BossInterviews.cpp, ...). A row names its bindings
+// (DayBinding.h: the name is the field the scene sets, and `lc[row.binding]` is the object)
+// and registers its steps with DayScript (DayScript.h), which also writes what each step asks
+// of the scene into the day's needs for `twentydays --check`. A step is named in its row and
+// nowhere else; code reaches the director's own by its function:
 // `lc.schedule(&LevelControl::FadeFalse, kFadeSeconds)`.
 #include <string>
 #include <string_view>
@@ -180,8 +181,5 @@ private:
     // What every closing fade does: the overlay on, off again, then the level-complete panel.
     void fadeToLevelComplete();
 };
-
-// A director binding named in a row of a family's table: `lc.*binding` is the object.
-using DayBinding = Ref<GameObject> LevelControl::*;
 
 }  // namespace td
