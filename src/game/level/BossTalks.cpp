@@ -33,9 +33,7 @@ struct BossTalkDay {
     const char* properStart;    // the start panel's button
     const char* atBoss;         // the zone in front of the boss calls it
     const char* bossZone;
-    const char* afterTalk;      // the boss's box's end: its flag, its own step and delay
-    const char* talkFlag;
-    const char* talkBoxStep;
+    DialogueEnd talk;     // the boss's box's end, and its delay
     double talkEndDelay;
     bool recentreAtBoss;        // the stick let go first, so the player stops on the spot
     // Bindings.
@@ -58,9 +56,7 @@ const BossTalkDay kDays[] = {
      .properStart = "Level12ProperStrt",
      .atBoss = "bossSittingView12",
      .bossZone = "hrboss12",
-     .afterTalk = "ConvoEndLvl12",
-     .talkFlag = "hrLvl12",
-     .talkBoxStep = "HrLvl12End",
+     .talk = {"hrLvl12", "HrLvl12End", "ConvoEndLvl12"},
      .talkEndDelay = 1.0,
      .recentreAtBoss = false,
      .title = hidden("day12start"),
@@ -80,9 +76,7 @@ const BossTalkDay kDays[] = {
      .properStart = "Level13ProperStrt",
      .atBoss = "bossSittingView13",
      .bossZone = "hrboss13",
-     .afterTalk = "Level13ConrolEnd",
-     .talkFlag = "level13convo",
-     .talkBoxStep = "Level13Chat",
+     .talk = {"level13convo", "Level13Chat", "Level13ConrolEnd"},
      .talkEndDelay = 1.5,
      .recentreAtBoss = true,
      .title = hidden("day13start"),
@@ -188,7 +182,7 @@ TD_COMPONENT_PART(LevelControl, bossTalks) {
             .step(d.controlActive, &controlActive)
             .button(d.properStart, &properStart)
             .zone(d.bossZone, d.atBoss, &atBoss)
-            .dialogueEnd(d.talkFlag, d.talkBoxStep, d.talkEndDelay, d.afterTalk, &afterTalk)
+            .dialogueEnd(d.talk, d.talkEndDelay, &afterTalk)
             .routine(d.closingTitle, &closingTitle)
             .step(d.leavingAgain.step, &leaveAgain)
             .routine(d.leavingAgain.closingTitle, &closingTitle);

@@ -61,12 +61,12 @@ namespace td {
 TD_COMPONENT_PART(LevelControl, day11) {
     using namespace team_days;
     const JackVisitDay& d = kDay11;
-    const BoxEnd& chat = d.chatEnds;
+    const DialogueEnd& chat = d.chatEnds;
     DayScript<JackVisitDay>(cls, d)
         .routine(d.opening, &opening)
         .step(d.setsOff, &SetsOff)
         .step(d.chatStarts, &ChatStarts)
-        .dialogueEnd(chat.flag, chat.boxStep, kChatEndsAfter, chat.step, &ChatEnded)
+        .dialogueEnd(chat, kChatEndsAfter, &ChatEnded)
         .routine(d.closing, &closing);
 }
 

@@ -28,9 +28,7 @@ struct Day3 {
     const char* opening;           // waiting routine, from the day's setup
     const char* instructionDone;   // the instruction panel's button
     const char* hrSitsDown;        // waiting routine
-    const char* afterTalk;         // the boss's box's end
-    const char* talkFlag;          // that box's end flag, its own step and delay
-    const char* talkBoxStep;
+    DialogueEnd talk;     // the boss's box's end, and its delay
     double talkEndDelay;
     // Bindings: the opening, HR walking in and the talk.
     Binding title, hrWalking, entranceCam, bossCam, instructionPanel, pathToSeat, hrSeated, convoPanel, boss;
@@ -46,9 +44,7 @@ const Day3 kDay3 = {
     .opening = "Day3Start",
     .instructionDone = "InstructionPanelBtn",
     .hrSitsDown = "HrSitting",
-    .afterTalk = "Level3ConrolActive",
-    .talkFlag = "level3convo",
-    .talkBoxStep = "Level3Chat",
+    .talk = {"level3convo", "Level3Chat", "Level3ConrolActive"},
     .talkEndDelay = 1.5,
     .title = hidden("day3start"),
     .hrWalking = "hrlvl3start",
@@ -158,7 +154,7 @@ TD_COMPONENT_PART(LevelControl, day3) {
         .routine(kDay3.opening, &opening)
         .button(kDay3.instructionDone, &InstructionPanelBtn)
         .routine(kDay3.hrSitsDown, &sittingDown)
-        .dialogueEnd(kDay3.talkFlag, kDay3.talkBoxStep, kDay3.talkEndDelay, kDay3.afterTalk, &Level3ConrolActive)
+        .dialogueEnd(kDay3.talk, kDay3.talkEndDelay, &Level3ConrolActive)
         .zone(kDay3.desk.zone, kDay3.desk.sitDown, &atDesk<Day3>)
         .button(kPostAds, &AdsPostlvl3)
         .button(kPostingDone, &Day3Completed)

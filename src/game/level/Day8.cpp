@@ -85,7 +85,7 @@ void BossTalkEnded(Lc& lc, const IntroductionsDay& d) {
 template <std::size_t I>
 DayScript<IntroductionsDay>& newcomer(DayScript<IntroductionsDay>& script, const Newcomer& n) {
     return script.routine(n.comesIn, &comesIn<I>)
-        .dialogueEnd(n.introduced.flag, n.introduced.boxStep, kIntroductionEndsAfter, n.introduced.step, &introductionEnded<I>);
+        .dialogueEnd(n.introduced, kIntroductionEndsAfter, &introductionEnded<I>);
 }
 
 }  // namespace
@@ -99,9 +99,9 @@ namespace td {
 TD_COMPONENT_PART(LevelControl, day8) {
     using namespace team_days;
     const IntroductionsDay& d = kDay8;
-    const BoxEnd& talk = d.bossTalkEnds;
+    const DialogueEnd& talk = d.bossTalkEnds;
     auto script = walkToTheBoss(cls, d);
-    script.dialogueEnd(talk.flag, talk.boxStep, kBossTalkEndsAfter, talk.step, &BossTalkEnded)
+    script.dialogueEnd(talk, kBossTalkEndsAfter, &BossTalkEnded)
         .routine(d.closing, &closing)
         .check(&checkIntroductionsDay);
     newcomer<0>(script, d.newcomers[0]);

@@ -80,9 +80,9 @@ namespace td {
 TD_COMPONENT_PART(LevelControl, day9) {
     using namespace team_days;
     const EmployeeOfTheMonthDay& d = kDay9;
-    const BoxEnd& talk = d.bossTalkEnds;
+    const DialogueEnd& talk = d.bossTalkEnds;
     walkToTheBoss(cls, d)
-        .dialogueEnd(talk.flag, talk.boxStep, kBossTalkEndsAfter, talk.step, &BossTalkEnded)
+        .dialogueEnd(talk, kBossTalkEndsAfter, &BossTalkEnded)
         .zone(d.deskTag, d.atTheDesk, &AtTheDesk)
         .button(d.sendData, &SendData)
         .button(d.dataSent, &DataSent)

@@ -16,6 +16,14 @@
 
 namespace td {
 
+// The end of a day's generic dialogue box, as a row writes it: the flag the box sets, the box's
+// own step, and the director's step that follows (none: the row's day has no such box).
+struct DialogueEnd {
+    const char* flag = nullptr;
+    const char* boxStep = nullptr;
+    const char* step = nullptr;
+};
+
 template <class Row>
 class DayScript {
 public:
@@ -71,14 +79,15 @@ public:
         needs().zoneTags.emplace_back("formgive");
         return step(name, body);
     }
-    // A step that follows the end of a generic dialogue box: the box that sets `end.flagName`
-    // runs its own step `end.step` `end.delay` seconds after its last line, which calls this
-    // one. The row's day must have exactly one such box.
+    // A step that follows the end of a generic dialogue box: the box that sets `end.flag` runs
+    // its own step `end.boxStep` `delay` seconds after its last line, which calls `end.step`.
+    // The row's day must have exactly one such box.
     template <class F>
-    DayScript& dialogueEnd(const char* flag, const char* boxStep, double delay, const char* name, F body) {
-        TextTyperGeneric::addEndRow({flag, boxStep, delay, name});
-        needs().endFlags.emplace_back(flag);
-        return step(name, body);
+    DayScript& dialogueEnd(const DialogueEnd& end, double delay, F body) {
+        if (!end.step) return *this;
+        TextTyperGeneric::addEndRow({end.flag, end.boxStep, delay, end.step});
+        needs().endFlags.emplace_back(end.flag);
+        return step(end.step, body);
     }
     // A field of the director that no row binding holds (a list of cameras, a sound source)
     // but that the row's day uses: it is checked as the row's bindings are.

@@ -23,12 +23,6 @@ constexpr double kAfterTheLastLine = 1.0;  // from a box's last line to the step
 
 // A dialogue box's end: the flag the box sets, the box's own step that follows its last line,
 // and the director's step that one calls.
-struct BoxEnd {
-    const char* flag;
-    const char* boxStep;
-    const char* step;
-};
-
 // A trigger zone the player walks into, and the step it calls.
 struct Zone {
     const char* tag;
@@ -41,9 +35,9 @@ struct BriefingDay {
     const char* opening;  // the day's opening routine
     const char* control;  // the player may walk to the boss
     Zone atTheBoss;
-    BoxEnd afterTheBoss;  // the boss's dialogue has ended
+    DialogueEnd afterTheBoss;  // the boss's dialogue has ended
     Zone instructionStart;
-    BoxEnd instructionEnd;  // the instruction dialogue has ended
+    DialogueEnd instructionEnd;  // the instruction dialogue has ended
     Zone lastSpot;
     // Bindings.
     Binding title, openingView, taskPanel, arrowToBoss, startMarker;
@@ -187,11 +181,9 @@ TD_COMPONENT_PART(LevelControl, departmentBriefing) {
             .routine(day.opening, &opening)
             .step(day.control, &control)
             .zone(day.atTheBoss.tag, day.atTheBoss.step, &atTheBoss)
-            .dialogueEnd(day.afterTheBoss.flag, day.afterTheBoss.boxStep, kAfterTheLastLine, day.afterTheBoss.step,
-                         &afterTheBoss)
+            .dialogueEnd(day.afterTheBoss, kAfterTheLastLine, &afterTheBoss)
             .zone(day.instructionStart.tag, day.instructionStart.step, &instructionStart)
-            .dialogueEnd(day.instructionEnd.flag, day.instructionEnd.boxStep, kAfterTheLastLine, day.instructionEnd.step,
-                         &instructionEnd)
+            .dialogueEnd(day.instructionEnd, kAfterTheLastLine, &instructionEnd)
             .zone(day.lastSpot.tag, day.lastSpot.step, &lastSpot)
             .check(&checkNewcomers);
 }

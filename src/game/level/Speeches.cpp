@@ -25,9 +25,7 @@ struct SpeechDay {
     const char* opening;        // waiting routine, from the day's setup
     const char* controlActive;  // scheduled by the opening: the start panel over the meeting camera
     const char* start;          // the start panel's button
-    const char* end;            // the speech box's end
-    const char* endFlag;        // the box's end flag and its own step
-    const char* endBoxStep;
+    DialogueEnd speechEnds;  // the speech box's end
     // Bindings.
     Binding title, startPanel;
     Binding openingCam{};  // taken down when the meeting camera comes (none: no opening camera)
@@ -41,9 +39,7 @@ const SpeechDay kDays[] = {
      .opening = "Day10Start",
      .controlActive = "Level10ConrolActive",
      .start = "Level10Start",
-     .end = "ConvoEndLvl10",
-     .endFlag = "level10convo",
-     .endBoxStep = "Afterone10",
+     .speechEnds = {"level10convo", "Afterone10", "ConvoEndLvl10"},
      .title = hidden("day10start"),
      .startPanel = hidden("startPanellvl10"),
      .openingCam = "camAnimlvl10",
@@ -54,9 +50,7 @@ const SpeechDay kDays[] = {
      .opening = "Day15Start",
      .controlActive = "Level15ConrolActive",
      .start = "Level15Start",
-     .end = "ConvoEndLvl15",
-     .endFlag = "level15convo",
-     .endBoxStep = "Afterone15",
+     .speechEnds = {"level15convo", "Afterone15", "ConvoEndLvl15"},
      .title = hidden("day15start"),
      .startPanel = hidden("startPanellvl15"),
      .speechCam = hidden("camActual15"),
@@ -67,9 +61,7 @@ const SpeechDay kDays[] = {
      .opening = "Day19Start",
      .controlActive = "Level19ConrolActive",
      .start = "Level19Start",
-     .end = "ConvoEndLvl19",
-     .endFlag = "level19convo",
-     .endBoxStep = "Afterone19",
+     .speechEnds = {"level19convo", "Afterone19", "ConvoEndLvl19"},
      .title = hidden("day19start"),
      .startPanel = hidden("startPanellvl19"),
      .speechCam = hidden("camActual19"),
@@ -117,7 +109,7 @@ TD_COMPONENT_PART(LevelControl, speeches) {
             .routine(d.opening, &opening)
             .step(d.controlActive, &controlActive)
             .button(d.start, &start)
-            .dialogueEnd(d.endFlag, d.endBoxStep, kSpeechEndDelay, d.end, &end);
+            .dialogueEnd(d.speechEnds, kSpeechEndDelay, &end);
 }
 
 }  // namespace td

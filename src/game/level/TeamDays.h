@@ -43,12 +43,6 @@ inline constexpr double kDay11ClosingTitleSeconds = 1.5;
 
 // A dialogue box's end: the box that sets `flag` runs its own step `boxStep` after its last
 // line, which calls the director's `step`.
-struct BoxEnd {
-    const char* flag;
-    const char* boxStep;
-    const char* step;
-};
-
 // The opening of days 8 and 9: the day's title, a start panel, the guide arrow to the boss,
 // and the boss's conversation when the player reaches him.
 struct BossWalk {
@@ -69,14 +63,14 @@ inline constexpr std::size_t kNewcomers = 4;
 
 struct Newcomer {
     const char* comesIn;  // waiting routine
-    BoxEnd introduced;    // the end of the introduction's box
+    DialogueEnd introduced;    // the end of the introduction's box
     Binding person, introduction;
 };
 
 struct IntroductionsDay {
     DayNumber day;
     BossWalk walk;
-    BoxEnd bossTalkEnds;
+    DialogueEnd bossTalkEnds;
     const char* closing;  // the closing title, by the last newcomer leaving
     Binding hrReturn;     // the HR manager in front of the boss, who steps aside
     Binding wayOut, closingTitle, door;
@@ -88,7 +82,7 @@ struct IntroductionsDay {
 struct EmployeeOfTheMonthDay {
     DayNumber day;
     BossWalk walk;
-    BoxEnd bossTalkEnds;
+    DialogueEnd bossTalkEnds;
     const char* deskTag;    // the HR desk's zone ...
     const char* atTheDesk;  // ... and its step
     const char* sendData, *dataSent, *complete;  // buttons
@@ -112,7 +106,7 @@ struct JackVisitDay {
     const char* opening;     // waiting routine
     const char* setsOff;     // scheduled by the opening
     const char* chatStarts;  // scheduled by setting off
-    BoxEnd chatEnds;
+    DialogueEnd chatEnds;
     const char* closing;     // the closing title
     Binding title, closingTitle, deskCamera, openingCamera, jackSeated, jackWalking, chat, wayBack;
 };

@@ -29,9 +29,7 @@ struct WalkAndTalkDay {
     const char* panelOff = nullptr;  // the instruction panel's button (none: the panel has none)
     const char* atBoss;           // the zone in front of the boss calls it
     const char* bossZone;
-    const char* afterBoss;        // the boss's box's end: its flag and its own step
-    const char* talkFlag;
-    const char* talkBoxStep;
+    DialogueEnd talk;  // the boss's box's end
     // Bindings.
     Binding title, camAnim, instruction;
     Binding toBoss;               // the guide (arrow or zone) to the boss, taken down there
@@ -49,9 +47,7 @@ struct WalkAndTalkDay {
     day3::HrDesk desk{};
     const char* post = nullptr;
     // Day 20's: the speech at the conference, its box's end (flag and the box's own step).
-    const char* speechOver = nullptr;
-    const char* speechFlag = nullptr;
-    const char* speechBoxStep = nullptr;
+    DialogueEnd speech{};  // day 20's speech at the conference (none: no speech)
     // Day 20 also has a seat at the HR desk, which none of its steps reach; the scene leaves
     // its figure and button unbound (the director's hrOnchair20 and postbtnhr20).
     const char* unreachedSeat = nullptr;
@@ -63,9 +59,7 @@ const WalkAndTalkDay kDays[] = {
      .controlActive = "Level16ConrolActive",
      .atBoss = "bossSittingView16",
      .bossZone = "hrboss16",
-     .afterBoss = "Level16ConrolActiveAfterBoss",
-     .talkFlag = "level16convo",
-     .talkBoxStep = "Afterone16",
+     .talk = {"level16convo", "Afterone16", "Level16ConrolActiveAfterBoss"},
      .title = hidden("day16start"),
      .camAnim = "camAnim16",
      .instruction = hidden("lvl16startInstruction"),
@@ -85,9 +79,7 @@ const WalkAndTalkDay kDays[] = {
      .panelOff = "Level17PanelOff",
      .atBoss = "bossSittingView17",
      .bossZone = "hrboss17",
-     .afterBoss = "Level17ConrolActiveAfterBoss",
-     .talkFlag = "level17convo",
-     .talkBoxStep = "Afterone17",
+     .talk = {"level17convo", "Afterone17", "Level17ConrolActiveAfterBoss"},
      .title = hidden("day17start"),
      .camAnim = "camAnim17",
      .instruction = hidden("lvl17startInstruction"),
@@ -111,9 +103,7 @@ const WalkAndTalkDay kDays[] = {
      .panelOff = "Level20PanelOff",
      .atBoss = "bossSittingView20",
      .bossZone = "hrboss20",
-     .afterBoss = "Level20ConrolActiveAfterBoss",
-     .talkFlag = "level20convo",
-     .talkBoxStep = "Afterone20",
+     .talk = {"level20convo", "Afterone20", "Level20ConrolActiveAfterBoss"},
      .title = hidden("day20start"),
      .camAnim = "camAnim20",
      .instruction = hidden("lvl20startInstruction"),
@@ -125,9 +115,7 @@ const WalkAndTalkDay kDays[] = {
      .speaker = hidden("hrSpeak20"),
      .shownAfterBoss = hidden("conference20"),
      .hiddenAfterBoss = "allEmployee20",
-     .speechOver = "ConvoEndLvl20",
-     .speechFlag = "level20Endconvo",
-     .speechBoxStep = "Afterone20End",
+     .speech = {"level20Endconvo", "Afterone20End", "ConvoEndLvl20"},
      .unreachedSeat = "Level20ConrolDisActive"},
 };
 
@@ -209,7 +197,7 @@ TD_COMPONENT_PART(LevelControl, walkAndTalks) {
             .step(d.controlActive, &controlActive)
             .button(d.panelOff, &panelOff)
             .zone(d.bossZone, d.atBoss, &atBoss)
-            .dialogueEnd(d.talkFlag, d.talkBoxStep, kBoxEndDelay, d.afterBoss, &afterBoss)
+            .dialogueEnd(d.talk, kBoxEndDelay, &afterBoss)
             .step(d.unreachedSeat, &sitAtUnreachedSeat);
         if (d.shopping) script.zone(d.shopZone, d.shopping, &shopping);
         // At the desk the day goes on as day 3's post flow, with a post button of its own.
@@ -217,7 +205,7 @@ TD_COMPONENT_PART(LevelControl, walkAndTalks) {
             script.zone(d.desk.zone, d.desk.sitDown, &day3::atDesk<WalkAndTalkDay>)
                 .button(d.post, &post)
                 .calledByButton(day3::kPostingDone);
-        if (d.speechOver) script.dialogueEnd(d.speechFlag, d.speechBoxStep, kBoxEndDelay, d.speechOver, &speechOver);
+        script.dialogueEnd(d.speech, kBoxEndDelay, &speechOver);
     }
 }
 
