@@ -140,6 +140,7 @@ TEST_P(GoldenDay, TheBotsTimelineMatchesTheCommittedOne) {
         writeLines(kGoldenDir / name, got);
         GTEST_SKIP() << "rewrote " << (kGoldenDir / name).string();
     }
+    ASSERT_TRUE(fs::exists(kGoldenDir / name)) << name << " is missing: write it with TD_REWRITE_GOLDEN=1 and review it";
     const std::vector<std::string> want = readLines(kGoldenDir / name);
     if (got != want) {
         const fs::path actual = fs::path(TD_BINARY).parent_path() / "golden" / name;
@@ -149,9 +150,10 @@ TEST_P(GoldenDay, TheBotsTimelineMatchesTheCommittedOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, GoldenDay, ::testing::ValuesIn(goldenFilesIn(kGoldenDir, saved::kDays).days),
+// Every day of the game, whether or not its file is there yet: a new day's run then fails
+// until its timeline is written, and TD_REWRITE_GOLDEN=1 writes it.
+INSTANTIATE_TEST_SUITE_P(Days, GoldenDay, ::testing::Range(1, saved::kDays + 1),
                          [](const auto& info) { return "day" + std::to_string(info.param); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenDay);
 
 TEST(GoldenFiles, EveryDayOfTheGameHasItsTimelineAndEveryTimelineIsADays) {
     const GoldenFiles committed = goldenFilesIn(kGoldenDir, saved::kDays);

@@ -42,6 +42,7 @@ const BossDay kBossDays[] = {
      .firstSheetY = 7.6f,
      .secondSheetY = 7.4f},
     {.day = 14,
+     .setup = "Level14Working",
      .opening = "Day14Start",
      .properStart = "Level14Startproper",
      .startInterview = "StartInterview14",
@@ -50,8 +51,8 @@ const BossDay kBossDays[] = {
      .secondComesIn = "firstGosecondIn14",
      .secondSeated = "SittingCandidate14Active",
      .hire = "HireBtnCandidate14",
-     .boss = hidden(shared::bosssitting14),
-     .introCamera = shared::camCandidate14,
+     .boss = hidden("bosssitting14"),
+     .introCamera = "camCandidate14",
      .titleCard = hidden("day14start"),
      .cvPanel = hidden("cvTxt14"),
      .sittingView = "bossSitView14",
@@ -69,8 +70,8 @@ const BossDay kBossDays[] = {
      .secondSheetY = 7.6f},
 };
 
-// Day 2's setup, 4 s after the start (day 14's is the director's day table's row, which does
-// the same with the day's bindings).
+// The day's setup: day 2's 4 s after the start, day 14's at once (the day table's row says the
+// family sets it up).
 void Setup(Lc& lc, const BossDay& d) {
     lc.show(d.boss, true);
     lc.show(d.introCamera, false);

@@ -23,7 +23,7 @@ inline constexpr double kClosingFadeAfter = 10.0;   // from the hire
 struct BossDay {
     DayNumber day;
     // Steps.
-    const char* setup = nullptr;  // day 2's own; day 14's setup is the director's day table's
+    const char* setup;            // the setup step (Level2Working, Level14Working)
     const char* opening;          // waiting routine: title, then the CV panel
     const char* properStart;      // the CV panel's button
     const char* startInterview;   // a button

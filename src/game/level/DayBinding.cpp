@@ -8,6 +8,7 @@
 
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
+#include "game/state/SavedKeys.h"
 #include "platform/FieldCodec.h"
 #include "platform/Registry.h"
 
@@ -57,7 +58,14 @@ void registerField(const char* name, std::size_t slot) {
 
 }  // namespace
 
-DayNumber::DayNumber(int day) : value(day) { openDay() = day; }
+// A row of a day the game does not have would register steps and bindings that no day
+// reaches: it is a fault of the tables, which `twentydays --check` reports.
+DayNumber::DayNumber(int day, std::source_location where) : value(day) {
+    openDay() = day;
+    if (day < 1 || day > saved::kDays)
+        Registry::get().addFault(placeOf(where) + ": a row of day " + std::to_string(day) + ", and the game has days 1 to " +
+                                 std::to_string(saved::kDays));
+}
 
 void closeDayRow() { openDay() = 0; }
 int openDayRow() { return openDay(); }

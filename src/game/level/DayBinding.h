@@ -17,13 +17,14 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Ref.h"
+#include "platform/SourceLocation.h"
 
 namespace td {
 
 // The day a row belongs to; writing it opens the day's needs for the names that follow.
 struct DayNumber {
     int value = 0;
-    DayNumber(int day);  // NOLINT: a row writes `.day = 4`
+    DayNumber(int day, std::source_location where = std::source_location::current());  // NOLINT: `.day = 4`
     operator int() const { return value; }  // NOLINT
 };
 

@@ -75,7 +75,9 @@ struct DayRow {
     std::array<Binding, 2> startOn{};  // activated by the start itself
     std::array<Binding, 2> setupOn{};  // days 3-20: activated by LevelNWorking ...
     Binding setupOff{};                // ... and deactivated by it
-    bool hrSheet = false;              // day 14 shows its sheet at (0.5, 7.4)
+    // Days 3-20: the day's family registers its own LevelNWorking instead (day 14's is the
+    // boss's interview days' setup, as day 2's).
+    bool familySetup = false;
 };
 
 const DayRow kDayTable[LevelControl::kDays] = {
@@ -92,7 +94,7 @@ const DayRow kDayTable[LevelControl::kDays] = {
     {.day = 11},
     {.day = 12},
     {.day = 13},
-    {.day = 14, .setupOn = {hidden(shared::bosssitting14)}, .setupOff = shared::camCandidate14, .hrSheet = true},
+    {.day = 14, .familySetup = true},
     {.day = 15},
     {.day = 16, .setupOn = {hidden("lvl5Laptop")}},  // day 5's laptop
     {.day = 17, .setupOn = {hidden("lvl17Laptop")}},
@@ -111,8 +113,12 @@ std::string openingRoutineStep(int levelIndex) { return "Day" + std::to_string(l
 
 // Level3Working ... Level20Working: one named step per row of the table.
 TD_COMPONENT_PART(LevelControl, daySetups) {
-    for (int i = 2; i < LevelControl::kDays; ++i)
-        cls.familyStep(setupStepName(i), [i](LevelControl& lc) { lc.LevelWorking(i); });
+    for (int i = 2; i < LevelControl::kDays; ++i) {
+        if (kDayTable[i].familySetup)
+            Registry::get().requireStep("LevelControl", setupStepName(i), "the day table (day " + std::to_string(i + 1) + ")");
+        else
+            cls.familyStep(setupStepName(i), [i](LevelControl& lc) { lc.LevelWorking(i); });
+    }
 }
 
 // A day whose script is not written yet has no first step: its start says so once and the
@@ -160,7 +166,6 @@ void LevelControl::LevelWorking(int levelIndex) {
         if (b) activate((*this)[b], true);
     if (row.setupOff) activate((*this)[row.setupOff], false);
     fadeThrough();
-    if (row.hrSheet && bound(hr)) hr->setOffset({0.5f, 7.4f});
     // The day's opening routine belongs to the day's own file.
     if (dayIsScripted(openingRoutineStep(levelIndex))) invoke(openingRoutineStep(levelIndex));
 }

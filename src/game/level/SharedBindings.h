@@ -13,8 +13,6 @@ TD_SHARED_BINDING(level6Path);  // the same from the development side
 TD_SHARED_BINDING(level6Pathreturn);
 TD_SHARED_BINDING(bosssitting);  // the boss at his desk (days 2 and 3)
 TD_SHARED_BINDING(camCandidate);
-TD_SHARED_BINDING(bosssitting14);
-TD_SHARED_BINDING(camCandidate14);
 TD_SHARED_BINDING(congratspanelCandidate);  // day 2's hire, taken down by the complete panel
 // The start markers several days place the player at: by the entrance, and after a talk with
 // the boss.
