@@ -65,14 +65,16 @@ int runDesktop(Runner& runner) {
     // A screenshot shows the game as shipped, whatever this machine's window remembers; a
     // fresh run starts like a new installation.
     WindowSettings settings;
-    if (!capture && !options.fresh) {
+    DesktopWindow::Sizing sizing = capture ? DesktopWindow::Sizing::AsShipped : DesktopWindow::Sizing::FirstStart;
+    if (!capture && !options.fresh && windowSettingsSaved(options.saveDir)) {
         std::string warning;
         settings = loadWindowSettings(options.saveDir, warning);
         if (!warning.empty()) std::cerr << "twentydays: " << warning << '\n';
+        sizing = DesktopWindow::Sizing::Remembered;
     }
     // A screenshot run keeps the simulated clock, frame by frame, so that the picture at
     // --at shows the same moment every time; vsync would only slow it down.
-    if (!screen.window.open("Twenty Days", settings, !capture, error)) {
+    if (!screen.window.open("Twenty Days", settings, sizing, !capture, error)) {
         if (screen.window.noDisplay()) return noDisplay(error);
         std::cerr << "twentydays: " << error << '\n';
         return 1;
@@ -123,7 +125,7 @@ int runDesktop(Runner& runner) {
         engine.input().screenSize = screen.window.drawableSize();
         while (SDL_PollEvent(&e)) {
             screen.window.track(e);
-            if (!input.handle(e, engine, ads, screen.window.handle())) quit = true;
+            if (!input.handle(e, engine, ads, screen.window)) quit = true;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kLongestFrame);

@@ -13,6 +13,7 @@
 namespace td {
 
 class Button;
+class DesktopWindow;
 class Engine;
 struct AdOverlay;
 
@@ -21,7 +22,7 @@ public:
     // Window coordinates to drawable pixels (they differ on high-DPI screens).
     void setPixelScale(Vec2 scale) { pixelScale_ = scale; }
     // Handles one event; returns false for SDL_QUIT.
-    bool handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, SDL_Window* window);
+    bool handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, DesktopWindow& window);
     // Once a frame: the pads' sticks are read as they stand.
     void poll(Engine& engine);
     // The button the mouse holds down (drawn pressed), if it is still live.
