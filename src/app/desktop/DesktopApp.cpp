@@ -17,6 +17,7 @@
 #include "app/desktop/RenderScale.h"
 #include "app/desktop/Renderers.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/SessionRecorder.h"
 #include "app/desktop/SdlAudioDevice.h"
 #include "app/runner/Runner.h"
 #include "platform/Ui.h"
@@ -98,6 +99,11 @@ int runDesktop(Runner& runner) {
 
     DesktopInput input;
     input.setTextScale(settings.textScale);
+    SessionRecorder recorder;
+    if (!options.record.empty() && !recorder.open(options, runner.adCloser, error)) {
+        std::cerr << "twentydays: " << error << '\n';
+        return 2;
+    }
     // A screenshot run goes as fast as it can on its simulated clock; a run people watch
     // goes at the display's rate.
     FramePacer pacer(refreshRate(screen.window.handle()));
@@ -123,6 +129,7 @@ int runDesktop(Runner& runner) {
         SDL_Event e;
         input.setPixelScale(screen.window.drawableSize() / screen.window.windowSize());
         engine.input().screenSize = screen.window.drawableSize();
+        if (recorder.recording()) recorder.beforeEvents(engine);
         while (SDL_PollEvent(&e)) {
             screen.window.track(e);
             if (!input.handle(e, engine, ads, screen.window)) quit = true;
@@ -134,6 +141,15 @@ int runDesktop(Runner& runner) {
         input.poll(engine);
         screen.draw.ui.setTextScale(input.textScale());
         adFeed.update(ads);
+        if (recorder.recording()) {
+            recorder.beforeFrame(engine, input.walkingStick(), dt);
+            // The player's close of an ad, taken in the next frame's events, goes in the recording.
+            if (ads.closeFullscreen)
+                ads.closeFullscreen = [&recorder, &engine, close = std::move(ads.closeFullscreen)] {
+                    recorder.adClosed(engine);
+                    close();
+                };
+        }
         runner.frame(dt);
         shownFor += dt;
         const bool done = runner.finished() || quit;
@@ -165,6 +181,10 @@ int runDesktop(Runner& runner) {
         if (!capture && !quit)
             if (const double wait = pacer.waitAfter(steadySeconds()); wait > 0.0)
                 std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    if (recorder.recording() && !recorder.close(error)) {
+        std::cerr << "twentydays: " << error << '\n';
+        status = 1;
     }
     if (!capture) {
         settings = screen.window.placement();

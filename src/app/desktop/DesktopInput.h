@@ -29,6 +29,8 @@ public:
     const Button* pressed(Engine& engine) const { return game_.pressed(engine); }
     // The button the keyboard or a pad has focused (drawn with a ring), if any.
     const Button* focused(Engine& engine) const { return game_.focused(engine); }
+    // The walking stick as the keys and pads push it now.
+    Vec2 walkingStick() const { return game_.stick(); }
     // The text size Ctrl+plus, Ctrl+minus and Ctrl+0 set (1 = as laid out).
     float textScale() const { return game_.textScale(); }
     void setTextScale(float scale) { game_.setTextScale(scale); }
