@@ -131,7 +131,7 @@ struct Screen {
     std::string error;
 
     Screen() {
-        if (!window.open("Twenty Days benchmark", WindowSettings{}, false, error)) return;
+        if (!window.open("Twenty Days benchmark", WindowSettings{}, DesktopWindow::Sizing::AsShipped, false, error)) return;
         if (!batch.init(window.dialect(), error) || !world.init(window.dialect(), error)) return;
         fonts.init(error);
         std::vector<SceneError> errors;

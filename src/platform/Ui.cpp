@@ -372,7 +372,7 @@ Button* UiSystem::findButton(std::string_view nameOrStep) const {
     return nullptr;
 }
 
-void UiSystem::tap(Button& button) { pendingTaps_.push_back(screenRect(button.object()).center()); }
+void UiSystem::tap(Button& button) { tapAt(screenRect(button.object()).center()); }
 
 void UiSystem::routeTouches() {
     // Scripted taps: pressed on what is at the point now, lifted there one frame later; the

@@ -172,6 +172,10 @@ public:
     // A touch as a finger gives it at the button's centre: pressed now, lifted next frame. It
     // clicks whatever a finger there would click, so a covered button is not reached.
     void tap(Button& button);
+    // The same at a point of the screen (a recorded tap, replayed where it was pressed).
+    void tapAt(Vec2 point) { pendingTaps_.push_back(point); }
+    // Taps asked for since the last frame, in order (what a recording of the session keeps).
+    const std::vector<Vec2>& pendingTaps() const { return pendingTaps_; }
 
     void componentRunning(Component& c, bool running);
     // What covers what may have changed at run time: a component started or stopped running

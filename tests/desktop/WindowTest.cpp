@@ -261,13 +261,98 @@ TEST(DesktopWindow, RemembersItsSizePlaceFullScreenAndTextSizeInTheSaveDirectory
     const std::string faulty = R"({"width":"wide","textScale":1.25})";
     std::ofstream(file) << faulty;
     EXPECT_NE(run("--seconds 1").find("window.json: 'width' is \"wide\""), std::string::npos) << "a faulty value is named";
-    EXPECT_EQ(saved().width, 1280) << "and replaced by the default";
+    EXPECT_EQ(saved().width, 1208) << "and replaced by the default, 1280 x 720 fitted below a title bar on this 1280 x 720 screen";
 
     std::ofstream(file) << faulty;
     run("--screenshot " + (dir / "shot.png").string() + " --at 0.5");
     std::ifstream in(file);
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, faulty) << "a screenshot run neither reads nor writes the file";
+}
+
+}  // namespace
+}  // namespace td::test
+
+namespace td::test {
+namespace {
+
+WindowSettings savedWindow(const fs::path& dir) {
+    std::ifstream in(dir / "window.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string warning;
+    const WindowSettings s = parseWindowSettings(text.str(), warning);
+    EXPECT_EQ(warning, "") << text.str();
+    return s;
+}
+
+std::string windowRun(const fs::path& dir, const std::string& screen, const std::string& extra) {
+    return std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " " + screen + " " + TD_BINARY + " --data " +
+           TD_DESKTOP_TEST_DATA + " --save " + dir.string() + " --start MainMenu " + extra;
+}
+
+// A first start fits the window to its screen; from then on each run opens where the last one
+// closed, run after run, and a remembered size larger than the screen is made to fit it.
+TEST(DesktopWindow, AFirstStartFitsTheScreenAndThePlaceRoundTripsRunAfterRun) {
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed: no display to test the window on";
+    const fs::path dir = scratchDir("roundtrip");
+    fs::remove(dir / "window.json");
+    ShellRun r = runShell(windowRun(dir, "1024x600x24", "--seconds 0.5"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const WindowSettings first = savedWindow(dir);
+    EXPECT_EQ(first.width, 768) << "three quarters of the screen's width";
+    EXPECT_EQ(first.height, 432);
+    ASSERT_TRUE(first.x && first.y);
+    EXPECT_EQ(*first.x, (1024 - 768) / 2) << "centred";
+    EXPECT_EQ(*first.y, (600 - 432) / 2);
+    for (int run = 1; run <= 3; ++run) {
+        r = runShell(windowRun(dir, "1024x600x24", "--seconds 0.5"));
+        ASSERT_EQ(r.status, 0) << r.output;
+        const WindowSettings again = savedWindow(dir);
+        EXPECT_EQ(again.x, first.x) << "run " << run;
+        EXPECT_EQ(again.y, first.y) << "run " << run;
+        EXPECT_EQ(again.width, first.width) << "run " << run;
+        EXPECT_EQ(again.height, first.height) << "run " << run;
+    }
+    std::ofstream(dir / "window.json") << R"({"width":1920,"height":1080,"x":0,"y":0})";
+    r = runShell(windowRun(dir, "1024x600x24", "--seconds 0.5"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const WindowSettings fitted = savedWindow(dir);
+    EXPECT_LE(fitted.width, 1024);
+    EXPECT_LE(fitted.height, 600);
+    EXPECT_NEAR(static_cast<double>(fitted.width) / fitted.height, 16.0 / 9.0, 0.01) << "the same shape";
+}
+
+// F11 on a screen without a window manager: the window itself covers the screen, so the top
+// right corner drawn (where an ad's close button sits) is on it; F11 again gives the window
+// back its size and place.
+TEST(DesktopWindow, FullScreenWithoutAWindowManagerCoversTheScreenAndComesBack) {
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed: no display to test the window on";
+    if (runShell("command -v xdotool").status != 0) GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh)";
+    const fs::path dir = scratchDir("fullscreen");
+    std::ofstream(dir / "window.json") << R"({"width":1000,"height":600,"x":100,"y":100})";
+    const std::string game = std::string(TD_BINARY) + " --data " + TD_DESKTOP_TEST_DATA + " --save " + dir.string() +
+                             " --start MainMenu --seconds 4";
+    const fs::path script = dir / "press-f11.sh";
+    std::ofstream(script) << game << " & game=$!\n"
+                          << "sleep 1.2; w=$(xdotool search --sync --name 'Twenty Days' | head -1)\n"
+                          << "xdotool key --window $w F11; sleep 0.8; echo full; xdotool getwindowgeometry $w\n"
+                          << "xdotool key --window $w F11; sleep 0.8; echo back; xdotool getwindowgeometry $w\n"
+                          << "wait $game\n";
+    const ShellRun r = runShell(std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1280x720x24 sh " + script.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const auto full = r.output.find("full"), back = r.output.find("back");
+    ASSERT_TRUE(full != std::string::npos && back != std::string::npos) << r.output;
+    const std::string inFull = r.output.substr(full, back - full), after = r.output.substr(back);
+    EXPECT_NE(inFull.find("Position: 0,0"), std::string::npos) << inFull;
+    EXPECT_NE(inFull.find("Geometry: 1280x720"), std::string::npos) << inFull;
+    EXPECT_NE(after.find("Position: 100,100"), std::string::npos) << after;
+    EXPECT_NE(after.find("Geometry: 1000x600"), std::string::npos) << after;
+    const WindowSettings saved = savedWindow(dir);
+    EXPECT_FALSE(saved.fullscreen);
+    EXPECT_EQ(saved.x, 100);
+    EXPECT_EQ(saved.y, 100);
+    EXPECT_EQ(saved.width, 1000);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "app/runner/Script.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
@@ -38,7 +39,7 @@ TEST_F(HostileFiles, AFifoOrADeviceGivenOnTheCommandLineIsNamedAndTheRunEnds) {
     // A script past the limit, made sparse so the test writes nothing much.
     const std::string hugeScript = dir / "huge.script";
     std::ofstream(hugeScript) << "0 bot on\n";
-    fs::resize_file(hugeScript, (4u << 20) + 1);
+    fs::resize_file(hugeScript, kMaxScriptBytes + 1);
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -46,7 +47,7 @@ TEST_F(HostileFiles, AFifoOrADeviceGivenOnTheCommandLineIsNamedAndTheRunEnds) {
     const Case cases[] = {
         {{"--script", fifo}, "cannot read script " + fifo + ": not a regular file (a FIFO)"},
         {{"--script", "/dev/zero"}, "cannot read script /dev/zero: not a regular file (a character device)"},
-        {{"--script", hugeScript}, "cannot read script " + hugeScript + ": too large (over 4194304 bytes)"},
+        {{"--script", hugeScript}, "cannot read script " + hugeScript + ": too large (over " + std::to_string(kMaxScriptBytes) + " bytes)"},
         {{"--remote-config", fifo}, "--remote-config: " + fifo + ": not a regular file (a FIFO)"},
         {{"--ads", fifo}, fifo + ": not a regular file (a FIFO)"},
         {{"--trace", fifo}, "cannot write the trace file " + fifo + ": a FIFO that nobody reads"},

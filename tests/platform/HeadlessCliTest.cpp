@@ -68,6 +68,8 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--data", ""}, "--data needs a value, found ''"},
         {{"--script", dir.str()}, "--script takes a file, and '" + dir.str() + "' is a directory"},
         {{"--trace"}, "--trace needs a value"},
+        {{"--record", "session.txt"}, "--record records a session in the window, not with --headless"},
+        {{"--record", dir.str()}, "--record takes a file, and '" + dir.str() + "' is a directory"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"extra"}, "unknown option 'extra'"},
     };
@@ -255,6 +257,19 @@ TEST_F(HeadlessCli, ScriptFaultsNameTheFileAndLine) {
         {"1 bot maybe\n", 1, "bot takes on or off"},
         {"-1 tap btn\n", 1, "expected a time"},
         {"2 tap btn\n1.5 tap btn\n", 2, "time 1.5 comes before the line above (at 2 s); lines go in time order"},
+        // A recorded session's lines.
+        {"0 frame\n", 1, "frame takes the frame's SECONDS (0 to 10)"},
+        {"0 frame -0.01\n", 1, "frame takes the frame's SECONDS (0 to 10)"},
+        {"0 frame 11\n", 1, "frame takes the frame's SECONDS (0 to 10)"},
+        {"0 screen 1280\n", 1, "screen takes WIDTH HEIGHT in pixels (1 to 65536)"},
+        {"0 screen 0 720\n", 1, "screen takes WIDTH HEIGHT in pixels (1 to 65536)"},
+        {"0 touch 0 pressed 1 2\n", 1, "touch takes FINGER (0 to 999) began|moved|ended X Y"},
+        {"0 touch -1 began 1 2\n", 1, "touch takes FINGER (0 to 999) began|moved|ended X Y"},
+        {"0 touch 0 began 1 inf\n", 1, "touch takes FINGER (0 to 999) began|moved|ended X Y"},
+        {"0 tapat 5\n", 1, "tapat takes X Y"},
+        {"0 stick 0 1e9\n", 1, "stick takes X Y"},
+        {"0 adclose now\n", 1, "adclose takes nothing"},
+        {"0 ads nobody\n", 1, "ads takes player or scripted"},
     };
     for (const Case& c : cases) {
         const std::string script = dir.write("bad.script", c.text);
@@ -264,6 +279,19 @@ TEST_F(HeadlessCli, ScriptFaultsNameTheFileAndLine) {
         EXPECT_EQ(r.status, 2) << c.text;
         EXPECT_NE(r.err.find(script + ":" + std::to_string(c.line) + ": " + c.message), std::string::npos) << r.err;
     }
+}
+
+// A recorded session runs its own frames, each as long as its line says, and ends with the
+// last; a line of input goes to the frame below it.
+TEST_F(HeadlessCli, ARecordedSessionRunsItsFramesAsTheyRanAndEndsWithTheLast) {
+    const std::string session = dir.write("session.txt",
+                                          "# recorded\n0 ads player\n0 screen 1280 720\n0 frame 0.25\n"
+                                          "0.25 frame 0.5\n0.75 frame 0.0166\n");
+    auto args = base();
+    args.insert(args.end(), {"--script", session, "--trace", dir / "trace.jsonl"});
+    const auto r = runBinary(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ran 3 frames, 0.7666 s simulated"), std::string::npos) << r.out;
 }
 
 TEST_F(HeadlessCli, TheTraceIsJsonLinesWithFrameTimesAndEventAndAtLeastFourDecimals) {

@@ -17,6 +17,7 @@
 #include "app/desktop/RenderScale.h"
 #include "app/desktop/Renderers.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/SessionRecorder.h"
 #include "app/desktop/SdlAudioDevice.h"
 #include "app/runner/Runner.h"
 #include "platform/Ui.h"
@@ -65,14 +66,16 @@ int runDesktop(Runner& runner) {
     // A screenshot shows the game as shipped, whatever this machine's window remembers; a
     // fresh run starts like a new installation.
     WindowSettings settings;
-    if (!capture && !options.fresh) {
+    DesktopWindow::Sizing sizing = capture ? DesktopWindow::Sizing::AsShipped : DesktopWindow::Sizing::FirstStart;
+    if (!capture && !options.fresh && windowSettingsSaved(options.saveDir)) {
         std::string warning;
         settings = loadWindowSettings(options.saveDir, warning);
         if (!warning.empty()) std::cerr << "twentydays: " << warning << '\n';
+        sizing = DesktopWindow::Sizing::Remembered;
     }
     // A screenshot run keeps the simulated clock, frame by frame, so that the picture at
     // --at shows the same moment every time; vsync would only slow it down.
-    if (!screen.window.open("Twenty Days", settings, !capture, error)) {
+    if (!screen.window.open("Twenty Days", settings, sizing, !capture, error)) {
         if (screen.window.noDisplay()) return noDisplay(error);
         std::cerr << "twentydays: " << error << '\n';
         return 1;
@@ -96,6 +99,11 @@ int runDesktop(Runner& runner) {
 
     DesktopInput input;
     input.setTextScale(settings.textScale);
+    SessionRecorder recorder;
+    if (!options.record.empty() && !recorder.open(options, runner.adCloser, error)) {
+        std::cerr << "twentydays: " << error << '\n';
+        return 2;
+    }
     // A screenshot run goes as fast as it can on its simulated clock; a run people watch
     // goes at the display's rate.
     FramePacer pacer(refreshRate(screen.window.handle()));
@@ -121,9 +129,10 @@ int runDesktop(Runner& runner) {
         SDL_Event e;
         input.setPixelScale(screen.window.drawableSize() / screen.window.windowSize());
         engine.input().screenSize = screen.window.drawableSize();
+        if (recorder.recording()) recorder.beforeEvents(engine);
         while (SDL_PollEvent(&e)) {
             screen.window.track(e);
-            if (!input.handle(e, engine, ads, screen.window.handle())) quit = true;
+            if (!input.handle(e, engine, ads, screen.window)) quit = true;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         double dt = std::clamp(static_cast<double>(now - last) / ticks, 0.0, kLongestFrame);
@@ -132,6 +141,15 @@ int runDesktop(Runner& runner) {
         input.poll(engine);
         screen.draw.ui.setTextScale(input.textScale());
         adFeed.update(ads);
+        if (recorder.recording()) {
+            recorder.beforeFrame(engine, input.walkingStick(), dt);
+            // The player's close of an ad, taken in the next frame's events, goes in the recording.
+            if (ads.closeFullscreen)
+                ads.closeFullscreen = [&recorder, &engine, close = std::move(ads.closeFullscreen)] {
+                    recorder.adClosed(engine);
+                    close();
+                };
+        }
         runner.frame(dt);
         shownFor += dt;
         const bool done = runner.finished() || quit;
@@ -163,6 +181,10 @@ int runDesktop(Runner& runner) {
         if (!capture && !quit)
             if (const double wait = pacer.waitAfter(steadySeconds()); wait > 0.0)
                 std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    if (recorder.recording() && !recorder.close(error)) {
+        std::cerr << "twentydays: " << error << '\n';
+        status = 1;
     }
     if (!capture) {
         settings = screen.window.placement();

@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopInput.h"
 
 #include "app/desktop/AdOverlay.h"
+#include "app/desktop/DesktopWindow.h"
 
 namespace td {
 
@@ -56,7 +57,7 @@ void DesktopInput::handlePadButton(int button, Engine& engine, AdOverlay& ads) {
     }
 }
 
-bool DesktopInput::handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, SDL_Window* window) {
+bool DesktopInput::handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, DesktopWindow& window) {
     if (pads_.handleDevice(e)) return true;
     switch (e.type) {
         case SDL_QUIT: return false;
@@ -68,10 +69,7 @@ bool DesktopInput::handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, SD
             if (e.button.button == SDL_BUTTON_LEFT) game_.fingerUp(0, toPixels(e.button.x, e.button.y), engine);
             break;
         case SDL_KEYDOWN:
-            if (game_.keyDown(gameKey(e.key.keysym), e.key.repeat, engine, ads)) {
-                const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
+            if (game_.keyDown(gameKey(e.key.keysym), e.key.repeat, engine, ads)) window.toggleFullScreen();
             break;
         case SDL_CONTROLLERBUTTONDOWN: handlePadButton(e.cbutton.button, engine, ads); break;
         default: break;

@@ -13,6 +13,7 @@
 namespace td {
 
 class Button;
+class DesktopWindow;
 class Engine;
 struct AdOverlay;
 
@@ -21,13 +22,15 @@ public:
     // Window coordinates to drawable pixels (they differ on high-DPI screens).
     void setPixelScale(Vec2 scale) { pixelScale_ = scale; }
     // Handles one event; returns false for SDL_QUIT.
-    bool handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, SDL_Window* window);
+    bool handle(const SDL_Event& e, Engine& engine, AdOverlay& ads, DesktopWindow& window);
     // Once a frame: the pads' sticks are read as they stand.
     void poll(Engine& engine);
     // The button the mouse holds down (drawn pressed), if it is still live.
     const Button* pressed(Engine& engine) const { return game_.pressed(engine); }
     // The button the keyboard or a pad has focused (drawn with a ring), if any.
     const Button* focused(Engine& engine) const { return game_.focused(engine); }
+    // The walking stick as the keys and pads push it now.
+    Vec2 walkingStick() const { return game_.stick(); }
     // The text size Ctrl+plus, Ctrl+minus and Ctrl+0 set (1 = as laid out).
     float textScale() const { return game_.textScale(); }
     void setTextScale(float scale) { game_.setTextScale(scale); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/desktop/Shader.h"
+#include "app/desktop/WindowPlace.h"
 #include "app/desktop/WindowSettings.h"
 #include "platform/Math.h"
 
@@ -17,13 +18,19 @@ std::string missingDisplayReason();
 class DesktopWindow {
 public:
     ~DesktopWindow();
+    // How the window's size is chosen: as remembered (fitted to the screen it opens on), as a
+    // first start's (a share of that screen), or as shipped whatever the screen (screenshots).
+    enum class Sizing { Remembered, FirstStart, AsShipped };
     // Opens the window at the wanted size and place (centred when the place is unknown or on
     // no screen there is now), full screen if wanted; false with `error` saying why (no
     // display, no GL 3.3 or ES 3.0).
-    bool open(const char* title, const WindowSettings& wanted, bool vsync, std::string& error);
+    bool open(const char* title, const WindowSettings& wanted, Sizing sizing, bool vsync, std::string& error);
     // Follows moves and resizes, to remember where the window was when it was last windowed.
     void track(const SDL_Event& e);
-    // Size and place of the window as last windowed, and whether it is full screen now.
+    // Full screen on or off (F11).
+    void toggleFullScreen();
+    // Size and place of the window as last windowed (the frame's top-left, WindowPlace.h), and
+    // whether it is full screen now.
     WindowSettings placement() const;
     SDL_Window* handle() const { return window_; }
     bool noDisplay() const { return noDisplay_; }  // why open() failed: nothing to show a window on
@@ -39,12 +46,18 @@ public:
 private:
     bool tryContext(int profile, int major, int minor);
     bool windowed() const;
+    bool fullScreen() const;
+    FrameBorders borders() const;
+    // The windowed size and place: the window's own while it is windowed, else the last ones.
+    WindowSettings windowedNow() const;
+    void rememberWindowed();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     GlslDialect dialect_ = GlslDialect::Core330;
     bool videoStarted_ = false;
     bool noDisplay_ = false;
+    bool coversDisplayItself_ = false;  // full screen without a window manager (toggleFullScreen)
     WindowSettings windowed_;
 };
 

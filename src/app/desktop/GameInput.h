@@ -34,6 +34,7 @@ public:
     bool keyDown(GameKey key, bool repeat, Engine& engine, AdOverlay& ads);
     // Once a frame: the stick as the held walking keys (and pads) push it, clamped to the disc.
     void setStick(Vec2 push, Engine& engine);
+    Vec2 stick() const { return stick_; }
 
     // The button a finger holds down (drawn pressed), if it is still live.
     const Button* pressed(Engine& engine) const;

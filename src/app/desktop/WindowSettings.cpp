@@ -94,10 +94,14 @@ std::string windowSettingsText(const WindowSettings& s) {
     return j.dump(2) + "\n";
 }
 
+bool windowSettingsSaved(const std::string& saveDir) {
+    std::error_code ec;
+    return fs::exists(fs::path(saveDir) / kFileName, ec);
+}
+
 WindowSettings loadWindowSettings(const std::string& saveDir, std::string& warning) {
     const fs::path path = fs::path(saveDir) / kFileName;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return {};
+    if (!windowSettingsSaved(saveDir)) return {};
     std::string text, fault;
     if (!readRegularFile(path.string(), kMaxJsonFileBytes, text, fault)) {
         warning = fault + "; the window starts as shipped";

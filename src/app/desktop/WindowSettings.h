@@ -24,6 +24,8 @@ float nextTextScale(float scale, int step);
 WindowSettings parseWindowSettings(const std::string& text, std::string& warning);
 std::string windowSettingsText(const WindowSettings& settings);
 
+// Whether SAVE/window.json is there (a window has closed on this machine before).
+bool windowSettingsSaved(const std::string& saveDir);
 // SAVE/window.json; no file gives the defaults without a warning.
 WindowSettings loadWindowSettings(const std::string& saveDir, std::string& warning);
 // Written whole to a temporary file and renamed over the old one, so a crash leaves one or

@@ -3,6 +3,7 @@
 // game. Headless it is dismissed at once after a simulated look that costs no game or real
 // time; in the window the player closes it, and an automated window run (screenshot, script,
 // bot, --seconds, --until) closes it by itself a moment after its countdown, so it never hangs.
+// A recorded session, in the window and replayed, closes it where the player did.
 #include "app/runner/Runner.h"
 #include "services/ShortMessageService.h"
 #include "services/SimulatedAdNetwork.h"
@@ -18,7 +19,12 @@ struct AdParts : RunnerPart {
     ShortMessageService messages;
 };
 
-AdDismissal dismissalFor(const Options& o) {
+AdDismissal dismissalFor(const Runner& runner) {
+    const Options& o = runner.options();
+    // A recorded session closes each ad as the window did: where its player closed it (its
+    // `adclose` lines), or by itself after the countdown as an automated window run does.
+    if (const std::string& recorded = runner.recordedAdCloser(); !recorded.empty())
+        return recorded == "scripted" ? AdDismissal::Scripted : AdDismissal::Player;
     if (o.mode != Options::Mode::Desktop) return AdDismissal::Simulated;
     const bool automated = !o.screenshot.empty() || !o.script.empty() || o.bot || o.seconds || !o.until.empty();
     return automated ? AdDismissal::Scripted : AdDismissal::Player;
@@ -33,7 +39,9 @@ TD_RUNNER_INSTALLER(AdServices, 10) {
         runner.fail(error);
         return;
     }
-    auto parts = std::make_unique<AdParts>(runner.engine(), std::move(config), dismissalFor(runner.options()));
+    const AdDismissal dismissal = dismissalFor(runner);
+    runner.adCloser = dismissal == AdDismissal::Scripted ? "scripted" : dismissal == AdDismissal::Player ? "player" : "simulated";
+    auto parts = std::make_unique<AdParts>(runner.engine(), std::move(config), dismissal);
     AdParts* p = parts.get();
     runner.parts.push_back(std::move(parts));
     runner.engine().services().provide<AdSdk>(&p->network);
@@ -42,6 +50,7 @@ TD_RUNNER_INSTALLER(AdServices, 10) {
     runner.engine().services().provide<SimulatedAdNetwork>(&p->network);
     runner.covers.push_back([p](double seconds) { return p->network.cover(seconds); });
     runner.afterFrame.push_back([p] { p->network.pump(); });
+    runner.closeAd = [p] { p->network.dismiss(); };
     // A run that starts past the boot screen: the boot frame asked the network to start, and
     // its answer (the ad manager then creates its banner and medium rectangle) comes before
     // the asked-for scene starts, as it does for a player who waited on the boot screen.

@@ -67,6 +67,8 @@ std::string usageText() {
            "  --seconds S           stop after S seconds of (simulated) real time\n"
            "  --until EV:NAME       stop after the first trace event that matches\n"
            "  --trace FILE          write the trace as JSON lines\n"
+           "  --record FILE         (window) write the session as a script that --headless --script\n"
+           "                        FILE replays frame for frame\n"
            "  --fps N               frames per second of the simulated clock (default 60)\n"
            "  --remote-config FILE  remote settings as JSON\n"
            "  --offline             the device has no internet connection\n"
@@ -149,6 +151,12 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
         } else if (arg == "--trace") {
             if (!value(out.trace)) return false;
+        } else if (arg == "--record") {
+            if (!value(out.record)) return false;
+            if (std::error_code ec; fs::is_directory(out.record, ec)) {
+                error = "--record takes a file, and '" + out.record + "' is a directory";
+                return false;
+            }
         } else if (arg == "--remote-config") {
             if (!value(out.remoteConfig)) return false;
         } else if (arg == "--ads") {
@@ -217,6 +225,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (!out.record.empty() && out.mode == Options::Mode::Headless) {
+        error = "--record records a session in the window, not with --headless";
+        return false;
     }
     if (out.day && out.start != "GamePlay") {
         error = "--day goes with --start GamePlay";

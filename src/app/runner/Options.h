@@ -22,6 +22,7 @@ struct Options {
     std::optional<double> seconds;
     std::string until;  // ev:name
     std::string trace;
+    std::string record;  // (window) the session as a script that replays it
     int fps = 60;
     std::string remoteConfig;
     bool offline = false;

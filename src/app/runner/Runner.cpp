@@ -96,6 +96,9 @@ int Runner::setUp() {
             std::cerr << "twentydays: " << error << '\n';
             return 2;
         }
+        replaysFrames_ = timedByFrames(script_);
+        for (const ScriptAction& a : script_)
+            if (a.verb == "ads") recordedAdCloser_ = a.args[0];
     }
     if (!options_.until.empty()) {
         const auto colon = options_.until.find(':');
@@ -145,28 +148,54 @@ bool Runner::loadFirstScene(const std::string& name) {
     return false;
 }
 
+void Runner::runAction(const ScriptAction& a) {
+    auto value = [&a](std::size_t i) { return static_cast<float>(std::strtod(a.args[i].c_str(), nullptr)); };
+    if (a.verb == "tap") {
+        if (Button* b = engine_->ui().findButton(a.args[0]))
+            engine_->ui().tap(*b);
+        else
+            engine_->log("script line " + std::to_string(a.line) + ": no live button '" + a.args[0] + "' to tap");
+    } else if (a.verb == "joystick") {
+        // The script parser has checked these are finite numbers; the stick clamps them
+        // to its disc, so a huge value is a full push, not a crash.
+        auto axis = [](const std::string& s) { return static_cast<float>(std::clamp(std::strtod(s.c_str(), nullptr), -1e6, 1e6)); };
+        engine_->input().setExternalStick({axis(a.args[0]), axis(a.args[1])});
+        holds_.push_back({a.time + std::strtod(a.args[2].c_str(), nullptr)});
+    } else if (a.verb == "walkto") {
+        if (!walkTo || !walkTo(a.args[0]))
+            engine_->log("script line " + std::to_string(a.line) + ": cannot walk to '" + a.args[0] + "'");
+    } else if (a.verb == "bot") {
+        botOn = a.args[0] == "on";
+    } else if (a.verb == "screen") {
+        engine_->input().screenSize = {value(0), value(1)};
+    } else if (a.verb == "touch") {
+        const Touch::Phase phase = a.args[1] == "began" ? Touch::Phase::Began
+                                   : a.args[1] == "moved" ? Touch::Phase::Moved
+                                                          : Touch::Phase::Ended;
+        engine_->input().addTouch({std::stoi(a.args[0]), phase, {value(2), value(3)}});
+    } else if (a.verb == "tapat") {
+        engine_->ui().tapAt({value(0), value(1)});
+    } else if (a.verb == "stick") {
+        engine_->input().setExternalStick({value(0), value(1)});
+    } else if (a.verb == "adclose") {
+        if (closeAd) closeAd();
+    }
+}
+
+std::optional<double> Runner::nextRecordedFrame() {
+    while (nextAction_ < script_.size()) {
+        const ScriptAction& a = script_[nextAction_++];
+        if (a.verb == "frame") return std::strtod(a.args[0].c_str(), nullptr);
+        runAction(a);
+    }
+    return std::nullopt;
+}
+
 void Runner::runScript() {
     const double now = engine_->clock().realTime;
-    while (nextAction_ < script_.size() && script_[nextAction_].time <= now + 1e-9) {
-        const ScriptAction& a = script_[nextAction_++];
-        if (a.verb == "tap") {
-            if (Button* b = engine_->ui().findButton(a.args[0]))
-                engine_->ui().tap(*b);
-            else
-                engine_->log("script line " + std::to_string(a.line) + ": no live button '" + a.args[0] + "' to tap");
-        } else if (a.verb == "joystick") {
-            // The script parser has checked these are finite numbers; the stick clamps them
-            // to its disc, so a huge value is a full push, not a crash.
-            auto axis = [](const std::string& s) { return static_cast<float>(std::clamp(std::strtod(s.c_str(), nullptr), -1e6, 1e6)); };
-            engine_->input().setExternalStick({axis(a.args[0]), axis(a.args[1])});
-            holds_.push_back({a.time + std::strtod(a.args[2].c_str(), nullptr)});
-        } else if (a.verb == "walkto") {
-            if (!walkTo || !walkTo(a.args[0]))
-                engine_->log("script line " + std::to_string(a.line) + ": cannot walk to '" + a.args[0] + "'");
-        } else if (a.verb == "bot") {
-            botOn = a.args[0] == "on";
-        }
-    }
+    // A recorded session's input comes with its frames instead (nextRecordedFrame).
+    while (!replaysFrames_ && nextAction_ < script_.size() && script_[nextAction_].time <= now + 1e-9)
+        runAction(script_[nextAction_++]);
     if (!holds_.empty()) {
         const auto before = holds_.size();
         holds_.erase(std::remove_if(holds_.begin(), holds_.end(), [now](const Hold& h) { return h.until <= now + 1e-9; }),
@@ -212,6 +241,14 @@ int Runner::finish() {
 }
 
 int Runner::runHeadless() {
+    if (replaysFrames_) {
+        while (!finished())
+            if (const auto seconds = nextRecordedFrame())
+                frame(*seconds);
+            else
+                break;
+        return finish();
+    }
     const double dt = 1.0 / options_.fps;
     // Without --seconds or --until a headless run still ends: a minute, or the player's run.
     const bool bounded = options_.seconds || !options_.until.empty() || options_.bot;

@@ -4,6 +4,7 @@
 // as it can; the desktop front-end drives it in real time and draws after each frame.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,14 @@ public:
     bool finished() const;
     // Stops the run: the services' and players' closing words. Returns the exit status.
     int finish();
-    // The headless loop: frames of 1/fps until finished.
+    // The headless loop: frames of 1/fps until finished, or a recorded session's frames as they
+    // ran (a script timed by its frames) until the last.
     int runHeadless();
+    // Whether the script is a recorded session, timed by its frames (Script.h).
+    bool replaysFrames() const { return replaysFrames_; }
+    // Who closed the full-screen ads in a recorded session (its `ads` line: "player" or
+    // "scripted"), "" when the script does not say.
+    const std::string& recordedAdCloser() const { return recordedAdCloser_; }
 
     Engine& engine() { return *engine_; }
     // The sound card of the run (none: silent). Voice clips reach it in the language of the
@@ -53,11 +60,17 @@ public:
     // covers the game); each gets the frame's time to pass instead.
     std::vector<std::function<bool(double seconds)>> covers;
     std::function<bool(const std::string& target)> walkTo;  // script `walkto`
+    std::function<void()> closeAd;                          // script `adclose`
+    std::string adCloser;  // who closes full-screen ads in this run: player, scripted or simulated
     bool botOn = false;
     std::vector<std::unique_ptr<struct RunnerPart>> parts;  // owned pieces of installers
 
 private:
     void runScript();
+    void runAction(const ScriptAction& a);
+    // A recorded session: its next frame's input is applied and that frame's seconds given;
+    // none when the session is over.
+    std::optional<double> nextRecordedFrame();
     bool startScene();
     bool loadFirstScene(const std::string& name);  // its faults and "the scene NAME cannot be loaded" when not
     void applyPrefs();
@@ -68,6 +81,8 @@ private:
     std::unique_ptr<AudioDevice> voices_;
     std::vector<ScriptAction> script_;
     std::size_t nextAction_ = 0;
+    bool replaysFrames_ = false;
+    std::string recordedAdCloser_;
     struct Hold {
         double until;
     };

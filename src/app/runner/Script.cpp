@@ -1,5 +1,6 @@
 #include "app/runner/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -22,7 +23,45 @@ std::string seconds(double t) {
     return s.str();
 }
 
+// Every coordinate a recorded line gives is a finite number of pixels within this of the origin.
+constexpr double kFarthestPixel = 1e6;
+
+bool numbers(const std::vector<std::string>& args, std::size_t from, double lo, double hi) {
+    for (std::size_t i = from; i < args.size(); ++i) {
+        double v = 0.0;
+        if (!number(args[i], v) || v < lo || v > hi) return false;
+    }
+    return true;
+}
+
+// What is wrong with a line of a recorded session's verbs ("" when nothing), or that the verb
+// is none of the script's.
+std::string recordedActionFault(const ScriptAction& a) {
+    const auto n = a.args.size();
+    if (a.verb == "frame") {
+        return n == 1 && numbers(a.args, 0, 0.0, 10.0) ? "" : "frame takes the frame's SECONDS (0 to 10)";
+    } else if (a.verb == "screen") {
+        return n == 2 && numbers(a.args, 0, 1.0, 65536.0) ? "" : "screen takes WIDTH HEIGHT in pixels (1 to 65536)";
+    } else if (a.verb == "touch") {
+        const bool phase = n == 4 && (a.args[1] == "began" || a.args[1] == "moved" || a.args[1] == "ended");
+        const bool finger = n == 4 && a.args[0].size() <= 3 && a.args[0].find_first_not_of("0123456789") == std::string::npos;
+        return phase && finger && numbers(a.args, 2, -kFarthestPixel, kFarthestPixel) ? ""
+                                                                                  : "touch takes FINGER (0 to 999) began|moved|ended X Y";
+    } else if (a.verb == "tapat" || a.verb == "stick") {
+        return n == 2 && numbers(a.args, 0, -kFarthestPixel, kFarthestPixel) ? "" : a.verb + " takes X Y";
+    } else if (a.verb == "adclose") {
+        return n == 0 ? "" : "adclose takes nothing";
+    } else if (a.verb == "ads") {
+        return n == 1 && (a.args[0] == "player" || a.args[0] == "scripted") ? "" : "ads takes player or scripted";
+    }
+    return "unknown action '" + a.verb + "' (tap, joystick, walkto, bot; a recorded session's frame, screen, touch, tapat, stick, adclose, ads)";
+}
+
 }  // namespace
+
+bool timedByFrames(const std::vector<ScriptAction>& script) {
+    return std::any_of(script.begin(), script.end(), [](const ScriptAction& a) { return a.verb == "frame"; });
+}
 
 bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptAction>& out, std::string& error) {
     out.clear();
@@ -62,8 +101,8 @@ bool parseScript(const std::string& text, const std::string& fileName, std::vect
                 return fail("joystick takes X Y SECONDS");
         } else if (action.verb == "bot") {
             if (n != 1 || (action.args[0] != "on" && action.args[0] != "off")) return fail("bot takes on or off");
-        } else {
-            return fail("unknown action '" + action.verb + "' (tap, joystick, walkto, bot)");
+        } else if (const std::string fault = recordedActionFault(action); !fault.empty()) {
+            return fail(fault);
         }
         previous = action.time;
         out.push_back(std::move(action));
