@@ -131,6 +131,10 @@ TEST(SameFrame, TwoPressesThatLoadAScene) {
     const Case cases[] = {
         {"homeBtn", "restartBtn", true, "MainMenu", 3},
         {"nextBtn", "nextBtn", false, "GamePlay", 4},
+        {"nextBtn", "completeHomeBtn", false, "GamePlay", 4},
+        {"completeHomeBtn", "nextBtn", false, "MainMenu", 3},
+        {"completeRestartBtn", "nextBtn", false, "GamePlay", 3},
+        {"completeRestartBtn", "completeRestartBtn", false, "GamePlay", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " and " + c.second);
