@@ -93,25 +93,33 @@ TEST(SameFrame, APauseInTheFrameAnOverlayShowsKeepsThePauseMenuOnTopAndTheNextDa
 }
 
 // However the frame's steps fall, a pause left on when the next day loads is lifted at the
-// load, and a fast-forward carries into the next day.
+// load, and a fast-forward carries into the next day. A pause asked for after Next, with the
+// load on its way, is not taken: no pause menu, no medium rectangle carried into the next day.
 TEST(SameFrame, TheNextDayNeverStartsPausedButKeepsTheFastForward) {
     struct Case {
-        const char* before;  // the step taken in the frame of Next, before it
+        const char* step;  // taken in the frame of Next
+        bool beforeNext;
         double scaleAfter;
+        std::size_t pausesTaken;
     };
-    for (const Case c : {Case{"PauseBtn", 1.0}, Case{"TimeScaleIncrease", 3.0}}) {
+    for (const Case c : {Case{"PauseBtn", true, 1.0, 1}, Case{"TimeScaleIncrease", true, 3.0, 0},
+                         Case{"PauseBtn", false, 1.0, 0}}) {
+        SCOPED_TRACE(std::string(c.step) + (c.beforeNext ? " before Next" : " after Next"));
         GameRun run({"--start", "GamePlay", "--day", "3"});
         ASSERT_TRUE(run.ok());
         run.run(1.0);
         run.call("LevelControl", "LevelCompleteFunction");
         run.run(0.5);
-        run.call("LevelControl", c.before);
+        if (c.beforeNext) run.call("LevelControl", c.step);
         run.call("LevelControl", "NextLevel");
+        if (!c.beforeNext) run.call("LevelControl", c.step);
         run.run(2.0);
-        EXPECT_EQ(run.store().getInt("levelNo", -1), 3) << c.before;
-        EXPECT_EQ(run.engine().timeScale(), c.scaleAfter) << c.before;
-        ASSERT_EQ(run.stepTimes("Level4Working").size(), 1u) << c.before;
-        EXPECT_GT(run.engine().now(), run.stepTimes("Level4Working").front() + 1.0) << c.before;
+        EXPECT_EQ(run.where("analytics", "names", "Pause_Clicked").size(), c.pausesTaken);
+        EXPECT_EQ(run.where("ad", "detail", "Show_Interstitial(true)").size(), c.pausesTaken);
+        EXPECT_EQ(run.store().getInt("levelNo", -1), 3);
+        EXPECT_EQ(run.engine().timeScale(), c.scaleAfter);
+        ASSERT_EQ(run.stepTimes("Level4Working").size(), 1u);
+        EXPECT_GT(run.engine().now(), run.stepTimes("Level4Working").front() + 1.0);
     }
 }
 
