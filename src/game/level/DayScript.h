@@ -5,14 +5,13 @@
 // tests the row as the script runs it.
 //
 //     DayScript<BossDay>(cls, row).routine(row.opening, &titleThenCvPanel).button(row.hire, &Hire);
-#include <source_location>
-
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "game/world/playercheck.h"
 #include "platform/Registry.h"
 #include "platform/Routine.h"
+#include "platform/SourceLocation.h"
 
 namespace td {
 
