@@ -414,6 +414,12 @@ std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
     return load;
 }
 
+bool Engine::sceneSwitchPending() const {
+    if (!pendingScene_.empty()) return true;
+    return std::any_of(asyncLoads_.begin(), asyncLoads_.end(),
+                       [](const auto& load) { return load->allowSceneActivation && !load->failed_ && !load->done_; });
+}
+
 void Engine::advanceAsyncLoads() {
     for (auto& load : asyncLoads_) {
         if (load->failed_ || load->done_) continue;
@@ -461,6 +467,8 @@ void Engine::switchTo(const std::string& name, std::vector<std::unique_ptr<GameO
     std::vector<std::unique_ptr<GameObject>> kept = std::move(roots_);
     roots_.clear();
     trace_.event("scene").str("op", "active").str("name", name);
+    // A pause belongs to the scene it was asked in: the new scene's steps and waits must run.
+    if (clock_.timeScale == 0.0) setTimeScale(1.0);
     for (auto& root : roots) attachRoot(std::move(root));
     for (auto& k : kept) roots_.push_back(std::move(k));
 }

@@ -121,12 +121,17 @@ public:
     bool loadSceneNow(const std::string& name, std::vector<SceneError>* errors = nullptr);
     // Loads a scene from text (tests, tools).
     bool loadSceneText(const std::string& name, const std::string& text, std::vector<SceneError>* errors = nullptr);
-    // Replaces the current scene at the end of this frame.
+    // Replaces the current scene at the end of this frame. A scene never starts paused: a time
+    // scale of 0 goes back to 1 when the next scene becomes the current one (any other scale,
+    // a fast-forward, carries over).
     void loadScene(const std::string& name);
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
     // Told when a scene asked for while running (loadScene, loadSceneAsync) cannot be built:
     // the game cannot go on as it meant to. Without a listener the faults are only logged.
     std::function<void(const std::string& scene, const std::vector<SceneError>& errors)> onSceneLoadFault;
+    // A switch to another scene is on its way: a load asked for this frame, or a background
+    // load allowed to appear. Steps that leave the scene are taken once per load.
+    bool sceneSwitchPending() const;
     const std::string& sceneName() const { return sceneName_; }
     std::uint64_t sceneGeneration() const { return sceneGeneration_; }
 

@@ -131,6 +131,14 @@ ScreenRect onScreen(const Frame& f, float scale, Vec2 screen) {
     return out;
 }
 
+// A child with a canvas of its own (a modal panel that must stay above every other canvas)
+// is drawn and touched as that canvas, at its own sort order, not among its siblings.
+bool drawnWithItsParent(const GameObject& child) {
+    if (!child.live()) return false;
+    const auto* canvas = child.get<Canvas>();
+    return !(canvas && canvas->running());
+}
+
 // Calls `fn` for each live child of `obj` in drawing order. Most often the live children are
 // in drawing order as they stand (shown in scene order): then without a sorted copy; when not,
 // a copy of a few is sorted on the stack (asked every frame, for every widget shown later than
@@ -141,14 +149,14 @@ void forEachLiveChildInDrawOrder(const GameObject& obj, Fn&& fn) {
     std::size_t live = 0;
     std::uint64_t previous = 0;
     for (const auto& c : obj.children())
-        if (c->live()) {
+        if (drawnWithItsParent(*c)) {
             if (c->liveSince() < previous) inOrder = false;
             previous = c->liveSince();
             ++live;
         }
     if (inOrder) {
         for (const auto& c : obj.children())
-            if (c->live()) fn(*c);
+            if (drawnWithItsParent(*c)) fn(*c);
         return;
     }
     constexpr std::size_t kFew = 64;
@@ -161,7 +169,7 @@ void forEachLiveChildInDrawOrder(const GameObject& obj, Fn&& fn) {
     }
     std::size_t n = 0;
     for (const auto& c : obj.children())
-        if (c->live()) sorted[n++] = c.get();
+        if (drawnWithItsParent(*c)) sorted[n++] = c.get();
     // Children live since the same activation keep the order of the scene: a stable sort,
     // by insertion (a handful, nearly in order; std::stable_sort would take a buffer from the heap).
     for (std::size_t i = 1; i < n; ++i) {

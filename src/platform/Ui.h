@@ -10,7 +10,9 @@
 //
 // Widgets draw canvas by canvas (sort order, then the order they became live), each widget
 // before its children, and siblings in the order they were shown: a panel shown later is
-// drawn above one shown earlier. A touch goes to the topmost live widget under it that takes
+// drawn above one shown earlier. A widget that carries a canvas of its own is drawn and touched
+// as that canvas, by its sort order, not among its siblings: a modal panel stays above whatever
+// else is shown in the frame it is. A touch goes to the topmost live widget under it that takes
 // touches (an image that is a raycast target, or a button): it clicks only when that widget
 // is an interactable button or lies inside one, so a panel covers what is beneath it, and
 // touches on the UI do not reach the world. Scripted taps and the autoplay player touch a

@@ -15,6 +15,7 @@
 #include "app/desktop/WindowSettings.h"
 #include "menu/MenuWorld.h"
 #include "platform/Ui.h"
+#include "support/DayWorld.h"
 #include "support/LoosestUmask.h"
 #include "support/TempDir.h"
 
@@ -98,6 +99,47 @@ TEST_F(MenuKeys, TabAndTheArrowsWalkTheReachableButtonsOnly) {
     EXPECT_EQ(focusedName(), "backBtn") << "nothing further up: the focus stays";
     keys.hide();
     EXPECT_EQ(keys.focused(w.engine), nullptr) << "the mouse took over";
+}
+
+// The level-complete panel without a mouse: its three buttons are the ones in reach; the first
+// arrow shows the focus on Next, down reaches home and restart side by side, and Enter presses
+// the focused one. With nothing focused Enter goes on to the next day. (A controller's d-pad
+// and A are these arrows and Enter.)
+TEST(CompletePanelKeys, TheArrowsReachHomeAndRestartAndEnterPressesThem) {
+    struct Case {
+        std::vector<Vec2> arrows;  // screen axes, y down
+        const char* focused;       // after the arrows
+        const char* scene;         // after Enter
+        int levelNo;
+    };
+    const Vec2 up{0, -1}, down{0, 1}, left{-1, 0}, right{1, 0};
+    const Case cases[] = {
+        {{}, "", "GamePlay", 6},
+        {{down}, "nextBtn", "GamePlay", 6},
+        {{down, down}, "completeHomeBtn", "MainMenu", 5},
+        {{down, down, right}, "completeRestartBtn", "GamePlay", 5},
+        {{down, down, right, left}, "completeHomeBtn", "MainMenu", 5},
+        {{down, down, right, up}, "nextBtn", "GamePlay", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        DayWorld w(5);
+        w.startDay();
+        w.frames(60);
+        w.engine.callInstance("LevelControl", "LevelCompleteFunction");
+        w.frames(2);
+        std::vector<std::string> reachable;
+        for (const Button* b : MenuNavigator::reachable(w.engine)) reachable.push_back(b->object().name());
+        EXPECT_EQ(reachable, (std::vector<std::string>{"nextBtn", "completeHomeBtn", "completeRestartBtn"}));
+        MenuNavigator keys;
+        for (const Vec2 arrow : c.arrows) keys.move(w.engine, arrow);
+        const Button* focused = keys.focused(w.engine);
+        EXPECT_EQ(focused ? focused->object().name() : "", c.focused);
+        ASSERT_TRUE(keys.confirm(w.engine));
+        w.frames(2);
+        EXPECT_EQ(w.engine.sceneName(), c.scene);
+        EXPECT_EQ(w.saved.store.getInt("levelNo", -1), c.levelNo);
+    }
 }
 
 TEST(GamePad, ButtonsMeanWhatTheKeysMeanAndTheStickHasADeadZone) {

@@ -46,12 +46,13 @@ TEST(Boot, OneProgressLinePerLoadAndASecondTapStartsNoSecondLoad) {
     run.run(11.0);
     auto* splash = run.engine().find("SplashLoader")->get<SplashLoader>();
     ASSERT_TRUE(splash);
-    // Two taps before the menu replaces the boot scene (both land in this frame).
+    // Two taps before the menu replaces the boot scene (both land in this frame): the continue
+    // is taken once per load, so the second asks for no second ad.
     splash->invoke("TabToContinue");
     splash->invoke("TabToContinue");
     run.run(2.0);
     EXPECT_EQ(run.engine().sceneName(), "MainMenu");
-    EXPECT_EQ(run.reached("AdsManager", "ShowAdIfReady").size(), 2u);
+    EXPECT_EQ(run.reached("AdsManager", "ShowAdIfReady").size(), 1u);
     std::size_t menuLoads = 0;
     for (const auto& e : run.where("scene", "name", "MainMenu")) menuLoads += e.get("op") == "load";
     EXPECT_EQ(menuLoads, 1u);

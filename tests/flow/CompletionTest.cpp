@@ -2,11 +2,13 @@
 // completion event, the level-complete panel and its medium rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "flow/GameRun.h"
 #include "game/state/SavedKeys.h"
 #include "services/LocalAnalytics.h"
+#include "support/TempDir.h"
 
 namespace td::test {
 namespace {
@@ -94,6 +96,82 @@ TEST(LevelComplete, ClosingFadesLeadToThePanel) {
         EXPECT_NEAR(firstOr(run.stepTimes("LevelCompleteFunction")) - t, 2.5, 1.0 / 60 + 1e-6) << fade;
         EXPECT_TRUE(run.engine().find("LevelComplete")->activeSelf()) << fade;
     }
+}
+
+// What a step did, without the times: its trace from its `step` event until the scene it
+// loads has become the current one.
+std::vector<std::string> whatItDid(const GameRun& run, const std::string& step) {
+    std::vector<std::string> out;
+    bool started = false;
+    for (const auto& e : run.trace()) {
+        started = started || (e.ev == "step" && e.get("name") == step);
+        if (!started) continue;
+        std::string line = e.ev;
+        for (const auto& [key, value] : e.fields) line += " " + key + "=" + value;
+        out.push_back(line);
+        if (e.ev == "scene" && e.get("op") == "active") break;
+    }
+    return out;
+}
+
+// The level-complete panel's shade covers the pause button, so the panel carries its own ways
+// home and to the same day again, and they do exactly what the pause menu's do: by scripted
+// taps, from a fast-forward and with video mode on, the same trace from the step to the scene
+// it loads (time back to 1, the medium rectangle hidden, the saved keys, the load).
+TEST(LevelComplete, ItsHomeAndRestartDoWhatThePauseMenusDo) {
+    struct Case {
+        const char* onThePanel;
+        const char* onThePauseMenu;
+        const char* step;
+        const char* scene;
+        const char* video;  // watchvideovalue afterwards
+    };
+    const Case cases[] = {
+        {"completeHomeBtn", "homeBtn", "HomeBtn", "MainMenu", "false"},
+        {"completeRestartBtn", "restartBtn", "RestartBtn", "GamePlay", "true"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> did[2];
+        for (const bool fromThePanel : {true, false}) {
+            SCOPED_TRACE(fromThePanel ? c.onThePanel : c.onThePauseMenu);
+            TempDir dir("complete");
+            const std::string script = dir.write(
+                "taps.txt", std::string("1 tap fastForwardBtn\n5 tap ") + (fromThePanel ? c.onThePanel : c.onThePauseMenu) + "\n");
+            GameRun run({"--start", "GamePlay", "--day", "7", "--pref", "watchvideovalue=true", "--script", script},
+                        dataWithMenu());
+            ASSERT_TRUE(run.ok());
+            run.run(2.0);
+            ASSERT_EQ(run.engine().timeScale(), 3.0);
+            run.call("LevelControl", fromThePanel ? "LevelCompleteFunction" : "PauseBtn");
+            run.run(4.0);
+            EXPECT_EQ(run.engine().sceneName(), c.scene);
+            EXPECT_EQ(run.engine().timeScale(), 1.0);
+            EXPECT_EQ(run.store().getString("watchvideovalue"), c.video);
+            EXPECT_EQ(run.store().getInt("levelNo", -1), 6);
+            EXPECT_EQ(run.where("touch", "obj", fromThePanel ? c.onThePanel : c.onThePauseMenu).size(), 1u);
+            did[fromThePanel ? 0 : 1] = whatItDid(run, c.step);
+        }
+        const auto has = [&](const std::string& start) {
+            return std::any_of(did[0].begin(), did[0].end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        };
+        EXPECT_TRUE(has("timescale value=1")) << c.step;
+        EXPECT_TRUE(has("ad op=\"request\" format=\"mrec\" detail=\"HideMrecBanner\"")) << c.step;
+        EXPECT_TRUE(has(std::string("scene op=\"load\" name=\"") + c.scene)) << c.step;
+        EXPECT_EQ(did[0], did[1]) << c.step;
+    }
+}
+
+// The autoplay player leaves the panel's home and restart alone and goes on with Next.
+TEST(LevelComplete, TheAutoplayPlayerGoesOnToTheNextDay) {
+    GameRun run({"--start", "GamePlay", "--day", "7", "--bot", "--seed", "7"});
+    ASSERT_TRUE(run.ok());
+    run.run(1.0);
+    run.call("LevelControl", "LevelCompleteFunction");
+    run.run(5.0);
+    EXPECT_EQ(run.stepTimes("NextLevel").size(), 1u);
+    EXPECT_TRUE(run.stepTimes("HomeBtn").empty());
+    EXPECT_TRUE(run.stepTimes("RestartBtn").empty());
+    EXPECT_EQ(run.store().getInt("levelNo", -1), 7);
 }
 
 // The local analytics keep what the report shows: days started and completed, ad figures.

@@ -120,6 +120,57 @@ TEST_F(SceneLoad, SurvivorsKeepTheirSchedulesAndRoutinesAcrossALoad) {
     }
 }
 
+// A scene never starts paused: a pause left on by the scene that asked for the load is lifted
+// as the next one becomes current, before its objects wake; a fast-forward carries over.
+TEST_F(SceneLoad, ASceneNeverStartsPausedButAFastForwardCarriesOver) {
+    struct Case {
+        double scaleBefore;
+        double scaleAfter;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Engine&)>>> ways = {
+        {"immediate", [](Engine& e) { e.loadScene("Next"); }},
+        {"async", [](Engine& e) { e.loadSceneAsync("Next")->allowSceneActivation = true; }},
+    };
+    for (const Case c : {Case{0.0, 1.0}, Case{3.0, 3.0}, Case{1.0, 1.0}})
+        for (const auto& [how, replace] : ways) {
+            World w(config());
+            w.load(kFirst, "First");
+            replace(w.engine);
+            w.engine.setTimeScale(c.scaleBefore);  // asked in the same frame as the load, after it
+            w.run(1.0);
+            ASSERT_EQ(w.engine.sceneName(), "Next") << how;
+            EXPECT_EQ(w.engine.timeScale(), c.scaleAfter) << how << " from " << c.scaleBefore;
+            const auto scales = w.events("timescale");
+            EXPECT_EQ(scales.size(), c.scaleBefore == 0.0 ? 2u : 1u) << how << ": the lifted pause is in the trace";
+        }
+}
+
+// A switch is pending from the immediate load's request to the frame's end, and for a
+// background load from the moment it may appear until it has: not while it is held back.
+TEST_F(SceneLoad, ASwitchIsPendingOnlyOnceTheNextSceneMayAppear) {
+    World w(config());
+    w.load(kFirst, "First");
+    EXPECT_FALSE(w.engine.sceneSwitchPending());
+    w.engine.loadScene("Next");
+    EXPECT_TRUE(w.engine.sceneSwitchPending());
+    w.frames(1);
+    EXPECT_FALSE(w.engine.sceneSwitchPending()) << "the switch happened";
+
+    const auto generation = w.engine.sceneGeneration();
+    auto load = w.engine.loadSceneAsync("Next");
+    w.run(1.0);
+    EXPECT_FALSE(w.engine.sceneSwitchPending()) << "held back at 90%";
+    load->allowSceneActivation = true;
+    EXPECT_TRUE(w.engine.sceneSwitchPending());
+    w.frames(1);
+    EXPECT_EQ(w.engine.sceneGeneration(), generation + 1);
+    EXPECT_FALSE(w.engine.sceneSwitchPending());
+
+    auto broken = w.engine.loadSceneAsync("Nowhere");
+    broken->allowSceneActivation = true;
+    EXPECT_FALSE(w.engine.sceneSwitchPending()) << "a load that failed leads nowhere";
+}
+
 TEST_F(SceneLoad, AnImmediateLoadOfAMissingSceneKeepsTheCurrentOneAndLogs) {
     World w(config());
     w.load(kFirst, "First");

@@ -215,6 +215,64 @@ object Canvas {
     EXPECT_EQ(names, (std::vector<std::string>{"band", "caption", "cover"})) << "an image that is no backdrop still covers";
 }
 
+// A modal panel that carries a canvas of its own is drawn and touched by that canvas's sort
+// order: above a sibling shown after it in the same frame and above a canvas sorted higher
+// than its parent's, and walked once, as its own canvas, not among its siblings.
+TEST(Ui, APanelWithACanvasOfItsOwnStaysAboveWhateverIsShownAfterIt) {
+    World w;
+    w.load(R"(
+object Target { comp Probe { label target } }
+object Hud {
+  comp Canvas { sortOrder 10 }
+  object modal {
+    active false
+    comp Canvas { sortOrder 50 }
+    comp Image { color 0 0 0 0.7 }
+    object modalBtn {
+      comp Rect { anchorMin 0.5 0.5; anchorMax 0.5 0.5; offsetMin -100 -50; offsetMax 100 50 }
+      comp Image { }
+      comp Button { onClick Target Probe.Add 1 }
+    }
+  }
+  object cover {
+    active false
+    comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }
+    comp Image { }
+    comp Button { onClick Target Probe.Add 2 }
+  }
+}
+object Titles {
+  comp Canvas { sortOrder 11 }
+  object title {
+    comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }
+    comp Image { }
+    comp Button { onClick Target Probe.Add 3 }
+  }
+}
+)");
+    w.frames(1);
+    w.obj("Hud/modal").setActive(true);
+    w.obj("Hud/cover").setActive(true);  // shown after the modal panel, in the same frame
+    w.frames(1);
+    std::vector<std::string> canvases;
+    for (Canvas* c : w.engine.ui().canvases()) canvases.push_back(c->object().name());
+    EXPECT_EQ(canvases, (std::vector<std::string>{"Hud", "Titles", "modal"}));
+    std::vector<std::string> hud;
+    for (GameObject* o : w.engine.ui().childrenInDrawOrder(w.obj("Hud"))) hud.push_back(o->name());
+    EXPECT_EQ(hud, (std::vector<std::string>{"cover"})) << "the modal panel is drawn as its own canvas";
+    std::vector<std::string> reachable;
+    for (Button* b : w.engine.ui().reachableButtons()) reachable.push_back(b->object().name());
+    EXPECT_EQ(reachable, (std::vector<std::string>{"modalBtn"}));
+    EXPECT_EQ(w.engine.ui().liveButtons().size(), 3u) << "each button once";
+    touch(w, {640, 360});
+    touch(w, {100, 100});  // on the modal panel's shade: covered beneath it
+    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 1"}));
+    w.obj("Hud/modal").setActive(false);
+    w.frames(1);
+    touch(w, {640, 360});
+    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 1", "Add 3"})) << "without it the higher canvas is on top again";
+}
+
 TEST(Ui, AFingerThatSlidesOffTheButtonBeforeLiftingDoesNotClick) {
     World w;
     w.load(kScene);

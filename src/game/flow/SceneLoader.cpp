@@ -21,6 +21,8 @@ constexpr float kReady = 0.9f;
 void SceneLoader::start() { startRoutine(LoadAsynchronously()); }
 
 void SceneLoader::TabToContinue() {
+    // Once per load: a second tap before the scene appears would ask for a second interstitial.
+    if (engine().sceneSwitchPending()) return;
     ads::showInterstitial(engine(), false);
     ads::request(engine(), ads::kHideMrecBanner);
     if (asyncOperation) asyncOperation->allowSceneActivation = true;

@@ -55,6 +55,8 @@ void SplashLoader::LoadScene(const std::string& scene) {
 }
 
 void SplashLoader::TabToContinue() {
+    // Once per load: a second tap before the menu appears would ask for a second ad.
+    if (engine().sceneSwitchPending()) return;
     ads::request(engine(), ads::kShowAdIfReady);
     if (asyncOperation) asyncOperation->allowSceneActivation = true;
 }

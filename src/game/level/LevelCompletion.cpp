@@ -64,6 +64,7 @@ void LevelControl::LevelCompleteFunction() {
 }
 
 void LevelControl::NextLevel() {
+    if (leavingTheScene()) return;
     ads::request(engine(), ads::kHideMrecBanner);
     Store* store = engine().store();
     int next = 0;

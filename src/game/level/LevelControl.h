@@ -178,6 +178,11 @@ private:
     Ref<Material> noMaterial_;
 
     bool dayIsScripted(std::string_view firstStep);
+    // The scene is already being left: a step that loads a scene (next, home, restart) is taken
+    // once per load, so a second finger on Next in the same frame, or Home touched with it,
+    // does nothing; nor does a pause, which would only carry its menu and medium rectangle
+    // into the next scene.
+    bool leavingTheScene() { return engine().sceneSwitchPending(); }
     // What every closing fade does: the overlay on, off again, then the level-complete panel.
     void fadeToLevelComplete();
 };

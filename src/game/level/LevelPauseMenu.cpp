@@ -28,6 +28,7 @@ void touchSwitch(LevelControl& lc, int& index, const Ref<Image>& image, AudioSou
 }  // namespace
 
 void LevelControl::PauseBtn() {
+    if (leavingTheScene()) return;
     activate(pausepanel, true);
     if (bound(bgAudi)) bgAudi->stop();
     engine().setTimeScale(0.0);
@@ -43,6 +44,7 @@ void LevelControl::ResumeBtn() {
 }
 
 void LevelControl::HomeBtn() {
+    if (leavingTheScene()) return;
     ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     saved::write(engine().store(), saved::watchvideovalue, "false");
@@ -50,6 +52,7 @@ void LevelControl::HomeBtn() {
 }
 
 void LevelControl::RestartBtn() {
+    if (leavingTheScene()) return;
     ads::request(engine(), ads::kHideMrecBanner);
     engine().setTimeScale(1.0);
     engine().loadScene("GamePlay");  // the same day again: levelNo is unchanged

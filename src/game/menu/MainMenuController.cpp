@@ -126,12 +126,14 @@ void MainMenuController::LoadOff() {
 }
 
 void MainMenuController::LevelSelect(int index) {
+    if (dayChosen()) return;
     saved::write(store(), saved::levelNo, index);
     call(&MainMenuController::BtnSound);
     call(&MainMenuController::Levelselectionplay);
 }
 
 void MainMenuController::Levelselectionplay() {
+    if (dayChosen()) return;
     activate(levelSelection, false);
     activate(loadingPnl, true);
     call(&MainMenuController::BtnSound);

@@ -77,6 +77,9 @@ public:
 
 private:
     Store* store() const;
+    // A day is chosen once per visit of the menu: with the loading screen up, a second day
+    // touched in the same frame (a second finger, a key with the mouse) is ignored.
+    bool dayChosen() const { return loadingPnl && loadingPnl->activeSelf(); }
     // Opens day `index`'s lock: hides the lock and makes its parent button touchable.
     void openLock(int index);
     void openLink(const char* what, const std::string& address);
