@@ -5,9 +5,10 @@
 //
 // The figures that matter are printed at the end as ratios against the bare loop of the same
 // run, and as allocations per frame.
-#include "support/HeapCounter.h"
 #include <benchmark/benchmark.h>
+#include "support/HeapCounter.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -19,7 +20,6 @@
 #include <map>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -28,7 +28,6 @@
 
 // The replaced operators pair malloc with free; GCC cannot see that they match.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 
 namespace td {
 
@@ -66,9 +65,7 @@ public:
         t.setLocalPosition(w.pos);
         t.setLocalRotation(w.rot);
     }
-    void Tick() {
-        ++ticks;
-    }
+    void Tick() { ++ticks; }
     Routine Patrol() {
         while (true) {
             co_await waitGame(0.25);
@@ -95,7 +92,8 @@ std::string officeScene(int objects, int walkers) {
     s += "object Player { tag Player; comp Body { } }\n";
     s += "object Canvas {\n  comp Canvas { }\n";
     for (int i = 0; i < 20; ++i)
-        s += "  object label" + std::to_string(i) + " { comp Rect { anchorMin 0 0; anchorMax 0.2 0.1 } comp Text { text \"Hi\" } }\n";
+        s += "  object label" + std::to_string(i) +
+             " { comp Rect { anchorMin 0 0; anchorMax 0.2 0.1 } comp Text { text \"Hi\" } }\n";
     s += "}\n";
     int made = 22;
     int room = 0;
@@ -178,7 +176,8 @@ void BM_FrameOverBareLoop(benchmark::State& state) {
         for (int rep = 0; rep < 8; ++rep) office.engine.frame(1.0 / 60.0);
         const auto t2 = clock::now();
         if (ratios.size() < ratios.capacity())
-            ratios.push_back(std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count());
+            ratios.push_back(std::chrono::duration<double>(t2 - t1).count() /
+                             std::chrono::duration<double>(t1 - t0).count());
     }
     std::sort(ratios.begin(), ratios.end());
     state.counters["median_ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
@@ -248,7 +247,8 @@ public:
             const std::string name = r.run_name.function_name;
             if (!median && nsPerIteration.count(name) && r.repetitions > 1) continue;
             nsPerIteration[name] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
-            if (auto it = r.counters.find("allocs_per_frame"); it != r.counters.end()) allocsPerFrame[name] = it->second;
+            if (auto it = r.counters.find("allocs_per_frame"); it != r.counters.end())
+                allocsPerFrame[name] = it->second;
             if (auto it = r.counters.find("median_ratio"); it != r.counters.end()) ratios[name] = it->second;
         }
         ConsoleReporter::ReportRuns(runs);
@@ -267,18 +267,21 @@ int main(int argc, char** argv) {
         auto it = ns.find(name);
         return it == ns.end() ? -1.0 : it->second;
     };
-    const double bare = get("BM_BareLoop"), frame = get("BM_EngineFrame2000Objects"), load = get("BM_LoadSceneFile5000Objects"),
-                 again = get("BM_LoadSceneFile5000ObjectsAgain");
+    const double bare = get("BM_BareLoop"), frame = get("BM_EngineFrame2000Objects"),
+                 load = get("BM_LoadSceneFile5000Objects"), again = get("BM_LoadSceneFile5000ObjectsAgain");
     if (bare > 0 && frame > 0)
-        std::printf("\nframe of 2,000 objects (50 updating) / bare loop of the same work: %.2fx (goal <= 1.5x)\n", frame / bare);
+        std::printf("\nframe of 2,000 objects (50 updating) / bare loop of the same work: %.2fx (goal <= 1.5x)\n",
+                    frame / bare);
     for (const auto& [name, ratio] : reporter.ratios)
         std::printf("  the same, frame by frame against the loop right before it (median): %.2fx\n", ratio);
     for (const auto& [name, allocs] : reporter.allocsPerFrame)
         std::printf("heap allocations per steady-state frame: %.2f (goal 0)\n", allocs);
-    if (load > 0) std::printf("load of a 5,000-object scene file (parse, build, bind): %.2f ms (goal <= 20 ms)\n", load / 1e6);
+    if (load > 0)
+        std::printf("load of a 5,000-object scene file (parse, build, bind): %.2f ms (goal <= 20 ms)\n", load / 1e6);
     if (load > 0 && again > 0)
-        std::printf("  the same file loaded again (build, bind from the kept statements): %.2f ms, %.2fx the first load\n",
-                    again / 1e6, again / load);
+        std::printf(
+            "  the same file loaded again (build, bind from the kept statements): %.2f ms, %.2fx the first load\n",
+            again / 1e6, again / load);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,8 +4,8 @@
 //   td_bench_walkers --benchmark_repetitions=5
 //       prints ns per walker per frame for each (fastest repetition), the ratio to the bare
 //       formulas, and the allocations per engine frame
-#include "support/HeapCounter.h"
 #include <benchmark/benchmark.h>
+#include "support/HeapCounter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +20,6 @@
 #include "game/world/FlyingAiGeneric.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
-
 
 namespace {
 
@@ -48,8 +47,8 @@ std::string sceneText() {
             const Vec3 p = waypointAt(w, i);
             s << " object w" << i << " { pos " << p.x << " 0 " << p.z << " }\n";
         }
-        s << "}\nobject walker" << w << " { comp FlyingAiGeneric { enabled false; WayPoints path" << w
-          << "; MoveSpeed " << kMoveSpeed << "; RotationSpeed " << kRotationSpeed << " } }\n";
+        s << "}\nobject walker" << w << " { comp FlyingAiGeneric { enabled false; WayPoints path" << w << "; MoveSpeed "
+          << kMoveSpeed << "; RotationSpeed " << kRotationSpeed << " } }\n";
     }
     return s.str();
 }
@@ -60,7 +59,8 @@ struct Office {
     std::vector<FlyingAiGeneric*> walkers;
     Office() {
         if (!engine.loadSceneText("Bench", sceneText())) std::abort();
-        for (int w = 0; w < kWalkers; ++w) walkers.push_back(engine.find("walker" + std::to_string(w))->get<FlyingAiGeneric>());
+        for (int w = 0; w < kWalkers; ++w)
+            walkers.push_back(engine.find("walker" + std::to_string(w))->get<FlyingAiGeneric>());
         for (auto* w : walkers) w->setEnabled(true);
         engine.frame(kDt);
     }

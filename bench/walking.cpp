@@ -5,8 +5,8 @@
 // view still live), and the heap allocations of a steady-state frame of each (goal 0).
 //
 //   td_bench_walking --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "support/HeapCounter.h"
 #include <benchmark/benchmark.h>
+#include "support/HeapCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -17,7 +17,6 @@
 #include "game/world/FollowCamera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-
 
 namespace {
 
@@ -52,7 +51,8 @@ void frames(benchmark::State& state, Walk& walk) {
         allocations += td::bench::heapAllocations() - before;
         ++count;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(count));
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(count));
 }
 
 void BM_Standing(benchmark::State& state) {

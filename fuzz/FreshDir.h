@@ -12,7 +12,8 @@ namespace td::fuzz {
 class FreshDir {
 public:
     explicit FreshDir(const char* tag) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (std::string("td-fuzz-") + tag + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string("td-fuzz-") + tag + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) std::abort();  // no scratch space: nothing can be tried
         path_ = pattern;
     }

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nlohmann::json doc;
     REQUIRE(td::parseJsonText(text, "remote.json", doc, error));
     for (const auto& [key, value] : doc.items())
-        REQUIRE(analytics.remoteConfigValue(key, "\x01") == (value.is_string() ? value.get<std::string>() : value.dump()));
+        REQUIRE(analytics.remoteConfigValue(key, "\x01") ==
+                (value.is_string() ? value.get<std::string>() : value.dump()));
     return 0;
 }

@@ -26,6 +26,9 @@ fail() { echo "test.sh: $*" >&2; exit 1; }
 begin "set-up (Debian packages)"
 scripts/setup.sh
 
+begin "format (.clang-format)"
+scripts/check-format.sh
+
 begin "build (ci preset, warnings as errors)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci

@@ -61,25 +61,25 @@ struct HeldView {
 
 // Each day's moment of most shapes in view, as `--scan` found them.
 constexpr HeldView kBusiestViews[] = {
-    {"day1", 1, 35, "bossCam", false},  // 512 shapes, 24656 triangles in view; played to 300 s
-    {"day2", 2, 17.5, "bossbackView2", true},  // 451 shapes, 21192 triangles in view; the day ended at 38.65 s
-    {"day3", 3, 43.5, "walkingView", true},  // 245 shapes, 10084 triangles in view; the day ended at 58.7 s
-    {"day4", 4, 22.0, "walkingView", true},  // 522 shapes, 24960 triangles in view; the day ended at 66.8 s
-    {"day5", 5, 43.0, "walkingView", true},  // 350 shapes, 15796 triangles in view; the day ended at 79.3 s
-    {"day6", 6, 22.0, "walkingView", true},  // 522 shapes, 24940 triangles in view; the day ended at 69.2 s
-    {"day7", 7, 20.5, "walkingView", true},  // 412 shapes, 19040 triangles in view; the day ended at 60.7 s
-    {"day8", 8, 68.0, "bossViewlvl8", true},  // 542 shapes, 25784 triangles in view; the day ended at 142.1 s
-    {"day9", 9, 0.5, "camAnimlvl9", true},  // 405 shapes, 19796 triangles in view; the day ended at 31.7 s
-    {"day10", 10, 4.5, "camActual10", true},  // 317 shapes, 15032 triangles in view; the day ended at 42.3 s
-    {"day11", 11, 12.0, "hrCam11", true},  // 460 shapes, 22252 triangles in view; the day ended at 42.1 s
-    {"day12", 12, 0.5, "cutCam12", true},  // 190 shapes, 9480 triangles in view; the day ended at 41.8 s
-    {"day13", 13, 27.5, "hrSitView13", true},  // 410 shapes, 19520 triangles in view; the day ended at 34.5 s
+    {"day1", 1, 35, "bossCam", false},            // 512 shapes, 24656 triangles in view; played to 300 s
+    {"day2", 2, 17.5, "bossbackView2", true},     // 451 shapes, 21192 triangles in view; the day ended at 38.65 s
+    {"day3", 3, 43.5, "walkingView", true},       // 245 shapes, 10084 triangles in view; the day ended at 58.7 s
+    {"day4", 4, 22.0, "walkingView", true},       // 522 shapes, 24960 triangles in view; the day ended at 66.8 s
+    {"day5", 5, 43.0, "walkingView", true},       // 350 shapes, 15796 triangles in view; the day ended at 79.3 s
+    {"day6", 6, 22.0, "walkingView", true},       // 522 shapes, 24940 triangles in view; the day ended at 69.2 s
+    {"day7", 7, 20.5, "walkingView", true},       // 412 shapes, 19040 triangles in view; the day ended at 60.7 s
+    {"day8", 8, 68.0, "bossViewlvl8", true},      // 542 shapes, 25784 triangles in view; the day ended at 142.1 s
+    {"day9", 9, 0.5, "camAnimlvl9", true},        // 405 shapes, 19796 triangles in view; the day ended at 31.7 s
+    {"day10", 10, 4.5, "camActual10", true},      // 317 shapes, 15032 triangles in view; the day ended at 42.3 s
+    {"day11", 11, 12.0, "hrCam11", true},         // 460 shapes, 22252 triangles in view; the day ended at 42.1 s
+    {"day12", 12, 0.5, "cutCam12", true},         // 190 shapes, 9480 triangles in view; the day ended at 41.8 s
+    {"day13", 13, 27.5, "hrSitView13", true},     // 410 shapes, 19520 triangles in view; the day ended at 34.5 s
     {"day14", 14, 13.5, "bossbackView14", true},  // 451 shapes, 21260 triangles in view; the day ended at 33.9 s
-    {"day15", 15, 25.0, "lvl15Gamecam", true},  // 240 shapes, 11720 triangles in view; the day ended at 32.9 s
-    {"day16", 16, 5.5, "walkingView", true},  // 300 shapes, 14964 triangles in view; the day ended at 45.0 s
-    {"day17", 17, 24.0, "walkingView", true},  // 201 shapes, 8212 triangles in view; the day ended at 36.7 s
-    {"day18", 18, 22.0, "walkingView", true},  // 520 shapes, 24840 triangles in view; the day ended at 66.8 s
-    {"day19", 19, 19.5, "lvl19Gamecam", true},  // 306 shapes, 16556 triangles in view; the day ended at 27.1 s
+    {"day15", 15, 25.0, "lvl15Gamecam", true},    // 240 shapes, 11720 triangles in view; the day ended at 32.9 s
+    {"day16", 16, 5.5, "walkingView", true},      // 300 shapes, 14964 triangles in view; the day ended at 45.0 s
+    {"day17", 17, 24.0, "walkingView", true},     // 201 shapes, 8212 triangles in view; the day ended at 36.7 s
+    {"day18", 18, 22.0, "walkingView", true},     // 520 shapes, 24840 triangles in view; the day ended at 66.8 s
+    {"day19", 19, 19.5, "lvl19Gamecam", true},    // 306 shapes, 16556 triangles in view; the day ended at 27.1 s
     {"day20", 20, 24.0, "conferenceView", true},  // 267 shapes, 16104 triangles in view; the day ended at 43.8 s
 };
 
@@ -99,20 +99,29 @@ std::string busyOffice() {
     const char* states[] = {"Sit", "Sit", "Walk", "Idle"};
     for (int i = 0; i < 12; ++i) {
         const float x = -6.0f + static_cast<float>(i % 4) * 4.0f, z = 1.0f + static_cast<float>(i / 4) * 2.6f;
-        s << "object Desk" << i << " { pos " << x << " 0.75 " << z << "; scale 1.8 0.08 0.9; comp MeshRenderer { shape box; materials [ desk ] } }\n"
-          << "object Leg" << i << " { pos " << x << " 0.37 " << z << "; scale 0.12 0.37 0.12; comp MeshRenderer { shape cylinder; materials [ desk ] } }\n"
-          << "object Monitor" << i << " { pos " << x << " 1.05 " << z + 0.25f << "; scale 0.7 0.45 0.05; comp MeshRenderer { shape box; materials [ screen ] } }\n"
-          << "object Chair" << i << " { pos " << x << " 0.45 " << z - 0.8f << "; scale 0.5 0.08 0.5; comp MeshRenderer { shape box; materials [ chair ] } }\n"
-          << "object Crate" << i << " { pos " << x + 1.2f << " 0.25 " << z - 0.6f << "; scale 0.5 0.5 0.5; comp MeshRenderer { shape box; materials [ quarters ] } }\n"
-          << "object Person" << i << " { pos " << x << " 0 " << z - 0.8f << "; comp Animator { state " << states[i % 4] << " } }\n";
+        s << "object Desk" << i << " { pos " << x << " 0.75 " << z
+          << "; scale 1.8 0.08 0.9; comp MeshRenderer { shape box; materials [ desk ] } }\n"
+          << "object Leg" << i << " { pos " << x << " 0.37 " << z
+          << "; scale 0.12 0.37 0.12; comp MeshRenderer { shape cylinder; materials [ desk ] } }\n"
+          << "object Monitor" << i << " { pos " << x << " 1.05 " << z + 0.25f
+          << "; scale 0.7 0.45 0.05; comp MeshRenderer { shape box; materials [ screen ] } }\n"
+          << "object Chair" << i << " { pos " << x << " 0.45 " << z - 0.8f
+          << "; scale 0.5 0.08 0.5; comp MeshRenderer { shape box; materials [ chair ] } }\n"
+          << "object Crate" << i << " { pos " << x + 1.2f << " 0.25 " << z - 0.6f
+          << "; scale 0.5 0.5 0.5; comp MeshRenderer { shape box; materials [ quarters ] } }\n"
+          << "object Person" << i << " { pos " << x << " 0 " << z - 0.8f << "; comp Animator { state " << states[i % 4]
+          << " } }\n";
     }
     s << "object Canvas { comp Canvas { }\n"
-         "  object dialog { comp Rect { anchorMin 0.5 0; anchorMax 0.5 0; offsetMin -480 24; offsetMax 480 196 } comp Image { }\n"
+         "  object dialog { comp Rect { anchorMin 0.5 0; anchorMax 0.5 0; offsetMin -480 24; offsetMax 480 196 } comp "
+         "Image { }\n"
          "    object line { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 24 16; offsetMax -24 -16 }\n"
-         "      comp Text { text \"ようこそ！あなたが新しい人事部長ですね。Günaydın! İşe alım süreci bugün başlıyor.\"; alignment upperleft } } }\n"
+         "      comp Text { text \"ようこそ！あなたが新しい人事部長ですね。Günaydın! İşe alım süreci bugün "
+         "başlıyor.\"; alignment upperleft } } }\n"
          "  object pauseBtn { comp Rect { anchorMin 1 1; anchorMax 1 1; offsetMin -100 -100; offsetMax -20 -20 }\n"
          "    comp Image { sprite \"pause\"; color 0.98 0.72 0.25 1 } comp Button { } }\n"
-         "  object joystick { comp Rect { anchorMin 0 0; anchorMax 0 0; offsetMin 40 230; offsetMax 200 390 } comp Image { } }\n"
+         "  object joystick { comp Rect { anchorMin 0 0; anchorMax 0 0; offsetMin 40 230; offsetMax 200 390 } comp "
+         "Image { } }\n"
          "}\n";
     return s.str();
 }
@@ -131,7 +140,8 @@ struct Screen {
     std::string error;
 
     Screen() {
-        if (!window.open("Twenty Days benchmark", WindowSettings{}, DesktopWindow::Sizing::AsShipped, false, error)) return;
+        if (!window.open("Twenty Days benchmark", WindowSettings{}, DesktopWindow::Sizing::AsShipped, false, error))
+            return;
         if (!batch.init(window.dialect(), error) || !world.init(window.dialect(), error)) return;
         fonts.init(error);
         std::vector<SceneError> errors;
@@ -165,9 +175,13 @@ struct DayRun {
     std::string error;
 
     DayRun(Screen& s, int dayNumber, bool autoplay)
-        : screen(s), day(dayNumber), bot(autoplay),
-          save(std::filesystem::temp_directory_path() / ("td-bench-day" + std::to_string(day) + "-" + std::to_string(::getpid()))),
-          world{s.gameTextures}, ui{s.batch, s.text, s.gameTextures} {
+        : screen(s),
+          day(dayNumber),
+          bot(autoplay),
+          save(std::filesystem::temp_directory_path() /
+               ("td-bench-day" + std::to_string(day) + "-" + std::to_string(::getpid()))),
+          world{s.gameTextures},
+          ui{s.batch, s.text, s.gameTextures} {
         if (!s.ready) {
             error = "no window: " + s.error;
             return;
@@ -215,11 +229,13 @@ struct DayRun {
     // Plays on to the view's moment; "" when its camera is then the one drawing.
     std::string reach(const HeldView& v) {
         if (!error.empty() || !runner) return error.empty() ? "no day run" : error;
-        if (time() > v.seconds + 1e-9) return std::string(v.name) + ": the day is already past " + std::to_string(v.seconds) + " s";
+        if (time() > v.seconds + 1e-9)
+            return std::string(v.name) + ": the day is already past " + std::to_string(v.seconds) + " s";
         while (time() < v.seconds - 1e-9 && !over()) step();
         if (over() || cameraName() != v.camera)
-            return std::string(v.name) + ": " + std::to_string(v.seconds) + " s into day " + std::to_string(day) + " " + v.camera +
-                   " is not the camera drawing (" + (over() ? "the run ended" : cameraName()) + "); `--scan` finds the moments again";
+            return std::string(v.name) + ": " + std::to_string(v.seconds) + " s into day " + std::to_string(day) + " " +
+                   v.camera + " is not the camera drawing (" + (over() ? "the run ended" : cameraName()) +
+                   "); `--scan` finds the moments again";
         return "";
     }
     // One frame as the window draws it: world (as the game draws it, at `scale` of the
@@ -271,7 +287,9 @@ double millisecondsOf(const std::function<void()>& frame) {
 double processorMilliseconds() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+    };
     return ms(r.ru_utime) + ms(r.ru_stime);
 }
 
@@ -391,9 +409,10 @@ int scan() {
                 bestCamera = d.cameraName();
             }
         }
-        std::cout << "{\"day" << day << "\", " << day << ", " << best << ", \"" << bestCamera << "\", " << (bot ? "true" : "false")
-                  << "},  // " << bestShapes << " shapes, " << bestTriangles << " triangles in view; "
-                  << (d.time() >= kLongestDay ? "played to " : "the day ended at ") << d.time() << " s\n"
+        std::cout << "{\"day" << day << "\", " << day << ", " << best << ", \"" << bestCamera << "\", "
+                  << (bot ? "true" : "false") << "},  // " << bestShapes << " shapes, " << bestTriangles
+                  << " triangles in view; " << (d.time() >= kLongestDay ? "played to " : "the day ended at ")
+                  << d.time() << " s\n"
                   << std::flush;
     }
     return 0;
@@ -409,11 +428,13 @@ int main(int argc, char** argv) {
     std::vector<benchmark::internal::Benchmark*> all{
         benchmark::RegisterBenchmark("BM_ClearOnlyFrame", td::BM_ClearOnlyFrame),
         benchmark::RegisterBenchmark("BM_BusyOfficeFrame", td::BM_BusyOfficeFrame),
-        benchmark::RegisterBenchmark("BM_HeldView/day1-conversation", [](benchmark::State& st) { td::holdView(st, td::kConversation); })};
+        benchmark::RegisterBenchmark("BM_HeldView/day1-conversation",
+                                     [](benchmark::State& st) { td::holdView(st, td::kConversation); })};
     for (const HeldView& v : td::kBusiestViews)
         all.push_back(benchmark::RegisterBenchmark((std::string("BM_BusiestView/") + v.name).c_str(),
                                                    [&v](benchmark::State& st) { td::holdView(st, v); }));
-    for (benchmark::internal::Benchmark* b : all) b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    for (benchmark::internal::Benchmark* b : all)
+        b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

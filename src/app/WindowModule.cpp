@@ -13,8 +13,9 @@ RunWindow loadWindowModule(std::string& error) {
     // anywhere else: a module is code the program runs.
     const auto programDir = programDirectory();
     if (!programDir) {
-        error = "cannot tell the program's own folder (/proc/self/exe cannot be read), so the window is not loaded; run it "
-                "with --headless";
+        error =
+            "cannot tell the program's own folder (/proc/self/exe cannot be read), so the window is not loaded; run it "
+            "with --headless";
         return nullptr;
     }
     std::filesystem::path module = *programDir / "twentydays-window.so";

@@ -21,7 +21,8 @@ int outputWritten(int status) {
     const bool flushed = std::fflush(stdout) == 0;
     const int why = errno;
     if (flushed && !std::ferror(stdout) && std::cout) return status;
-    std::cerr << "twentydays: cannot write the output" << (why ? std::string(": ") + std::strerror(why) : std::string()) << '\n';
+    std::cerr << "twentydays: cannot write the output" << (why ? std::string(": ") + std::strerror(why) : std::string())
+              << '\n';
     return status == 0 ? 1 : status;
 }
 

@@ -12,7 +12,13 @@ void Animator::awake() {
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    engine().trace().event("anim").str("obj", object().name()).str("op", "bool").str("name", name).boolean("value", value);
+    engine()
+        .trace()
+        .event("anim")
+        .str("obj", object().name())
+        .str("op", "bool")
+        .str("name", name)
+        .boolean("value", value);
     for (auto& [k, v] : bools_)
         if (k == name) {
             v = value;
@@ -28,7 +34,13 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-    engine().trace().event("anim").str("obj", object().name()).str("op", "int").str("name", name).integer("value", value);
+    engine()
+        .trace()
+        .event("anim")
+        .str("obj", object().name())
+        .str("op", "int")
+        .str("name", name)
+        .integer("value", value);
     for (auto& [k, v] : ints_)
         if (k == name) {
             v = value;
@@ -51,7 +63,13 @@ void Animator::play(std::string_view state) {
 
 void Animator::setAnimationEnabled(bool on) {
     if (enabled() != on)
-        engine().trace().event("anim").str("obj", object().name()).str("op", "enabled").str("name", "enabled").boolean("value", on);
+        engine()
+            .trace()
+            .event("anim")
+            .str("obj", object().name())
+            .str("op", "enabled")
+            .str("name", "enabled")
+            .boolean("value", on);
     setEnabled(on);
 }
 

@@ -61,7 +61,7 @@ public:
     // function; a scheduled step runs through runStep when it falls due.
     void schedule(std::string_view step, double delay);
     void repeat(std::string_view step, double firstDelay, double interval);
-    void cancelScheduled();                   // all of this component's scheduled steps
+    void cancelScheduled();  // all of this component's scheduled steps
     void cancelScheduled(std::string_view step);
     bool isScheduled(std::string_view step) const;
 
@@ -69,15 +69,25 @@ public:
     // one its registration row gives. A function that is no registered step of the class is
     // a programming fault (std::logic_error).
     template <StepFunction F>
-    void call(F fn, std::optional<int> arg = std::nullopt) { runStep(stepOf(StepKey::of(fn)), arg); }
+    void call(F fn, std::optional<int> arg = std::nullopt) {
+        runStep(stepOf(StepKey::of(fn)), arg);
+    }
     template <StepFunction F>
-    void schedule(F fn, double delay) { scheduleStep(stepOf(StepKey::of(fn)), delay, -1.0); }
+    void schedule(F fn, double delay) {
+        scheduleStep(stepOf(StepKey::of(fn)), delay, -1.0);
+    }
     template <StepFunction F>
-    void repeat(F fn, double firstDelay, double interval) { scheduleStep(stepOf(StepKey::of(fn)), firstDelay, interval); }
+    void repeat(F fn, double firstDelay, double interval) {
+        scheduleStep(stepOf(StepKey::of(fn)), firstDelay, interval);
+    }
     template <StepFunction F>
-    void cancelScheduled(F fn) { cancelStep(stepOf(StepKey::of(fn))); }
+    void cancelScheduled(F fn) {
+        cancelStep(stepOf(StepKey::of(fn)));
+    }
     template <StepFunction F>
-    bool isScheduled(F fn) const { return stepScheduled(stepOf(StepKey::of(fn))); }
+    bool isScheduled(F fn) const {
+        return stepScheduled(stepOf(StepKey::of(fn)));
+    }
 
     // --- waiting routines ----------------------------------------------------------------
     void startRoutine(Routine routine);
@@ -89,7 +99,9 @@ protected:
     // Binding helpers: an empty binding warns once per scene and does nothing.
     bool bound(const RefBase& ref, const void* ptr) const;
     template <class T>
-    bool bound(const Ref<T>& ref) const { return bound(ref, ref.ptr); }
+    bool bound(const Ref<T>& ref) const {
+        return bound(ref, ref.ptr);
+    }
     void activate(const Ref<GameObject>& ref, bool on) const;
     void activate(GameObject* object, bool on, const char* what) const;
     void warnUnbound(const char* field) const;
@@ -110,9 +122,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool wasRunning_ = false;   // the last running state the hooks were told about
+    bool wasRunning_ = false;  // the last running state the hooks were told about
     bool inUpdateList_ = false;
 };
 
 }  // namespace td
-

@@ -285,10 +285,17 @@ void Engine::suspendRoutine(Routine::Handle h, WaitKind kind, double seconds) {
     p.order = ++waitOrder_;
     switch (kind) {
         // On the due grid, as scheduled steps are: equal moments compare equal.
-        case WaitKind::GameTime: p.due = dueSeconds(dueTicks(now() + seconds)); break;
-        case WaitKind::RealTime: p.due = dueSeconds(dueTicks(realNow() + seconds)); break;
-        case WaitKind::Frame: p.frame = clock_.frame; break;
-        case WaitKind::None: break;
+        case WaitKind::GameTime:
+            p.due = dueSeconds(dueTicks(now() + seconds));
+            break;
+        case WaitKind::RealTime:
+            p.due = dueSeconds(dueTicks(realNow() + seconds));
+            break;
+        case WaitKind::Frame:
+            p.frame = clock_.frame;
+            break;
+        case WaitKind::None:
+            break;
     }
 }
 
@@ -314,8 +321,9 @@ void Engine::enterDueContext(WaitKind clock, double due) {
         gameContext_ = std::clamp(clock_.gameTime - (clock_.realTime - due) * rate, gameStart, clock_.gameTime);
     } else {
         gameContext_ = due;
-        realContext_ = rate > 0.0 ? std::clamp(clock_.realTime - (clock_.gameTime - due) / rate, realStart, clock_.realTime)
-                                  : clock_.realTime;
+        realContext_ = rate > 0.0
+                           ? std::clamp(clock_.realTime - (clock_.gameTime - due) / rate, realStart, clock_.realTime)
+                           : clock_.realTime;
     }
 }
 
@@ -323,7 +331,8 @@ void Engine::runRoutines() {
     // Frame waits of earlier frames first, then the timed waits in due order, until none is due.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         auto& slot = routines_[i];
-        if (slot.handle && slot.handle.promise().waitKind == WaitKind::Frame && slot.handle.promise().frame < clock_.frame)
+        if (slot.handle && slot.handle.promise().waitKind == WaitKind::Frame &&
+            slot.handle.promise().frame < clock_.frame)
             resumeRoutine(i);
     }
     while (true) {
@@ -521,7 +530,8 @@ void Engine::destroyPending() {
     for (GameObject* o : tops) {
         if (GameObject* parent = o->parent()) {
             auto& kids = parent->children_;
-            kids.erase(std::remove_if(kids.begin(), kids.end(), [o](const auto& k) { return k.get() == o; }), kids.end());
+            kids.erase(std::remove_if(kids.begin(), kids.end(), [o](const auto& k) { return k.get() == o; }),
+                       kids.end());
         } else {
             roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [o](const auto& k) { return k.get() == o; }),
                          roots_.end());

@@ -12,7 +12,8 @@ std::string single(const SceneStatement& st, const SceneValue*& out) {
 }
 
 std::string toInt(const SceneValue& v, int& out) {
-    if (!v.isNumber() || !std::isfinite(v.number) || std::floor(v.number) != v.number) return "expected an integer, found '" + v.text + "'";
+    if (!v.isNumber() || !std::isfinite(v.number) || std::floor(v.number) != v.number)
+        return "expected an integer, found '" + v.text + "'";
     if (v.number < std::numeric_limits<int>::min() || v.number > std::numeric_limits<int>::max())
         return "integer " + v.text + " is out of range";
     out = static_cast<int>(v.number);

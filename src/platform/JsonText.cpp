@@ -25,9 +25,12 @@ std::string nestingFault(std::string_view text) {
     bool inString = false, escaped = false;
     for (const char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -54,11 +57,14 @@ bool parseJsonText(std::string_view text, const std::string& source, nlohmann::j
     return true;
 }
 
-std::string notValidJson(const std::string& source, const std::exception& e) { return source + ": not valid JSON: " + plainMessage(e); }
+std::string notValidJson(const std::string& source, const std::exception& e) {
+    return source + ": not valid JSON: " + plainMessage(e);
+}
 
 std::string shownKey(const std::string& key) {
     for (const unsigned char c : key)
-        if (c < 0x20 || c == 0x7f) return shownValue(nlohmann::json(key), kLongestShownKey);  // keys of a parsed document are UTF-8
+        if (c < 0x20 || c == 0x7f)
+            return shownValue(nlohmann::json(key), kLongestShownKey);  // keys of a parsed document are UTF-8
     return key.size() <= kLongestShownKey ? key : shownValue(nlohmann::json(key), kLongestShownKey);
 }
 

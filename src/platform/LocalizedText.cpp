@@ -22,7 +22,8 @@ void LocalizedText::onDestroy() { stopListening(); }
 void LocalizedText::stopListening() {
     // The facility may have been withdrawn before the world unloads (a test or tool that
     // drops its tables first): only the one still provided is told.
-    if (listeningTo_ && engine().services().get<Localization>() == listeningTo_) listeningTo_->removeListener(listener_);
+    if (listeningTo_ && engine().services().get<Localization>() == listeningTo_)
+        listeningTo_->removeListener(listener_);
     listeningTo_ = nullptr;
 }
 

@@ -4,7 +4,10 @@
 
 namespace td {
 
-TD_COMPONENT(MeshRenderer) { cls.field("shape", &MeshRenderer::shape).field("materials", &MeshRenderer::materials)
-                         .field("uvRect", &MeshRenderer::uvRect); }
+TD_COMPONENT(MeshRenderer) {
+    cls.field("shape", &MeshRenderer::shape)
+        .field("materials", &MeshRenderer::materials)
+        .field("uvRect", &MeshRenderer::uvRect);
+}
 
 }  // namespace td

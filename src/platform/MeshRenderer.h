@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Math.h"
 #include "platform/Material.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 namespace td {

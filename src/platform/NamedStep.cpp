@@ -9,6 +9,8 @@ NamedStep::NamedStep(const char* cls, const char* name, std::source_location whe
     Registry::get().requireStep(cls, name, where);
 }
 
-bool NamedStep::callOn(Engine& engine, std::optional<int> arg) const { return engine.callInstance(className, step, arg); }
+bool NamedStep::callOn(Engine& engine, std::optional<int> arg) const {
+    return engine.callInstance(className, step, arg);
+}
 
 }  // namespace td

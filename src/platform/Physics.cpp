@@ -11,7 +11,9 @@
 namespace td {
 
 TD_COMPONENT(BoxCollider) {
-    cls.field("isTrigger", &BoxCollider::isTrigger).field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+    cls.field("isTrigger", &BoxCollider::isTrigger)
+        .field("center", &BoxCollider::center)
+        .field("size", &BoxCollider::size);
 }
 TD_COMPONENT(SphereCollider) {
     cls.field("isTrigger", &SphereCollider::isTrigger)
@@ -147,13 +149,15 @@ void Physics::componentRunning(Component& c, bool running) {
         // list never depends on the flag, so a flag changed since cannot leave a stale entry.
         if (col->isTrigger || !running) update(zones_, col);
         if (!running)  // a volume that stops being live forgets its contacts without an exit
-            contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [col](const Contact& k) { return k.zone == col; }),
-                            contacts_.end());
+            contacts_.erase(
+                std::remove_if(contacts_.begin(), contacts_.end(), [col](const Contact& k) { return k.zone == col; }),
+                contacts_.end());
     } else if (auto* body = dynamic_cast<Body*>(&c)) {
         update(bodies_, body);
         if (!running)
-            contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [body](const Contact& k) { return k.body == body; }),
-                            contacts_.end());
+            contacts_.erase(
+                std::remove_if(contacts_.begin(), contacts_.end(), [body](const Contact& k) { return k.body == body; }),
+                contacts_.end());
     } else if (auto* cam = dynamic_cast<Camera*>(&c)) {
         update(cameras_, cam);
     }

@@ -41,7 +41,8 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
     // What it is shows only once it is open, so nothing can swap it in between.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
-        error = path + (errno == EISDIR ? ": cannot be read (a directory)" : ": cannot be read (" + std::string(std::strerror(errno)) + ")");
+        error = path + (errno == EISDIR ? ": cannot be read (a directory)"
+                                        : ": cannot be read (" + std::string(std::strerror(errno)) + ")");
         return false;
     }
     struct stat info {};

@@ -20,7 +20,10 @@ struct Ref : RefBase {
 
     Ref() = default;
     Ref(T* p) : ptr(p) {}  // NOLINT: a binding is assigned like a pointer
-    Ref& operator=(T* p) { ptr = p; return *this; }
+    Ref& operator=(T* p) {
+        ptr = p;
+        return *this;
+    }
     explicit operator bool() const { return ptr != nullptr; }
     T* operator->() const { return ptr; }
     T& operator*() const { return *ptr; }

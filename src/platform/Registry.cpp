@@ -70,8 +70,8 @@ std::vector<std::string> Registry::faults() const {
     for (const auto& r : required_) {
         auto it = classes_.find(r.className);
         if (it == classes_.end() || !it->second->step(r.step))
-            all.push_back((r.origin.empty() ? placeOf(r.where) : r.origin) + " names '" + r.step + "', which is no step of " +
-                          r.className);
+            all.push_back((r.origin.empty() ? placeOf(r.where) : r.origin) + " names '" + r.step +
+                          "', which is no step of " + r.className);
     }
     return all;
 }

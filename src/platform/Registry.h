@@ -10,18 +10,18 @@
 // A class whose steps and fields are spread over several files adds rows with
 // TD_COMPONENT_PART(Class, part) in each of them.
 #include <array>
-#include <deque>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include "platform/SourceLocation.h"
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+#include "platform/SourceLocation.h"
 
 #include "platform/Component.h"
 #include "platform/FieldCodec.h"
@@ -61,8 +61,9 @@ struct FieldDef {
 // rather than an asset such as a material.
 template <class M>
 constexpr bool bindsObjects() {
-    return std::is_same_v<M, Ref<GameObject>> || std::is_same_v<M, RefList<GameObject>> ||
-           requires(const M& field) { field.ptr->object(); };
+    return std::is_same_v<M, Ref<GameObject>> || std::is_same_v<M, RefList<GameObject>> || requires(const M& field) {
+        field.ptr->object();
+    };
 }
 
 template <class M>
@@ -185,30 +186,39 @@ public:
     // A member of the class (or of a base it takes its steps from), or a function of the
     // class's object: both can then be called, scheduled and cancelled by the function.
     template <class B>
-    ClassBuilder& step(const char* name, void (B::*fn)(), std::source_location where = std::source_location::current()) {
+    ClassBuilder& step(const char* name, void (B::*fn)(),
+                       std::source_location where = std::source_location::current()) {
         static_assert(std::is_base_of_v<B, C>, "the step must belong to the class");
         // The key is the pointer as written, `&Class::Step`, which is how code names it later.
         void (C::*member)() = fn;
-        return add(name, StepArg::None, [member](Component& c, int) { (static_cast<C&>(c).*member)(); },
-                   StepKey::of(fn), where);
+        return add(
+            name, StepArg::None, [member](Component& c, int) { (static_cast<C&>(c).*member)(); }, StepKey::of(fn),
+            where);
     }
-    ClassBuilder& step(const char* name, void (C::*fn)(int), std::source_location where = std::source_location::current()) {
-        return add(name, StepArg::Int, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }, StepKey::of(fn), where);
+    ClassBuilder& step(const char* name, void (C::*fn)(int),
+                       std::source_location where = std::source_location::current()) {
+        return add(
+            name, StepArg::Int, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }, StepKey::of(fn), where);
     }
-    ClassBuilder& step(const char* name, void (C::*fn)(bool), std::source_location where = std::source_location::current()) {
-        return add(name, StepArg::Bool, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a != 0); }, StepKey::of(fn),
-                   where);
+    ClassBuilder& step(const char* name, void (C::*fn)(bool),
+                       std::source_location where = std::source_location::current()) {
+        return add(
+            name, StepArg::Bool, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a != 0); }, StepKey::of(fn),
+            where);
     }
     ClassBuilder& step(const char* name, void (*fn)(C&), std::source_location where = std::source_location::current()) {
-        return add(name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }, StepKey::of(fn), where);
+        return add(
+            name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }, StepKey::of(fn), where);
     }
 
     // A step whose body is shared with others of a family (Level3Working ... Level20Working
     // run one function with their row of a table): `fn` is called with the component. It is
     // reached by its name, which comes from the family's table.
     template <class F>
-    ClassBuilder& familyStep(const std::string& name, F fn, std::source_location where = std::source_location::current()) {
-        return add(name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }, StepKey{}, where);
+    ClassBuilder& familyStep(const std::string& name, F fn,
+                             std::source_location where = std::source_location::current()) {
+        return add(
+            name, StepArg::None, [fn](Component& c, int) { fn(static_cast<C&>(c)); }, StepKey{}, where);
     }
 
 private:
@@ -249,21 +259,21 @@ T& GameObject::add() {
 
 }  // namespace td
 
-#define TD_COMPONENT(Class)                                                                  \
-    static void tdDescribe_##Class(::td::ClassBuilder<Class>& cls);                          \
-    [[maybe_unused]] static const bool tdRegistered_##Class =                                \
-        ::td::registerComponent<Class>(#Class, &tdDescribe_##Class);                         \
+#define TD_COMPONENT(Class)                                          \
+    static void tdDescribe_##Class(::td::ClassBuilder<Class>& cls);  \
+    [[maybe_unused]] static const bool tdRegistered_##Class =        \
+        ::td::registerComponent<Class>(#Class, &tdDescribe_##Class); \
     static void tdDescribe_##Class([[maybe_unused]] ::td::ClassBuilder<Class>& cls)
 
-#define TD_COMPONENT_PART(Class, Part)                                                       \
-    static void tdDescribe_##Class##_##Part(::td::ClassBuilder<Class>& cls);                 \
-    [[maybe_unused]] static const bool tdRegistered_##Class##_##Part =                       \
-        ::td::registerComponentPart<Class>(#Class, &tdDescribe_##Class##_##Part);            \
+#define TD_COMPONENT_PART(Class, Part)                                            \
+    static void tdDescribe_##Class##_##Part(::td::ClassBuilder<Class>& cls);      \
+    [[maybe_unused]] static const bool tdRegistered_##Class##_##Part =            \
+        ::td::registerComponentPart<Class>(#Class, &tdDescribe_##Class##_##Part); \
     static void tdDescribe_##Class##_##Part([[maybe_unused]] ::td::ClassBuilder<Class>& cls)
 
 // Run-only state of a class (its static fields), put back to its initial value for each run.
-#define TD_RUN_STATE(Tag, ...)                                                               \
-    [[maybe_unused]] static const bool tdRunState_##Tag = [] {                               \
-        ::td::Registry::get().addRunReset([] { __VA_ARGS__; });                              \
-        return true;                                                                         \
+#define TD_RUN_STATE(Tag, ...)                                  \
+    [[maybe_unused]] static const bool tdRunState_##Tag = [] {  \
+        ::td::Registry::get().addRunReset([] { __VA_ARGS__; }); \
+        return true;                                            \
     }()

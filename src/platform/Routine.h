@@ -8,10 +8,10 @@
 //     startRoutine(Typing());
 //
 // The engine resumes it; it ends when its object stops being live or is destroyed.
-#include "platform/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include "platform/Coroutine.h"
 
 namespace td {
 

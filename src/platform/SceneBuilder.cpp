@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <set>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Registry.h"
 #include "platform/ParsedSceneFiles.h"
+#include "platform/Registry.h"
 #include "platform/SceneCopy.h"
 #include "platform/SceneSyntax.h"
 #include "platform/audio/VoiceClips.h"
@@ -98,7 +98,8 @@ private:
             const std::string file = (dir / name).string();
             return fs::exists(file + ".ogg") || fs::exists(file + ".wav");
         }
-        return files.count(name + ".ogg") != 0 || files.count(name + ".wav") != 0;  // no contains(): the browser build's library
+        return files.count(name + ".ogg") != 0 ||
+               files.count(name + ".wav") != 0;  // no contains(): the browser build's library
     }
 
     fs::path dir_;
@@ -129,7 +130,8 @@ private:
         const GameObject* object;  // its path goes into an error only, so it is made then
     };
 
-    void error(const SceneStatement& st, const std::string& path, const std::string& field, const std::string& message) {
+    void error(const SceneStatement& st, const std::string& path, const std::string& field,
+               const std::string& message) {
         errors_.push_back({*st.file, st.line, path, field, message});
     }
     void statements(const std::vector<SceneStatement>& list, GameObject* parent);
@@ -175,7 +177,7 @@ private:
     // Copies that name their original by a name alone, which must still be unique when the
     // whole scene is built, as a reference's must.
     std::vector<std::pair<const SceneStatement*, std::string>> copiesByName_;
-    SceneStatement shortForm_;  // `field` alone, read as `field field`
+    SceneStatement shortForm_;            // `field` alone, read as `field field`
     std::unique_ptr<AudioFolder> audio_;  // listed at the first clip a build checks
 };
 
@@ -193,7 +195,8 @@ void Builder::buildFromText(const std::string& fileName, const std::string& text
     includeStack_.pop_back();
 }
 
-void Builder::buildFromFile(const std::string& fileName, GameObject* parent, const std::string& fromFile, int fromLine) {
+void Builder::buildFromFile(const std::string& fileName, GameObject* parent, const std::string& fromFile,
+                            int fromLine) {
     fs::path path = fs::path(engine_.dataDir()) / "scenes" / fileName;
     if (path.extension() != ".scene") path += ".scene";
     const std::string shown = "scenes/" + path.filename().string();
@@ -293,7 +296,8 @@ void Builder::include(const SceneStatement& st, GameObject* parent) {
     }
     // The system would read a name only up to a zero byte: another file than the one named.
     if (hasControlCharacters(name)) {
-        error(st, parent ? parent->path() : "", "", "a file name must not contain control characters (byte 0 included)");
+        error(st, parent ? parent->path() : "", "",
+              "a file name must not contain control characters (byte 0 included)");
         return;
     }
     buildFromFile(name, parent, *st.file, st.line);
@@ -318,7 +322,8 @@ void Builder::material(const SceneStatement& st) {
             e = codec::toFloats(p, &m.tiling.x, 2);
         } else if (p.key == "emission") {
             e = codec::toFloats(p, &m.emission, 1);
-            if (e.empty() && !(m.emission >= 0.0f && m.emission <= 1.0f)) e = "emission is a share of the surface's own light, 0 to 1";
+            if (e.empty() && !(m.emission >= 0.0f && m.emission <= 1.0f))
+                e = "emission is a share of the surface's own light, 0 to 1";
         } else if (p.key == "offset") {
             Vec2 offset{0.0f};
             e = codec::toFloats(p, &offset.x, 2);
@@ -345,7 +350,8 @@ GameObject* Builder::object(const SceneStatement& st, GameObject* parent) {
         return nullptr;
     }
     if (hasControlCharacters(name)) {
-        error(st, parent ? parent->path() : "", "", "an object name must not contain control characters (byte 0 included)");
+        error(st, parent ? parent->path() : "", "",
+              "an object name must not contain control characters (byte 0 included)");
         return nullptr;
     }
     auto owned = std::make_unique<GameObject>(engine_, name);
@@ -366,7 +372,8 @@ void Builder::copy(const SceneStatement& st, GameObject* parent) {
     std::string e;
     const GameObject* original = findObject(st.values[2], e);
     if (!original) {
-        error(st, path, "", (e.empty() ? "a copy needs an original" : e) + " (a copy's original is an object built before it)");
+        error(st, path, "",
+              (e.empty() ? "a copy needs an original" : e) + " (a copy's original is an object built before it)");
         return;
     }
     const SceneStatement* from = statementOf(*original);
@@ -382,7 +389,8 @@ void Builder::copy(const SceneStatement& st, GameObject* parent) {
     if (GameObject* made = object(*copies_.back(), parent)) originalOf_.emplace(made, original);
 }
 
-std::string Builder::whyNotCopied(const GameObject& original, const SceneStatement* from, const GameObject* parent) const {
+std::string Builder::whyNotCopied(const GameObject& original, const SceneStatement* from,
+                                  const GameObject* parent) const {
     for (const GameObject* at = &original; at; at = at->parent())
         if (const auto it = originalOf_.find(at); it != originalOf_.end())
             return "'" + original.path() + "' is part of a copy of '" + it->second->path() +
@@ -500,8 +508,9 @@ void Builder::checkCopiesByName() {
         const std::string& name = st->values[2].text;
         const auto it = byName_.find(name);
         if (const int count = it == byName_.end() ? 0 : it->second.count; count > 1)
-            error(*st, path, "", "the original's name '" + name + "' is not unique (" + std::to_string(count) +
-                                     " objects): use a path");
+            error(
+                *st, path, "",
+                "the original's name '" + name + "' is not unique (" + std::to_string(count) + " objects): use a path");
     }
 }
 
@@ -524,7 +533,8 @@ void Builder::bindAll() {
                 error(fieldSt, p.object->path(), cls.name() + "." + fieldSt.key, message);
             };
             if (withRows_.contains(p.component)) {
-                const auto [at, first] = setAt.emplace(std::make_pair(p.component, std::string_view(fieldSt.key)), p.statement);
+                const auto [at, first] =
+                    setAt.emplace(std::make_pair(p.component, std::string_view(fieldSt.key)), p.statement);
                 if (!first && at->second != p.statement) {
                     fault("set again (already set in the block at " + *at->second->file + ":" +
                           std::to_string(at->second->line) + ")");
@@ -638,8 +648,7 @@ std::string Builder::checkStepCall(const StepCall& call) {
     if (!step) return call.component + " has no step '" + call.step + "'";
     if (step->arg == StepArg::None && call.arg) return call.component + "." + call.step + " takes no argument";
     if (step->arg != StepArg::None && !call.arg) return call.component + "." + call.step + " needs an argument";
-    if (!call.target->component(call.component))
-        return "object '" + call.target->path() + "' has no " + call.component;
+    if (!call.target->component(call.component)) return "object '" + call.target->path() + "' has no " + call.component;
     return {};
 }
 

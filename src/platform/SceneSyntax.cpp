@@ -50,10 +50,10 @@ public:
         }
         if (c == '{' || c == '}' || c == '[' || c == ']') {
             ++pos_;
-            token.kind = c == '{' ? Token::Kind::Open
-                       : c == '}' ? Token::Kind::Close
-                       : c == '[' ? Token::Kind::ListOpen
-                                  : Token::Kind::ListClose;
+            token.kind = c == '{'   ? Token::Kind::Open
+                         : c == '}' ? Token::Kind::Close
+                         : c == '[' ? Token::Kind::ListOpen
+                                    : Token::Kind::ListClose;
             return true;
         }
         if (c == '"') return readString(token, error);

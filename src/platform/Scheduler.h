@@ -29,12 +29,10 @@ private:
         std::uint64_t seq = 0;
         Component* owner = nullptr;
         const StepDef* step = nullptr;  // a row of the owner's class: lives as long as the program
-        double interval = -1.0;  // < 0: once
+        double interval = -1.0;         // < 0: once
         bool cancelled = false;
     };
-    static bool later(const Item& a, const Item& b) {
-        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
+    static bool later(const Item& a, const Item& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     void push(Item item);
 
     std::vector<Item> items_;  // a binary heap, earliest on top

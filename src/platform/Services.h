@@ -13,7 +13,9 @@ namespace td {
 class ServiceLocator {
 public:
     template <class T>
-    void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+    void provide(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
     template <class T>
     T* get() const {
         auto it = services_.find(std::type_index(typeid(T)));

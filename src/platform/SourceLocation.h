@@ -7,7 +7,8 @@
 #include <cstdint>
 namespace std {
 struct source_location {
-    static constexpr source_location current(const char* file = __builtin_FILE(), std::uint_least32_t line = __builtin_LINE()) noexcept {
+    static constexpr source_location current(const char* file = __builtin_FILE(),
+                                             std::uint_least32_t line = __builtin_LINE()) noexcept {
         source_location where;
         where.file_ = file;
         where.line_ = line;

@@ -56,8 +56,10 @@ bool onlyUnavailable(int code) {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_NOMEM:
-        case SQLITE_PROTOCOL: return true;
-        default: return false;
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -117,7 +119,8 @@ std::string moveAside(const std::string& file, std::error_code& ec) {
     for (int n = 1; n <= kNamesPerSecond; ++n) {
         const std::string aside = n == 1 ? stamp : stamp + "-" + std::to_string(n);
         if (renameWithoutReplacing(file, aside, ec)) return aside;
-        if (ec != std::errc::file_exists && ec != std::errc::directory_not_empty && ec != std::errc::is_a_directory) break;
+        if (ec != std::errc::file_exists && ec != std::errc::directory_not_empty && ec != std::errc::is_a_directory)
+            break;
     }
     return {};
 }
@@ -277,7 +280,8 @@ bool Store::openStore(const std::string& directory) {
     if (openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) == Opened::Ok) return true;
 
     recoveryNote_ += "; no store could be made there (" + error + "), settings will not be saved";
-    std::cerr << "twentydays: no saved settings store at " << path_ << " (" << error << "); settings will not be saved\n";
+    std::cerr << "twentydays: no saved settings store at " << path_ << " (" << error
+              << "); settings will not be saved\n";
     openMemory();
     return false;
 }

@@ -91,16 +91,17 @@ bool Store::saveChanges(const std::string& key) {
     if (!commitChanges(error)) {
         // The first fault is the one said; it stands until the changes are saved.
         if (savingFault_.empty())
-            savingFault_ = "twentydays: could not save " + (key.empty() ? "the cleared settings" : "'" + key + "'") + " in " +
-                       path_ + " (" + error +
-                       "); the game plays on from memory and tries again with each later change";
+            savingFault_ = "twentydays: could not save " + (key.empty() ? "the cleared settings" : "'" + key + "'") +
+                           " in " + path_ + " (" + error +
+                           "); the game plays on from memory and tries again with each later change";
         // Said once: a full disk would otherwise repeat it for every write of the run.
         if (!std::exchange(faultSaid_, true)) std::cerr << savingFault_ << '\n';
         tell(key, false);
         return false;
     }
     if (!savingFault_.empty() && faultSaid_ && !std::exchange(recoverySaid_, true))
-        std::cerr << "twentydays: the saved settings in " << path_ << " take writes again; the changes held in memory are saved\n";
+        std::cerr << "twentydays: the saved settings in " << path_
+                  << " take writes again; the changes held in memory are saved\n";
     savingFault_.clear();
     clearUnsaved_ = false;
     for (const std::string& saved : std::exchange(unsaved_, {})) tell(saved, true);

@@ -14,7 +14,7 @@ namespace {
 // printf's text and costs a tenth of it (a traced run writes several numbers a line).
 std::string formatNumber(double value) {
     if (!std::isfinite(value)) return "null";  // JSON has no NaN or infinity
-    char buf[512];  // room for any double in fixed notation
+    char buf[512];                             // room for any double in fixed notation
 #if defined(__cpp_lib_to_chars)
     const auto done = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
     if (done.ec == std::errc()) return std::string(buf, done.ptr);
@@ -52,11 +52,21 @@ std::string unquote(const std::string& json) {
         }
         char e = json[++i];
         switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
             case 'u': {
                 unsigned code = 0;
                 if (i + 4 < json.size()) code = static_cast<unsigned>(std::stoul(json.substr(i + 1, 4), nullptr, 16));
@@ -64,7 +74,8 @@ std::string unquote(const std::string& json) {
                 out += static_cast<char>(code);  // control characters and stray bytes only are escaped this way
                 break;
             }
-            default: out += e;
+            default:
+                out += e;
         }
     }
     return out;
@@ -141,11 +152,21 @@ std::string Trace::quote(std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20)
                     escaped(c);

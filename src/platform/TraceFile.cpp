@@ -42,7 +42,8 @@ void onEndingSignal(int sig, siginfo_t* info, void*) {
     errno = savedErrno;
     // A fault the processor raised happens again when the handler returns, now for the
     // previous handler with its own details; anything else is raised again.
-    const bool processorFault = (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) && info && info->si_code > 0;
+    const bool processorFault =
+        (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) && info && info->si_code > 0;
     if (!processorFault) raise(sig);
 }
 

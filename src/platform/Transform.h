@@ -15,10 +15,24 @@ public:
     Vec3 localPosition() const { return localPos_; }
     Quat localRotation() const { return localRot_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocal(Vec3 pos, Quat rot, Vec3 scale) { localPos_ = pos; localRot_ = rot; localScale_ = scale; changed(); }
-    void setLocalPosition(Vec3 p) { localPos_ = p; changed(); }
-    void setLocalRotation(Quat q) { localRot_ = q; changed(); }
-    void setLocalScale(Vec3 s) { localScale_ = s; changed(); }
+    void setLocal(Vec3 pos, Quat rot, Vec3 scale) {
+        localPos_ = pos;
+        localRot_ = rot;
+        localScale_ = scale;
+        changed();
+    }
+    void setLocalPosition(Vec3 p) {
+        localPos_ = p;
+        changed();
+    }
+    void setLocalRotation(Quat q) {
+        localRot_ = q;
+        changed();
+    }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        changed();
+    }
 
     Mat4 localMatrix() const;
     Mat4 worldMatrix() const;

@@ -11,7 +11,9 @@
 
 namespace td {
 
-TD_COMPONENT(Canvas) { cls.field("referenceResolution", &Canvas::referenceResolution).field("sortOrder", &Canvas::sortOrder); }
+TD_COMPONENT(Canvas) {
+    cls.field("referenceResolution", &Canvas::referenceResolution).field("sortOrder", &Canvas::sortOrder);
+}
 TD_COMPONENT(Rect) { Rect::describe(cls); }
 void Rect::describe(ClassBuilder<Rect>& cls) {
     cls.field("anchorMin", &Rect::anchorMin_)
@@ -100,7 +102,8 @@ void Button::click() {
         if (Component* c = call.target->component(call.component))
             c->invoke(call.step, call.arg);
         else
-            engine().warnOnce(this, "button " + object().path() + ": " + call.target->path() + " has no " + call.component);
+            engine().warnOnce(this,
+                              "button " + object().path() + ": " + call.target->path() + " has no " + call.component);
     }
 }
 
@@ -207,7 +210,9 @@ UiParts uiPartsOf(const GameObject& o) {
 
 }  // namespace
 
-ScreenRect UiSystem::screenRect(const GameObject& widget) const { return screenRect(widget, engine_.input().screenSize); }
+ScreenRect UiSystem::screenRect(const GameObject& widget) const {
+    return screenRect(widget, engine_.input().screenSize);
+}
 
 ScreenRect UiSystem::screenRect(const GameObject& widget, Vec2 screen) const {
     // Collect the chain of rects up to the canvas (on the stack: asked for every widget a frame).
@@ -265,7 +270,8 @@ void UiSystem::componentRunning(Component& c, bool running) {
     auto it = std::find(canvases_.begin(), canvases_.end(), canvas);
     if (running && it == canvases_.end()) {
         canvases_.push_back(canvas);
-        std::stable_sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+        std::stable_sort(canvases_.begin(), canvases_.end(),
+                         [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     }
     if (!running && it != canvases_.end()) canvases_.erase(it);
 }
@@ -345,7 +351,8 @@ const std::vector<Button*>& UiSystem::reachableButtons() const {
     for (std::size_t i : walk.live) {
         const auto& targets = walk.targets;
         const Vec2 centre = targets[i].rect.center();
-        auto top = std::find_if(targets.rbegin(), targets.rend(), [centre](const TouchTarget& t) { return t.rect.contains(centre); });
+        auto top = std::find_if(targets.rbegin(), targets.rend(),
+                                [centre](const TouchTarget& t) { return t.rect.contains(centre); });
         Button* button = targets[i].widget->get<Button>();
         if (buttonOver(top == targets.rend() ? nullptr : top->widget) == button) out.push_back(button);
     }
@@ -390,7 +397,8 @@ void UiSystem::routeTouches() {
     for (Vec2 point : pendingTaps_) tapsToRelease_.push_back({point, buttonAt(point)});
     pendingTaps_.clear();
     for (const ScriptedTap& t : release)
-        if (t.pressed && t.pressed->running() && t.pressed->interactable() && buttonAt(t.point) == t.pressed) t.pressed->click();
+        if (t.pressed && t.pressed->running() && t.pressed->interactable() && buttonAt(t.point) == t.pressed)
+            t.pressed->click();
 
     Input& input = engine_.input();
     for (std::size_t i = 0; i < input.touches().size(); ++i) {
@@ -408,7 +416,8 @@ void UiSystem::routeTouches() {
         if (t.phase == Touch::Phase::Ended) {
             Button* pressed = press->button;
             presses_.erase(press);
-            if (pressed && pressed->running() && pressed->interactable() && buttonAt(t.position) == pressed) pressed->click();
+            if (pressed && pressed->running() && pressed->interactable() && buttonAt(t.position) == pressed)
+                pressed->click();
         }
     }
 }

@@ -79,7 +79,8 @@ bool readBehaviour(const json& obj, const std::string& where, AdFormatBehaviour&
 
 }  // namespace
 
-bool parseAdNetworkConfig(const std::string& text, const std::string& source, AdNetworkConfig& out, std::string& error) {
+bool parseAdNetworkConfig(const std::string& text, const std::string& source, AdNetworkConfig& out,
+                          std::string& error) {
     AdNetworkConfig c;
     defaultRevenues(c);
     json doc;

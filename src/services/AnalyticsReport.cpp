@@ -1,6 +1,6 @@
 // `twentydays --report`: what the local analytics store says about play and ads.
-#include <vector>
 #include <sqlite3.h>
+#include <vector>
 
 #include <filesystem>
 #include <iomanip>
@@ -74,8 +74,8 @@ void printFunnel(sqlite3* db, int dayCount, std::ostream& out) {
             completed[static_cast<std::size_t>(i)] += done.integer(1);
     out << "Progression funnel\n  day  started  completed\n";
     for (std::size_t i = 0; i < days_; ++i)
-        out << "  " << std::setw(3) << i + 1 << "  " << std::setw(7) << started[i] << "  " << std::setw(9) << completed[i]
-            << '\n';
+        out << "  " << std::setw(3) << i + 1 << "  " << std::setw(7) << started[i] << "  " << std::setw(9)
+            << completed[i] << '\n';
 }
 
 // Every other progression event (the menu's and the pause button's starts, ...) by name.
@@ -91,8 +91,9 @@ void printEvents(sqlite3* db, std::ostream& out) {
 
 // Every ad figure: rows of files written before the figures were kept as counts, and counts.
 std::string adFiguresSql(sqlite3* db, const char* select) {
-    std::string from = "WITH ad(f, op, n, v) AS (SELECT name1, status, 1, 0 FROM events WHERE kind='ad'"
-                       " UNION ALL SELECT name1, 'revenue', 1, value FROM events WHERE kind='revenue'";
+    std::string from =
+        "WITH ad(f, op, n, v) AS (SELECT name1, status, 1, 0 FROM events WHERE kind='ad'"
+        " UNION ALL SELECT name1, 'revenue', 1, value FROM events WHERE kind='revenue'";
     Query counted(db, "SELECT format, op, count, value FROM ad_figures LIMIT 0");
     if (counted.ok()) from += " UNION ALL SELECT format, op, count, value FROM ad_figures";
     return from + ") " + select;
@@ -101,15 +102,18 @@ std::string adFiguresSql(sqlite3* db, const char* select) {
 void printAds(sqlite3* db, std::ostream& out) {
     out << "Ads\n  format                requests   filled   failed    shown  display-failed   revenue\n";
     const std::string perFormat =
-        adFiguresSql(db, "SELECT f, SUM(n * (op='load')), SUM(n * (op='loaded')), SUM(n * (op='loadFailed')),"
-                         " SUM(n * (op='displayed')), SUM(n * (op='displayFailed')), IFNULL(SUM(v), 0)"
-                         " FROM ad GROUP BY f ORDER BY f");
+        adFiguresSql(db,
+                     "SELECT f, SUM(n * (op='load')), SUM(n * (op='loaded')), SUM(n * (op='loadFailed')),"
+                     " SUM(n * (op='displayed')), SUM(n * (op='displayFailed')), IFNULL(SUM(v), 0)"
+                     " FROM ad GROUP BY f ORDER BY f");
     Query q(db, perFormat.c_str());
     while (q.next())
         out << "  " << std::left << std::setw(20) << q.text(0) << std::right << std::setw(10) << q.integer(1)
             << std::setw(9) << q.integer(2) << std::setw(9) << q.integer(3) << std::setw(9) << q.integer(4)
-            << std::setw(16) << q.integer(5) << std::setw(10) << std::fixed << std::setprecision(4) << q.real(6) << '\n';
-    const std::string revenue = adFiguresSql(db, "SELECT IFNULL(SUM(v), 0), IFNULL(SUM(n), 0) FROM ad WHERE op='revenue'");
+            << std::setw(16) << q.integer(5) << std::setw(10) << std::fixed << std::setprecision(4) << q.real(6)
+            << '\n';
+    const std::string revenue =
+        adFiguresSql(db, "SELECT IFNULL(SUM(v), 0), IFNULL(SUM(n), 0) FROM ad WHERE op='revenue'");
     Query total(db, revenue.c_str());
     if (total.next())
         out << "  revenue reported to analytics: " << std::fixed << std::setprecision(4) << total.real(0) << " from "

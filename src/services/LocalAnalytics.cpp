@@ -61,8 +61,12 @@ void LocalAnalytics::initialize() {
 void LocalAnalytics::progression(ProgressionStatus status, std::string_view name1, std::string_view name2) {
     std::string names(name1);
     if (!name2.empty()) names += "," + std::string(name2);
-    trace_.event("analytics").str("op", "progression").str("status", progressionStatusName(status)).str("names", names)
-        .str("name1", name1).str("name2", name2);
+    trace_.event("analytics")
+        .str("op", "progression")
+        .str("status", progressionStatusName(status))
+        .str("names", names)
+        .str("name1", name1)
+        .str("name2", name2);
     row("progression", progressionStatusName(status), name1, name2, 0.0);
 }
 
@@ -77,7 +81,10 @@ std::string LocalAnalytics::remoteConfigValue(std::string_view key, std::string_
     bool found = false;
     if (remote_)
         if (const auto it = remote_->find(key); it != remote_->end()) value = it->second, found = true;
-    trace_.event("analytics").str("op", "remoteValue").str("status", found ? "found" : "missing").str("names", key)
+    trace_.event("analytics")
+        .str("op", "remoteValue")
+        .str("status", found ? "found" : "missing")
+        .str("names", key)
         .str("value", value);
     return value;
 }
@@ -87,7 +94,10 @@ void LocalAnalytics::linkAdImpressionRevenue() {
     if (linked_ || !sdk_) return;
     linked_ = true;
     sdk_->onImpression(this, [this](const AdImpression& imp) {
-        trace_.event("analytics").str("op", "revenue").str("status", "paid").str("names", adFormatName(imp.format))
+        trace_.event("analytics")
+            .str("op", "revenue")
+            .str("status", "paid")
+            .str("names", adFormatName(imp.format))
             .num("revenue", imp.info.revenue);
         countAdFigure("revenue", adFormatName(imp.format), imp.info.revenue, /*batched=*/false);
     });

@@ -17,7 +17,8 @@ constexpr int kBatchRows = 200;
 // An empty view may have no data pointer, which SQLite would store as NULL and a NOT NULL
 // column would refuse, losing the row: bind "" instead.
 void bindText(sqlite3_stmt* statement, int column, std::string_view text) {
-    sqlite3_bind_text(statement, column, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, column, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
 }
 }  // namespace
 
@@ -59,10 +60,11 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
     if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "INSERT INTO events (run, kind, status, name1, name2, value) VALUES (?,?,?,?,?,?)", -1,
                            &insert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_,
-                           "INSERT INTO ad_figures (run, format, op, count, value) VALUES (?1, ?2, ?3, 1, ?4) "
-                           "ON CONFLICT (run, format, op) DO UPDATE SET count = count + 1, value = value + excluded.value",
-                           -1, &count_, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(
+            db_,
+            "INSERT INTO ad_figures (run, format, op, count, value) VALUES (?1, ?2, ?3, 1, ?4) "
+            "ON CONFLICT (run, format, op) DO UPDATE SET count = count + 1, value = value + excluded.value",
+            -1, &count_, nullptr) != SQLITE_OK) {
         error = file + " is not a usable analytics store: " + (message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
         close();
@@ -72,8 +74,8 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
     return true;
 }
 
-void LocalAnalytics::row(std::string_view kind, std::string_view status, std::string_view name1,
-                         std::string_view name2, double value) {
+void LocalAnalytics::row(std::string_view kind, std::string_view status, std::string_view name1, std::string_view name2,
+                         double value) {
     if (!insert_) return;
     if (unflushed_ == 0) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_bind_int64(insert_, 1, run_);

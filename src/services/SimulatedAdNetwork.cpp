@@ -69,8 +69,8 @@ SimulatedAdNetwork::UnitState& SimulatedAdNetwork::unit(AdFormat format, const s
     return units_[{format, id}];
 }
 
-std::string SimulatedAdNetwork::nextOutcome(const AdFormatBehaviour& b, const std::vector<std::string>& list, bool repeat,
-                                            std::size_t index, const char* success) const {
+std::string SimulatedAdNetwork::nextOutcome(const AdFormatBehaviour& b, const std::vector<std::string>& list,
+                                            bool repeat, std::size_t index, const char* success) const {
     if (!list.empty() && (index < list.size() || repeat)) return list[index % list.size()];
     if (std::string(success) == "ok") return "ok";  // shows succeed unless scripted otherwise
     return b.fill ? success : "NO_FILL";
@@ -166,7 +166,9 @@ bool SimulatedAdNetwork::isReady(AdFormat format, const std::string& id) {
 void SimulatedAdNetwork::show(AdFormat format, const std::string& id) {
     UnitState& u = unit(format, id);
     const AdFormatBehaviour& b = config_.of(format);
-    std::string outcome = !u.ready ? "AD_NOT_READY" : shown_ ? "AD_ALREADY_SHOWING" : nextOutcome(b, b.shows, b.repeatShows, u.showsDone++, "ok");
+    std::string outcome = !u.ready ? "AD_NOT_READY"
+                          : shown_ ? "AD_ALREADY_SHOWING"
+                                   : nextOutcome(b, b.shows, b.repeatShows, u.showsDone++, "ok");
     note("call", "show", format, outcome == "ok" ? id : outcome);
     if (outcome != "ok") {
         if (outcome != "AD_NOT_READY") u.ready = false;  // a failed display uses the ad up
@@ -232,7 +234,8 @@ bool SimulatedAdNetwork::dismiss() {
     const auto ad = fullscreen();
     if (!ad || !ad->closable) return false;
     const bool early = ad->rewards && ad->secondsLeft > 0.0;
-    close("closed by the player after " + secondsText(shown_->looked) + (early ? ", before its countdown ended: no reward" : ""));
+    close("closed by the player after " + secondsText(shown_->looked) +
+          (early ? ", before its countdown ended: no reward" : ""));
     return true;
 }
 
@@ -299,7 +302,8 @@ void SimulatedAdNetwork::setBannerBackgroundColor(const std::string& id, Vec4 rg
     if (auto it = banners_.find(id); it != banners_.end()) it->second.background = rgba;
 }
 
-std::optional<SimulatedAdNetwork::Placement> SimulatedAdNetwork::firstShown(const std::map<std::string, Placement>& where) {
+std::optional<SimulatedAdNetwork::Placement> SimulatedAdNetwork::firstShown(
+    const std::map<std::string, Placement>& where) {
     for (const auto& [unit, p] : where)
         if (p.visible && p.loaded) return p;
     return std::nullopt;
@@ -308,13 +312,19 @@ std::optional<SimulatedAdNetwork::Placement> SimulatedAdNetwork::firstShown(cons
 void SimulatedAdNetwork::setPlacementVisible(std::map<std::string, Placement>& where, AdFormat format,
                                              const std::string& id, bool on) {
     const auto it = where.find(id);
-    note("call", on ? (format == AdFormat::Banner ? "showBanner" : "showMRec") : (format == AdFormat::Banner ? "hideBanner" : "hideMRec"),
+    note("call",
+         on ? (format == AdFormat::Banner ? "showBanner" : "showMRec")
+            : (format == AdFormat::Banner ? "hideBanner" : "hideMRec"),
          format, it == where.end() ? "not created" : id);
     if (it != where.end()) it->second.visible = on;
 }
 
-void SimulatedAdNetwork::showBanner(const std::string& id) { setPlacementVisible(banners_, AdFormat::Banner, id, true); }
-void SimulatedAdNetwork::hideBanner(const std::string& id) { setPlacementVisible(banners_, AdFormat::Banner, id, false); }
+void SimulatedAdNetwork::showBanner(const std::string& id) {
+    setPlacementVisible(banners_, AdFormat::Banner, id, true);
+}
+void SimulatedAdNetwork::hideBanner(const std::string& id) {
+    setPlacementVisible(banners_, AdFormat::Banner, id, false);
+}
 
 void SimulatedAdNetwork::createMRec(const std::string& id, AdPosition position) {
     note("call", "createMRec", AdFormat::MRec, adPositionName(position));

@@ -131,7 +131,8 @@ private:
     void impression(AdFormat format, const std::string& unit);
     void close(std::string_view how);
     static std::optional<Placement> firstShown(const std::map<std::string, Placement>& where);
-    void setPlacementVisible(std::map<std::string, Placement>& where, AdFormat format, const std::string& unit, bool on);
+    void setPlacementVisible(std::map<std::string, Placement>& where, AdFormat format, const std::string& unit,
+                             bool on);
 
     Trace& trace_;
     const Clock& clock_;

@@ -44,7 +44,8 @@ public:
     bool end_array() { return close(); }
     bool key(json::string_t& name) {
         if (depth_ != 1) return true;
-        if (!seen_.insert(name).second && !doubled_) doubled_ = path_ + ": key '" + shownKey(name) + "' appears more than once";
+        if (!seen_.insert(name).second && !doubled_)
+            doubled_ = path_ + ": key '" + shownKey(name) + "' appears more than once";
         key_ = std::move(name);
         return true;
     }
@@ -67,7 +68,8 @@ private:
     // A value at the top level or as a text (a number, an object...) where a text should be.
     bool value(const char* type) {
         if (depth_ == 0) topLevel_ = path_ + ": the top level is not an object (it is " + type + ")";
-        if (depth_ == 1) unusable_.emplace(key_, path_ + ": " + key_ + ": the text is not a string (it is " + type + ")");
+        if (depth_ == 1)
+            unusable_.emplace(key_, path_ + ": " + key_ + ": the text is not a string (it is " + type + ")");
         return true;
     }
     bool open(const char* type) {
@@ -127,8 +129,8 @@ void compareWithNames(const std::string& path, const TextTable& table, const std
 
 }  // namespace
 
-void compareWithIdentifiers(const std::string& path, const TextTable& table, std::span<const TextIdentifier> identifiers,
-                            std::vector<std::string>& faults) {
+void compareWithIdentifiers(const std::string& path, const TextTable& table,
+                            std::span<const TextIdentifier> identifiers, std::vector<std::string>& faults) {
     std::set<std::string_view> names;
     for (const auto& id : identifiers) names.insert(id.name);
     compareWithNames(path, table, names, "identifier", "text identifier", faults);
@@ -136,7 +138,8 @@ void compareWithIdentifiers(const std::string& path, const TextTable& table, std
 
 void compareWithGameTexts(const std::string& path, const TextTable& table, std::span<const std::string_view> names,
                           std::vector<std::string>& faults) {
-    compareWithNames(path, table, std::set<std::string_view>(names.begin(), names.end()), "game text", "game text", faults);
+    compareWithNames(path, table, std::set<std::string_view>(names.begin(), names.end()), "game text", "game text",
+                     faults);
 }
 
 }  // namespace td

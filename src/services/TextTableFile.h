@@ -19,8 +19,8 @@ using TextTable = std::map<std::string, std::string, std::less<>>;
 bool readTextTable(const std::string& path, TextTable& table, std::vector<std::string>& faults);
 
 // Faults for each identifier the table lacks and each key that names no identifier.
-void compareWithIdentifiers(const std::string& path, const TextTable& table, std::span<const TextIdentifier> identifiers,
-                            std::vector<std::string>& faults);
+void compareWithIdentifiers(const std::string& path, const TextTable& table,
+                            std::span<const TextIdentifier> identifiers, std::vector<std::string>& faults);
 // The same for a table of the game's own texts (DIR/game/CODE.json) and their names.
 void compareWithGameTexts(const std::string& path, const TextTable& table, std::span<const std::string_view> names,
                           std::vector<std::string>& faults);

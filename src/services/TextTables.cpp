@@ -10,7 +10,8 @@ namespace {
 // Identifier names are ASCII; folding bytes leaves any other text alone.
 std::string lowerCase(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -83,7 +84,8 @@ std::string TextTables::text(int identifier) const {
 std::string TextTables::textOf(std::string_view name) const {
     const std::string lower = lowerCase(name);
     if (auto it = nameOfLowerName_.find(lower); it != nameOfLowerName_.end()) return textNamed(tables_, it->second);
-    if (auto it = gameTextOfLowerName_.find(lower); it != gameTextOfLowerName_.end()) return textNamed(gameTables_, it->second);
+    if (auto it = gameTextOfLowerName_.find(lower); it != gameTextOfLowerName_.end())
+        return textNamed(gameTables_, it->second);
     if (log_) log_("Localization error: no text identifier or game text named '" + std::string(name) + "'");
     return {};
 }
@@ -92,7 +94,8 @@ bool TextTables::selectLanguage(int index) {
     if (index < 0 || index >= languageCount()) {
         if (log_ && !codes_.empty())
             log_("Localization: language index " + std::to_string(index) + " is not one of 0-" +
-                 std::to_string(languageCount() - 1) + "; the language stays " + codes_.at(static_cast<std::size_t>(current_)));
+                 std::to_string(languageCount() - 1) + "; the language stays " +
+                 codes_.at(static_cast<std::size_t>(current_)));
         return false;
     }
     std::vector<std::string> faults;

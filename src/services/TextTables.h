@@ -63,8 +63,8 @@ private:
     std::vector<std::string> codes_;
     std::vector<TextTable> tables_;
     std::vector<TextTable> gameTables_;
-    std::string textDir_;          // empty until load
-    std::vector<bool> read_;       // by language: its tables are in place (read or set)
+    std::string textDir_;     // empty until load
+    std::vector<bool> read_;  // by language: its tables are in place (read or set)
     std::vector<std::string> laterFaults_;
     int fallback_;
     int current_;

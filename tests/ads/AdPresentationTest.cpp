@@ -19,7 +19,8 @@ constexpr double kFrame = 1.0 / 60;
 
 // One network whose full-screen ads load at once, and what its subscriber heard.
 struct Shown {
-    explicit Shown(AdDismissal dismissal, double coverSeconds = 2.0) : network(trace, clock, config(coverSeconds), dismissal) {
+    explicit Shown(AdDismissal dismissal, double coverSeconds = 2.0)
+        : network(trace, clock, config(coverSeconds), dismissal) {
         trace.keepInMemory(true);
     }
     static AdNetworkConfig config(double coverSeconds) {
@@ -64,11 +65,11 @@ const char* nameOf(AdFormat f) { return adFormatName(f).data(); }
 TEST(AdPresentation, ThePlayersCloseTapIsTakenPerFormatAndOnlyACompletedCountdownPays) {
     struct Case {
         AdFormat format;
-        double looked;        // real seconds of window frames before the tap
-        double secondsLeft;   // the countdown shown then
+        double looked;       // real seconds of window frames before the tap
+        double secondsLeft;  // the countdown shown then
         bool closable;
         bool rewards;
-        bool rewarded;        // the reward arrived
+        bool rewarded;  // the reward arrived
     };
     const Case cases[] = {
         {AdFormat::Interstitial, 1.0, 1.0, false, false, false},
@@ -106,7 +107,8 @@ TEST(AdPresentation, ThePlayersCloseTapIsTakenPerFormatAndOnlyACompletedCountdow
         EXPECT_EQ(s.count("reward"), c.rewarded ? 1 : 0);
         EXPECT_EQ(s.count("hidden"), 1);
         if (c.rewarded) {
-            EXPECT_LT(std::find(s.heard.begin(), s.heard.end(), "reward"), std::find(s.heard.begin(), s.heard.end(), "hidden"));
+            EXPECT_LT(std::find(s.heard.begin(), s.heard.end(), "reward"),
+                      std::find(s.heard.begin(), s.heard.end(), "hidden"));
         }
         const auto details = s.coverDetails();
         ASSERT_EQ(details.size(), 1u);
@@ -137,8 +139,8 @@ TEST(AdPresentation, HeadlessASimulatedPersonClosesEveryFormatAtOnceAfterTwoSeco
         EXPECT_FALSE(s.network.cover(kFrame)) << "the first frame after the show runs";
         EXPECT_FALSE(s.network.fullscreen());
         const bool rewards = f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial;
-        const std::vector<std::string> expected =
-            rewards ? std::vector<std::string>{"displayed", "reward", "hidden"} : std::vector<std::string>{"displayed", "hidden"};
+        const std::vector<std::string> expected = rewards ? std::vector<std::string>{"displayed", "reward", "hidden"}
+                                                          : std::vector<std::string>{"displayed", "hidden"};
         EXPECT_EQ(s.heard, expected);
         EXPECT_EQ(s.coverDetails(), std::vector<std::string>{"closed after 2 s (simulated, no game or real time)"});
         EXPECT_EQ(s.clock.realTime, 0.0);

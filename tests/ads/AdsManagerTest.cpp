@@ -39,7 +39,8 @@ TEST(AdsManager, FailedLoadsBackOffExponentiallyUpToSixtyFourSeconds) {
         ASSERT_GE(delays.size(), 7u) << format;
         delays.resize(7);
         const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-        for (int i = 0; i < 7; ++i) EXPECT_NEAR(delays[static_cast<std::size_t>(i)], expected[i], kTol) << format << " #" << i;
+        for (int i = 0; i < 7; ++i)
+            EXPECT_NEAR(delays[static_cast<std::size_t>(i)], expected[i], kTol) << format << " #" << i;
     }
 }
 
@@ -122,9 +123,10 @@ TEST(AdsManager, RewardIsRoutedByTheSavedKey) {
         EXPECT_LT(reward, dismissed) << c.rewardvideo;
         for (const char* cls : {"LevelControl", "MainMenuController"}) {
             const bool expected = std::string(cls) == c.reaches;
-            const bool stepped = !run.reached(cls, "CompleteMethodUnlockLevel").empty() ||
-                                 !run.where("log", "text", std::string("warning: no ") + cls +
-                                                               " for step CompleteMethodUnlockLevel").empty();
+            const bool stepped =
+                !run.reached(cls, "CompleteMethodUnlockLevel").empty() ||
+                !run.where("log", "text", std::string("warning: no ") + cls + " for step CompleteMethodUnlockLevel")
+                     .empty();
             EXPECT_EQ(stepped, expected) << cls << " with rewardvideo " << c.rewardvideo;
         }
         // The level director's reward finishes the day as its skip does.
@@ -213,8 +215,9 @@ TEST(AdsManager, WithoutAppOpenTheBootTapFallsBackToTheAdBreak) {
 
 TEST(AdsManager, AppOpenIsPolledEveryHalfSecondUntilReady) {
     TempDir dir("ads");
-    GameRun run({"--ads", dir.write("ads.json", R"({"appOpen": {"latency": 0.2, "loads": ["NO_FILL", "NO_FILL", "fill"]}})")},
-                dataWithMenu());
+    GameRun run(
+        {"--ads", dir.write("ads.json", R"({"appOpen": {"latency": 0.2, "loads": ["NO_FILL", "NO_FILL", "fill"]}})")},
+        dataWithMenu());
     ASSERT_TRUE(run.ok());
     run.run(5.0);
     const auto loads = run.ads("load", "appOpen");

@@ -65,11 +65,13 @@ TEST(DecodingAudioDevice, ASourceThatMovedOnMeanwhileHearsNothingOfTheLateClip) 
     };
     const Case cases[] = {
         {"stopped", [](DecodingAudioDevice& d, const void* s) { d.stop(s); }},
-        {"played a clip that is there", [](DecodingAudioDevice& d, const void* s) {
+        {"played a clip that is there",
+         [](DecodingAudioDevice& d, const void* s) {
              d.arrived("button", std::make_shared<const std::vector<float>>(1000, 0.25f));
              d.play(s, "button", true, 1.0f);
          }},
-        {"played a clip that is missing", [](DecodingAudioDevice& d, const void* s) {
+        {"played a clip that is missing",
+         [](DecodingAudioDevice& d, const void* s) {
              d.play(s, "nothing", false, 1.0f);
              d.missing("nothing");
          }},

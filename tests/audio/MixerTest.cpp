@@ -22,7 +22,8 @@ Mixer::Samples constant(float value, double seconds) {
 // Mixes `seconds` and returns the samples (mono).
 std::vector<float> render(Mixer& mixer, double seconds) {
     std::vector<float> out(static_cast<std::size_t>(seconds * kRate));
-    for (std::size_t at = 0; at < out.size(); at += 64) mixer.render(out.data() + at, std::min<std::size_t>(64, out.size() - at));
+    for (std::size_t at = 0; at < out.size(); at += 64)
+        mixer.render(out.data() + at, std::min<std::size_t>(64, out.size() - at));
     return out;
 }
 
@@ -82,7 +83,8 @@ TEST(Mixer, MusicGoesDownSmoothlyUnderAVoiceAndBackAfterIt) {
     EXPECT_NEAR(gains.back(), 1.0f, 0.01f) << "back up after the voice";
     EXPECT_LT(gains[2050], 0.5f) << "and back up gradually";
     float biggestStep = 0.0f;
-    for (std::size_t i = 1; i < gains.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(gains[i] - gains[i - 1]));
+    for (std::size_t i = 1; i < gains.size(); ++i)
+        biggestStep = std::max(biggestStep, std::fabs(gains[i] - gains[i - 1]));
     EXPECT_LT(biggestStep, 0.02f);
 }
 

@@ -44,12 +44,12 @@ TEST(PeakLimiter, NothingLeavesAboveTheCeilingAndQuietPassesUnchanged) {
         {"a sine just under the ceiling", signal(1.0, [](std::size_t i) { return sine(i, 220.0, 0.89f); }), true},
         {"a full-scale sine", signal(1.0, [](std::size_t i) { return sine(i, 440.0, 1.0f); }), false},
         // Two full-scale clips that overlap for half a second: the sum reaches 2.
-        {"two overlapping full-scale clips", signal(1.5,
-                                                    [](std::size_t i) {
-                                                        const double t = static_cast<double>(i) / kRate;
-                                                        return (t < 1.0 ? sine(i, 300.0, 1.0f) : 0.0f) +
-                                                               (t >= 0.5 ? sine(i, 450.0, 1.0f) : 0.0f);
-                                                    }),
+        {"two overlapping full-scale clips",
+         signal(1.5,
+                [](std::size_t i) {
+                    const double t = static_cast<double>(i) / kRate;
+                    return (t < 1.0 ? sine(i, 300.0, 1.0f) : 0.0f) + (t >= 0.5 ? sine(i, 450.0, 1.0f) : 0.0f);
+                }),
          false},
         {"a single spike in quiet", signal(1.0, [](std::size_t i) { return i == 5000 ? 4.0f : sine(i, 440.0, 0.1f); }),
          false},
@@ -70,7 +70,8 @@ TEST(PeakLimiter, NothingLeavesAboveTheCeilingAndQuietPassesUnchanged) {
         ASSERT_GT(late, 0u);
         if (c.passesUnchanged) {
             for (std::size_t i = 0; i < late; ++i) ASSERT_EQ(out[i], 0.0f) << c.name << " at " << i;
-            for (std::size_t i = late; i < out.size(); ++i) ASSERT_EQ(out[i], c.input[i - late]) << c.name << " at " << i;
+            for (std::size_t i = late; i < out.size(); ++i)
+                ASSERT_EQ(out[i], c.input[i - late]) << c.name << " at " << i;
         } else {
             EXPECT_GT(peakOf(out), 0.85f * ceiling) << c.name << ": loud stays loud, only brought under the ceiling";
         }
@@ -91,7 +92,8 @@ TEST(PeakLimiter, AfterAPeakTheGainComesBackSmoothly) {
     }
     const auto late = static_cast<std::size_t>(limiter.latencyFrames());
     float biggestStep = 0.0f;
-    for (std::size_t i = 1; i < gains.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(gains[i] - gains[i - 1]));
+    for (std::size_t i = 1; i < gains.size(); ++i)
+        biggestStep = std::max(biggestStep, std::fabs(gains[i] - gains[i - 1]));
     // The gain falls 0.78 (to 0.22) over the look-ahead window of about 110 frames.
     EXPECT_LT(biggestStep, 0.02f) << "no step in the gain";
     EXPECT_LT(*std::min_element(gains.begin(), gains.end()), 0.3f) << "the spike was brought down";
@@ -100,7 +102,8 @@ TEST(PeakLimiter, AfterAPeakTheGainComesBackSmoothly) {
     const std::size_t halfBack = spike + late + static_cast<std::size_t>(0.3 * kRate);
     EXPECT_GT(gains[halfBack], 0.6f) << "most of the level is back within a third of a second";
     for (std::size_t i = recovered; i < out.size(); ++i) ASSERT_EQ(out[i], in[i - late]) << "at " << i;
-    for (std::size_t i = 0; i + late < spike - late; ++i) ASSERT_EQ(out[i + late], in[i]) << "before the spike, at " << i;
+    for (std::size_t i = 0; i + late < spike - late; ++i)
+        ASSERT_EQ(out[i + late], in[i]) << "before the spike, at " << i;
 }
 
 // Both channels of a stereo frame get the same gain: the picture does not lean to one side.

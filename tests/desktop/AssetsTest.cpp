@@ -2,9 +2,9 @@
 // icons sprite names ask for.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/desktop/IconNames.h"
 #include "app/desktop/Png.h"
@@ -57,10 +57,8 @@ TEST(PrimitiveMeshes, EachShapeHasTheSizeSceneAuthorsExpect) {
         Vec3 min, max;
     };
     const std::vector<Case> cases{
-        {"box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-        {"sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-        {"cylinder", {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
-        {"capsule", {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+        {"box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},      {"sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"cylinder", {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}}, {"capsule", {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
         {"plane", {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
     };
     for (const Case& c : cases) {
@@ -108,10 +106,17 @@ TEST(IconNames, SpriteNamesPickTheirIcon) {
         IconKind icon;
     };
     const std::vector<Case> cases{
-        {"soundOff", IconKind::SwitchOff}, {"sound_on", IconKind::SwitchOn}, {"MusicOFF", IconKind::SwitchOff},
-        {"sound", IconKind::Sound},        {"pauseBtn", IconKind::Pause},    {"btn_home", IconKind::Home},
-        {"restart2", IconKind::Restart},   {"lockedLevel", IconKind::Lock},  {"button", IconKind::None},
-        {"one", IconKind::None},           {"", IconKind::None},
+        {"soundOff", IconKind::SwitchOff},
+        {"sound_on", IconKind::SwitchOn},
+        {"MusicOFF", IconKind::SwitchOff},
+        {"sound", IconKind::Sound},
+        {"pauseBtn", IconKind::Pause},
+        {"btn_home", IconKind::Home},
+        {"restart2", IconKind::Restart},
+        {"lockedLevel", IconKind::Lock},
+        {"button", IconKind::None},
+        {"one", IconKind::None},
+        {"", IconKind::None},
     };
     for (const Case& c : cases) EXPECT_EQ(iconFor(c.sprite), c.icon) << c.sprite;
     EXPECT_EQ(nameWords("soundOff_btn2"), (std::vector<std::string>{"sound", "off", "btn"}));

@@ -62,7 +62,8 @@ public:
     }
     void playOneShot(const void*, const std::string& clip, float volume) override {
         catchUp();
-        if (Mixer::Samples s = clips_.get(clip)) plain.playOneShot(s, mixBusOfClip(clip), volume), mix.playOneShot(s, mixBusOfClip(clip), volume);
+        if (Mixer::Samples s = clips_.get(clip))
+            plain.playOneShot(s, mixBusOfClip(clip), volume), mix.playOneShot(s, mixBusOfClip(clip), volume);
     }
     bool isPlaying(const void* source) const override { return mix.isPlaying(source); }
 
@@ -98,7 +99,8 @@ private:
 // Plays `day` by the autoplay player to its level-complete panel into `card`.
 void playDay(int day, OfflineCard& card, GameRun& run) {
     run.runner().setAudioDevice(&card);
-    while (!run.runner().finished() && run.engine().clock().realTime < 600.0) run.runner().frame(1.0 / 60.0), card.catchUp();
+    while (!run.runner().finished() && run.engine().clock().realTime < 600.0)
+        run.runner().frame(1.0 / 60.0), card.catchUp();
     run.runner().setAudioDevice(nullptr);
     EXPECT_TRUE(run.runner().finished()) << "day " << day << " was played to its end";
 }
@@ -120,13 +122,14 @@ TEST(DaySound, TheMixOfTheVoicedDaysNeverClipsWhereThePlainSumDoes) {
 
         const MixFigures& before = card.plainFigures;
         const MixFigures& after = card.mixFigures;
-        std::printf("day %d, %.1f s of sound, %d voice lines: plain sum %.0f clipped samples a minute (peak %.2f, rms "
-                    "%.4f); the game's mix %.0f (peak %.2f, rms %.4f; rms %.2f of the plain sum's); the limiter down "
-                    "1 %% or more for %.1f %% of the day, at least gain %.2f\n",
-                    day, before.minutes() * 60.0, card.voiceLines, before.clippedPerMinute(), before.peak, before.rms(),
-                    after.clippedPerMinute(), after.peak, after.rms(), after.rms() / before.rms(),
-                    100.0 * static_cast<double>(card.limitedFrames) / static_cast<double>(after.samples),
-                    card.lowestLimiterGain);
+        std::printf(
+            "day %d, %.1f s of sound, %d voice lines: plain sum %.0f clipped samples a minute (peak %.2f, rms "
+            "%.4f); the game's mix %.0f (peak %.2f, rms %.4f; rms %.2f of the plain sum's); the limiter down "
+            "1 %% or more for %.1f %% of the day, at least gain %.2f\n",
+            day, before.minutes() * 60.0, card.voiceLines, before.clippedPerMinute(), before.peak, before.rms(),
+            after.clippedPerMinute(), after.peak, after.rms(), after.rms() / before.rms(),
+            100.0 * static_cast<double>(card.limitedFrames) / static_cast<double>(after.samples),
+            card.lowestLimiterGain);
         if (day == 1) {
             EXPECT_GT(card.voiceLines, 10);
             EXPECT_GT(before.clipped, 0u) << "the day's sounds do meet beyond full scale when simply added";

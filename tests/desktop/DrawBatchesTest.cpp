@@ -45,8 +45,8 @@ TEST(ViewFrustum, TheSphereRoundAShapeFollowsItsPlaceAndLargestScale) {
     EXPECT_FLOAT_EQ(s.radius, 3.0f);
 }
 
-DrawItem item(PrimitiveShape shape, float depth, const Texture* texture = nullptr, FaceCulling culling = FaceCulling::BackOfCounterClockwise,
-              float alpha = 1.0f) {
+DrawItem item(PrimitiveShape shape, float depth, const Texture* texture = nullptr,
+              FaceCulling culling = FaceCulling::BackOfCounterClockwise, float alpha = 1.0f) {
     // The depth doubles as the x position, so each instance says which item it came from.
     return {shape, glm::translate(Mat4(1.0f), {depth, 0, 0}), {1, 1, 1, alpha}, texture, {1, 1, 0, 0}, depth, culling};
 }
@@ -72,9 +72,14 @@ std::vector<DrawnRun> drawn(const DrawBatches& b) {
 TEST(DrawBatches, OpaqueShapesShareADrawByMeshTextureAndCullingGroupsInTheOrderOfTheirNearestShape) {
     const Texture wood{1, 4, 4}, carpet{2, 4, 4};
     using S = PrimitiveShape;
-    std::vector<DrawItem> opaque{item(S::Box, 9, &wood),  item(S::Sphere, 2),          item(S::Box, 3, &wood),
-                                 item(S::Box, 1),         item(S::Box, 5, &carpet),    item(S::Sphere, 7),
-                                 item(S::Box, 4, nullptr, FaceCulling::BackOfClockwise), item(S::Box, 6)};
+    std::vector<DrawItem> opaque{item(S::Box, 9, &wood),
+                                 item(S::Sphere, 2),
+                                 item(S::Box, 3, &wood),
+                                 item(S::Box, 1),
+                                 item(S::Box, 5, &carpet),
+                                 item(S::Sphere, 7),
+                                 item(S::Box, 4, nullptr, FaceCulling::BackOfClockwise),
+                                 item(S::Box, 6)};
     std::vector<DrawItem> transparent;
     DrawBatches b;
     b.build(opaque, transparent);
@@ -93,7 +98,8 @@ TEST(DrawBatches, SeeThroughShapesKeepTheirFarToNearOrderAndOnlyNeighboursShareA
     using S = PrimitiveShape;
     const auto glass = [](S shape, float depth) { return item(shape, depth, nullptr, FaceCulling::Off, 0.5f); };
     std::vector<DrawItem> opaque{item(S::Box, 1)};
-    std::vector<DrawItem> transparent{glass(S::Cylinder, 2), glass(S::Box, 8), glass(S::Cylinder, 3), glass(S::Cylinder, 9), glass(S::Cylinder, 7)};
+    std::vector<DrawItem> transparent{glass(S::Cylinder, 2), glass(S::Box, 8), glass(S::Cylinder, 3),
+                                      glass(S::Cylinder, 9), glass(S::Cylinder, 7)};
     DrawBatches b;
     b.build(opaque, transparent);
     const std::vector<DrawnRun> expected{
@@ -126,7 +132,8 @@ TEST(MergedMesh, BakesEachInstanceIntoWorldSpaceAndWindsEveryTriangleAsItsDrawSe
     MeshData& tri = shapes[static_cast<std::size_t>(PrimitiveShape::Box)];
     tri.vertices = {{{0, 0, 0}, {0, 0, 1}, {0, 0}}, {{1, 0, 0}, {0, 0, 1}, {1, 0}}, {{0, 1, 0}, {0, 0, 1}, {0, 1}}};
     tri.indices = {0, 1, 2};
-    std::vector<DrawItem> opaque{item(PrimitiveShape::Box, 1), item(PrimitiveShape::Box, 2, nullptr, FaceCulling::BackOfClockwise)};
+    std::vector<DrawItem> opaque{item(PrimitiveShape::Box, 1),
+                                 item(PrimitiveShape::Box, 2, nullptr, FaceCulling::BackOfClockwise)};
     std::vector<DrawItem> transparent{item(PrimitiveShape::Box, 3, nullptr, FaceCulling::Off, 0.5f)};
     DrawBatches b;
     b.build(opaque, transparent);

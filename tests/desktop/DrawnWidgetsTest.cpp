@@ -16,51 +16,63 @@ namespace {
 
 constexpr Vec2 kScreen{1280.0f, 720.0f};
 
-std::string widget(const std::string& name, const std::string& rect, const std::string& look, const std::string& children = "") {
-    return "object " + name + " {\n comp Rect { anchorMin 0.5 0.5; anchorMax 0.5 0.5; " + rect + " }\n " + look + "\n" + children + "}\n";
+std::string widget(const std::string& name, const std::string& rect, const std::string& look,
+                   const std::string& children = "") {
+    return "object " + name + " {\n comp Rect { anchorMin 0.5 0.5; anchorMax 0.5 0.5; " + rect + " }\n " + look + "\n" +
+           children + "}\n";
 }
 const std::string kPlate = "comp Image { color 0.2 0.4 0.8 1 }";
 const std::string kLabel = "comp Text { text \"Label\"; fontSize 24; placeholder true }";
 
 struct Case {
     const char* name;
-    std::string canvas;                                  // the canvas's children
+    std::string canvas;                                   // the canvas's children
     std::set<std::pair<std::string, std::string>> pairs;  // (under, over) by object name
 };
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> list{
         {"siblingsThatOverlap",
-         widget("left", "offsetMin -200 -40; offsetMax 20 40", kPlate) + widget("right", "offsetMin 0 -40; offsetMax 200 40", kPlate),
+         widget("left", "offsetMin -200 -40; offsetMax 20 40", kPlate) +
+             widget("right", "offsetMin 0 -40; offsetMax 200 40", kPlate),
          {{"left", "right"}}},
         {"siblingsThatTouch",
-         widget("left", "offsetMin -200 -40; offsetMax 0 40", kPlate) + widget("right", "offsetMin 0 -40; offsetMax 200 40", kPlate),
+         widget("left", "offsetMin -200 -40; offsetMax 0 40", kPlate) +
+             widget("right", "offsetMin 0 -40; offsetMax 200 40", kPlate),
          {}},
-        {"aLabelOnItsOwnButton", widget("button", "offsetMin -100 -40; offsetMax 100 40", kPlate, widget("label", "offsetMin -90 -30; offsetMax 90 30", kLabel)),
+        {"aLabelOnItsOwnButton",
+         widget("button", "offsetMin -100 -40; offsetMax 100 40", kPlate,
+                widget("label", "offsetMin -90 -30; offsetMax 90 30", kLabel)),
          {}},
         {"aLabelSetOnAPlateDrawnBeforeIt",
-         widget("plate", "offsetMin -300 -100; offsetMax 300 100", kPlate) + widget("label", "offsetMin -100 -20; offsetMax 100 20", kLabel),
+         widget("plate", "offsetMin -300 -100; offsetMax 300 100", kPlate) +
+             widget("label", "offsetMin -100 -20; offsetMax 100 20", kLabel),
          {}},
         {"aPlateDrawnOverALabel",
-         widget("label", "offsetMin -100 -20; offsetMax 100 20", kLabel) + widget("plate", "offsetMin -300 -100; offsetMax 300 100", kPlate),
+         widget("label", "offsetMin -100 -20; offsetMax 100 20", kLabel) +
+             widget("plate", "offsetMin -300 -100; offsetMax 300 100", kPlate),
          {{"label", "plate"}}},
         {"aPictureReachingOutOfThePlateItStandsOn",
-         widget("plate", "offsetMin -300 -100; offsetMax 300 100", kPlate) + widget("badge", "offsetMin -40 60; offsetMax 40 140", kPlate),
+         widget("plate", "offsetMin -300 -100; offsetMax 300 100", kPlate) +
+             widget("badge", "offsetMin -40 60; offsetMax 40 140", kPlate),
          {{"plate", "badge"}}},
         {"whatLiesUnderAModalShade",
          widget("hud", "offsetMin -100 -40; offsetMax 100 40", kPlate) +
-             "object shade { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }\n comp Image { color 0 0 0 0.7 }\n" +
+             "object shade { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }\n comp Image { "
+             "color 0 0 0 0.7 }\n" +
              widget("dialog", "offsetMin -200 -100; offsetMax 200 100", kPlate) + "}\n",
          {}},
         {"whatLiesUnderAFaintVeilOfTheScreen",
          widget("hud", "offsetMin -100 -40; offsetMax 100 40", kPlate) +
-             "object veil { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }\n comp Image { color 0 0 0 0.2 }\n" +
+             "object veil { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }\n comp Image { "
+             "color 0 0 0 0.2 }\n" +
              widget("dialog", "offsetMin -200 -100; offsetMax 200 100", kPlate) + "}\n",
          {{"hud", "dialog"}}},
         {"aLockedTilesShadeAndTheIconOnIt",
          widget("tile", "offsetMin -85 -54; offsetMax 85 54", kPlate,
                 widget("number", "offsetMin -85 -20; offsetMax 85 20", kLabel) +
-                    "object shade { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }\n comp Image { color 0 0 0 0.8 }\n" +
+                    "object shade { comp Rect { anchorMin 0 0; anchorMax 1 1; offsetMin 0 0; offsetMax 0 0 }\n comp "
+                    "Image { color 0 0 0 0.8 }\n" +
                     widget("lock", "offsetMin -15 -15; offsetMax 15 15", kPlate) + "}\n"),
          {{"number", "lock"}}},
     };
@@ -81,12 +93,15 @@ TEST_P(DrawnWidgetsOverlap, NamesExactlyThePairsThatCoverEachOther) {
     const std::vector<DrawnWidget> drawn = drawnWidgets(w.engine, kScreen, text);
     EXPECT_GE(drawn.size(), 2u);
     std::set<std::pair<std::string, std::string>> found;
-    for (const WidgetOverlap& o : widgetOverlaps(drawn, kScreen)) found.insert({o.under.object->name(), o.over.object->name()});
+    for (const WidgetOverlap& o : widgetOverlaps(drawn, kScreen))
+        found.insert({o.under.object->name(), o.over.object->name()});
     EXPECT_EQ(found, c.pairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DrawnWidgetsOverlap, ::testing::Range<std::size_t>(0, cases().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) { return std::string(cases()[info.param].name); });
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(cases()[info.param].name);
+                         });
 
 TEST(DrawnWidgets, ATextCoversItsLinesNotItsWholeBox) {
     FontAtlas fonts;
@@ -95,7 +110,9 @@ TEST(DrawnWidgets, ATextCoversItsLinesNotItsWholeBox) {
     TextRenderer text(fonts);
     World w;
     w.load("object canvas {\n comp Canvas { }\n" +
-           widget("label", "offsetMin -400 -100; offsetMax 400 100", "comp Text { text \"Hi\"; fontSize 30; placeholder true }") + "}\n");
+           widget("label", "offsetMin -400 -100; offsetMax 400 100",
+                  "comp Text { text \"Hi\"; fontSize 30; placeholder true }") +
+           "}\n");
     w.frames(1);
     const std::vector<DrawnWidget> drawn = drawnWidgets(w.engine, kScreen, text);
     ASSERT_EQ(drawn.size(), 1u);

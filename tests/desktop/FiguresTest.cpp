@@ -36,8 +36,8 @@ struct WalkCase {
 // every stance of the left foot (the first half of the cycle, ends excluded) keeps the shoe
 // on one spot of the floor, while across the whole walk the shoe travels as far as the body.
 TEST(FigureWalk, ThePlantedFootStaysStillWhileTheBodyMovesOver) {
-    const std::vector<WalkCase> cases{{0.8f, 60},        {2.0f, 60},        {3.5f, 60},         {3.5f, 30}, {3.5f, 144},
-                                      {1.4f, 25},        {3.5f, 60, 40.0f}, {2.0f, 60, -55.0f}, {1.2f, 60, 180.0f}};
+    const std::vector<WalkCase> cases{{0.8f, 60}, {2.0f, 60},        {3.5f, 60},         {3.5f, 30},        {3.5f, 144},
+                                      {1.4f, 25}, {3.5f, 60, 40.0f}, {2.0f, 60, -55.0f}, {1.2f, 60, 180.0f}};
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.speed << " m/s at " << c.fps << " fps, facing " << c.facing);
         const Vec3 forward{std::sin(glm::radians(c.facing)), 0.0f, std::cos(glm::radians(c.facing))};
@@ -112,7 +112,8 @@ TEST(FigureWalk, ThePhaseComesFromDistanceNotTime) {
 }
 
 TEST(FigureWalk, LegsReachWhereTheFeetAreAskedToBe) {
-    const std::vector<Vec2> reachable{{0.0f, -0.84f}, {0.3f, -0.78f}, {-0.35f, -0.75f}, {0.44f, -0.44f}, {0.1f, -0.5f}, {-0.2f, -0.6f}};
+    const std::vector<Vec2> reachable{{0.0f, -0.84f},  {0.3f, -0.78f}, {-0.35f, -0.75f},
+                                      {0.44f, -0.44f}, {0.1f, -0.5f},  {-0.2f, -0.6f}};
     for (const Vec2 a : reachable) {
         const LegAngles leg = reachLeg(a);
         const Vec2 back = ankleOfLeg(leg);
@@ -248,8 +249,8 @@ TEST(FigureStyle, TheCastDressesByRoleAndHiresKeepTheirHaircut) {
         Outfit outfit;
     };
     const std::vector<Case> cases{
-        {"clothesboss", Outfit::Suit}, {"clothesplayer", Outfit::Blazer}, {"clothesJack", Outfit::Shirt},
-        {"clothesjack", Outfit::Casual}, {"clothesMaya", Outfit::Shirt}, {"development", Outfit::Casual},
+        {"clothesboss", Outfit::Suit},   {"clothesplayer", Outfit::Blazer}, {"clothesJack", Outfit::Shirt},
+        {"clothesjack", Outfit::Casual}, {"clothesMaya", Outfit::Shirt},    {"development", Outfit::Casual},
     };
     for (const Case& c : cases) EXPECT_EQ(figureStyleFor(c.clothes, "anyone").outfit, c.outfit) << c.clothes;
     for (const char* name : {"Jack", "Freya", "Harry", "Lilly", "Sophie", "Maya"}) {
@@ -261,14 +262,18 @@ TEST(FigureStyle, TheCastDressesByRoleAndHiresKeepTheirHaircut) {
     // Someone the cast does not know (a coworker at a desk) looks the same every time.
     EXPECT_EQ(figureStyleFor("clothesstaff", "coworker3").hair, figureStyleFor("clothesstaff", "coworker3").hair);
     std::vector<int> seen(kHairStyleCount, 0);
-    for (int i = 0; i < 60; ++i) ++seen[static_cast<std::size_t>(figureStyleFor("design", "coworker" + std::to_string(i)).hair)];
-    EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](int n) { return n > 0; }), 5) << "coworkers wear several haircuts";
+    for (int i = 0; i < 60; ++i)
+        ++seen[static_cast<std::size_t>(figureStyleFor("design", "coworker" + std::to_string(i)).hair)];
+    EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](int n) { return n > 0; }), 5)
+        << "coworkers wear several haircuts";
 }
 
 // Every style of person stays within the budget of a figure on a software renderer.
 TEST(FigureStyle, EachFigureIsAFewHundredToFifteenHundredTriangles) {
     std::vector<int> triangles(kPrimitiveShapeCount);
-    for (int s = 0; s < kPrimitiveShapeCount; ++s) triangles[static_cast<std::size_t>(s)] = static_cast<int>(makePrimitive(static_cast<PrimitiveShape>(s)).indices.size() / 3);
+    for (int s = 0; s < kPrimitiveShapeCount; ++s)
+        triangles[static_cast<std::size_t>(s)] =
+            static_cast<int>(makePrimitive(static_cast<PrimitiveShape>(s)).indices.size() / 3);
     for (const Outfit outfit : {Outfit::Suit, Outfit::Blazer, Outfit::Shirt, Outfit::Casual})
         for (int h = 0; h < kHairStyleCount; ++h) {
             FigureLook look;
@@ -279,7 +284,9 @@ TEST(FigureStyle, EachFigureIsAFewHundredToFifteenHundredTriangles) {
             for (const FigurePart& p : parts) total += triangles[static_cast<std::size_t>(p.shape)];
             EXPECT_GE(total, 300) << static_cast<int>(outfit) << "/" << h;
             EXPECT_LE(total, 1500) << static_cast<int>(outfit) << "/" << h;
-            EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const FigurePart& p) { return p.piece == FigurePiece::Face; }), 1);
+            EXPECT_EQ(std::count_if(parts.begin(), parts.end(),
+                                    [](const FigurePart& p) { return p.piece == FigurePiece::Face; }),
+                      1);
         }
 }
 
@@ -294,8 +301,10 @@ TEST(FaceAtlas, FramesOpenTheMouthAndCloseTheEyes) {
         const Vec4 t = faceFrameTransform(frame);
         const float u = 0.5f + x / 0.71f, v = (0.5f + y / 0.39f) * t.y + t.w;
         const int px = std::clamp(static_cast<int>(u * static_cast<float>(atlas.width)), 0, atlas.width - 1);
-        const int py = std::clamp(atlas.height - 1 - static_cast<int>(v * static_cast<float>(atlas.height)), 0, atlas.height - 1);
-        const std::size_t i = (static_cast<std::size_t>(py) * static_cast<std::size_t>(atlas.width) + static_cast<std::size_t>(px)) * 4;
+        const int py =
+            std::clamp(atlas.height - 1 - static_cast<int>(v * static_cast<float>(atlas.height)), 0, atlas.height - 1);
+        const std::size_t i =
+            (static_cast<std::size_t>(py) * static_cast<std::size_t>(atlas.width) + static_cast<std::size_t>(px)) * 4;
         return (atlas.pixels[i] + atlas.pixels[i + 1] + atlas.pixels[i + 2]) / 3;
     };
     const float eyeX = 0.04f, eyeY = 0.0245f, mouthY = -0.05f;  // the upper iris, above the lid's line

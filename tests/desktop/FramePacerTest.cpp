@@ -14,10 +14,8 @@ TEST(FramePacer, FastFramesWaitForTheirSlotAndLateOnesAreNotCaughtUp) {
         double wait;
     };
     const Frame frames[] = {
-        {"the first frame, drawn in 5 ms", 0.005, 0.020},
-        {"the next, 2 ms after its slot began", 0.027, 0.018},
-        {"one that ran 30 ms: late, no wait", 0.075, 0.0},
-        {"the count goes on from the late frame", 0.080, 0.015},
+        {"the first frame, drawn in 5 ms", 0.005, 0.020},     {"the next, 2 ms after its slot began", 0.027, 0.018},
+        {"one that ran 30 ms: late, no wait", 0.075, 0.0},    {"the count goes on from the late frame", 0.080, 0.015},
         {"a frame that took exactly its period", 0.115, 0.0},
     };
     for (const Frame& f : frames) EXPECT_NEAR(pacer.waitAfter(f.endsAt), f.wait, 1e-9) << f.what;

@@ -29,14 +29,20 @@ TEST(Guidance, TheDialogueBoxNamesWhoeverSpeaksInThePlayersLanguage) {
         const char* designer;
         const char* boss;
     };
-    for (const Case& c : {Case{"1", "Designer", "Boss"}, Case{"9", "Tasarımcı", "Patron"}, Case{"5", "デザイナー", "社長"}}) {
+    for (const Case& c :
+         {Case{"1", "Designer", "Boss"}, Case{"9", "Tasarımcı", "Patron"}, Case{"5", "デザイナー", "社長"}}) {
         GameRun run({"--start", "GamePlay", "--day", "1", "--pref", std::string("languageset=") + c.language});
         ASSERT_TRUE(run.ok());
-        ASSERT_TRUE(runUntil(run, [&] { return live(run, "talkDialog"); }, 10.0));
+        ASSERT_TRUE(runUntil(
+            run, [&] { return live(run, "talkDialog"); }, 10.0));
         GameObject& box = *run.engine().find("talkDialog");
-        ASSERT_TRUE(runUntil(run, [&] { return !speakerOf(box).empty(); }, 5.0)) << c.language;
+        ASSERT_TRUE(runUntil(
+            run, [&] { return !speakerOf(box).empty(); }, 5.0))
+            << c.language;
         EXPECT_EQ(speakerOf(box), c.designer) << "the first line is the designer's";
-        ASSERT_TRUE(runUntil(run, [&] { return speakerOf(box) != c.designer; }, 20.0)) << c.language;
+        ASSERT_TRUE(runUntil(
+            run, [&] { return speakerOf(box) != c.designer; }, 20.0))
+            << c.language;
         EXPECT_EQ(speakerOf(box), c.boss) << "the second, the boss's";
     }
 }
@@ -55,10 +61,12 @@ TEST(Guidance, TheObjectiveLineHoldsTheObjectiveWhileThePlayerWalks) {
     ASSERT_NE(boardObject, nullptr);
     const ObjectiveBoard* board = boardObject->get<ObjectiveBoard>();
     ASSERT_NE(board, nullptr);
-    ASSERT_TRUE(runUntil(run, [&] { return live(run, "skipBtn"); }, 10.0));
+    ASSERT_TRUE(runUntil(
+        run, [&] { return live(run, "skipBtn"); }, 10.0));
     EXPECT_FALSE(board->showing()) << "nothing to say during the conversation";
     ASSERT_TRUE(run.tap("skipBtn"));
-    ASSERT_TRUE(runUntil(run, [&] { return live(run, "congratsBtn"); }, 5.0));
+    ASSERT_TRUE(runUntil(
+        run, [&] { return live(run, "congratsBtn"); }, 5.0));
     run.run(0.2);
     GameObject* statement = run.engine().find("level1/day1Canvas/congratulation/objective");
     ASSERT_NE(statement, nullptr);
@@ -67,7 +75,8 @@ TEST(Guidance, TheObjectiveLineHoldsTheObjectiveWhileThePlayerWalks) {
     EXPECT_EQ(board->objective(), stated);
     EXPECT_FALSE(board->showing()) << "the panel itself states it";
     ASSERT_TRUE(run.tap("congratsBtn"));
-    ASSERT_TRUE(runUntil(run, [&] { return live(run, "joystick"); }, 5.0));
+    ASSERT_TRUE(runUntil(
+        run, [&] { return live(run, "joystick"); }, 5.0));
     run.run(0.2);
     EXPECT_TRUE(board->showing()) << "walking, the panel closed";
     EXPECT_EQ(board->objective(), stated);

@@ -160,9 +160,11 @@ TEST(GamePad, ButtonsMeanWhatTheKeysMeanAndTheStickHasADeadZone) {
         Vec2 stick;
     };
     const StickCase sticks[] = {
-        {0, 0, {0, 0}},          {3000, -2000, {0, 0}},     // resting drift
-        {0, -32768, {0, 1}},     {32767, 0, {1, 0}},        // full tilt forward, right
-        {32767, 32767, {0.7071f, -0.7071f}},                // the corner is no longer than 1
+        {0, 0, {0, 0}},
+        {3000, -2000, {0, 0}},  // resting drift
+        {0, -32768, {0, 1}},
+        {32767, 0, {1, 0}},                                       // full tilt forward, right
+        {32767, 32767, {0.7071f, -0.7071f}},                      // the corner is no longer than 1
         {0, 20000, {0, -(20000.0f / 32767.0f - 0.24f) / 0.76f}},  // rises from the zone's edge
     };
     for (const StickCase& c : sticks) {
@@ -191,7 +193,8 @@ TEST(WindowSettingsFile, IsOwnerOnlyWhateverTheUmask) {
 TEST(WindowSettingsFile, WhatIsSavedReadsBackAndAFaultyFileKeepsTheRestAndSaysWhat) {
     TempDir dir;
     WindowSettings saved;
-    saved.width = 1600, saved.height = 900, saved.x = 40, saved.y = -20, saved.fullscreen = true, saved.textScale = 1.5f;
+    saved.width = 1600, saved.height = 900, saved.x = 40, saved.y = -20, saved.fullscreen = true,
+    saved.textScale = 1.5f;
     std::string error, warning;
     ASSERT_TRUE(saveWindowSettings(dir / "save", saved, error)) << error;
     const WindowSettings back = loadWindowSettings(dir / "save", warning);

@@ -48,15 +48,20 @@ bool tapped(GameRun& run, const std::string& button) {
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> list{
         {"boot", {}, [](GameRun& run, int) { return runUntilLive(run, "tapToContinueBtn", 15.0); }},
-        {"languagePanel", {"--start", "MainMenu"}, [](GameRun& run, int) { return runUntilLive(run, "oneTimeLanguage", 3.0); }},
-        {"menu", {"--start", "MainMenu"},
+        {"languagePanel",
+         {"--start", "MainMenu"},
+         [](GameRun& run, int) { return runUntilLive(run, "oneTimeLanguage", 3.0); }},
+        {"menu",
+         {"--start", "MainMenu"},
          [](GameRun& run, int language) {
-             if (!runUntilLive(run, "oneTimeLanguage", 3.0) || !tapped(run, "languageBtn[" + std::to_string(language) + "]"))
+             if (!runUntilLive(run, "oneTimeLanguage", 3.0) ||
+                 !tapped(run, "languageBtn[" + std::to_string(language) + "]"))
                  return false;
              run.run(1.0);
              return true;
          }},
-        {"dayTiles", {"--start", "MainMenu"},
+        {"dayTiles",
+         {"--start", "MainMenu"},
          [](GameRun& run, int) {
              if (!runUntilLive(run, "oneTimeLanguage", 3.0)) return false;
              run.tap("languageBtn[1]");  // closes the panel; the language is the saved one again below
@@ -64,7 +69,8 @@ const std::vector<Screen>& screens() {
              if (!tapped(run, "playBtn")) return false;
              return runUntilLive(run, "levelSelection", 3.0);
          }},
-        {"loading", {"--start", "MainMenu"},
+        {"loading",
+         {"--start", "MainMenu"},
          [](GameRun& run, int) {
              if (!runUntilLive(run, "oneTimeLanguage", 3.0)) return false;
              run.tap("languageBtn[1]");
@@ -74,22 +80,29 @@ const std::vector<Screen>& screens() {
              if (!tapped(run, "day1")) return false;
              return runUntilLive(run, "tapToContinueBtn", 15.0);
          }},
-        {"dialogue", {"--start", "GamePlay", "--day", "1"}, [](GameRun& run, int) { return runUntilLive(run, "talkDialog", 10.0); }},
-        {"walking", {"--start", "GamePlay", "--day", "1"},
+        {"dialogue",
+         {"--start", "GamePlay", "--day", "1"},
+         [](GameRun& run, int) { return runUntilLive(run, "talkDialog", 10.0); }},
+        {"walking",
+         {"--start", "GamePlay", "--day", "1"},
          [](GameRun& run, int) {
-             if (!runUntilLive(run, "skipBtn", 10.0) || !tapped(run, "skipBtn") || !runUntilLive(run, "congratsBtn", 5.0) ||
-                 !tapped(run, "congratsBtn"))
+             if (!runUntilLive(run, "skipBtn", 10.0) || !tapped(run, "skipBtn") ||
+                 !runUntilLive(run, "congratsBtn", 5.0) || !tapped(run, "congratsBtn"))
                  return false;
              return runUntilLive(run, "joystick", 5.0);
          }},
-        {"pause", {"--start", "GamePlay", "--day", "1"},
+        {"pause",
+         {"--start", "GamePlay", "--day", "1"},
          [](GameRun& run, int) {
              if (!runUntilLive(run, "pauseBtn", 5.0) || !tapped(run, "pauseBtn")) return false;
              run.run(3.0);  // the interstitial the pause brings, then the menu and its rectangle
              return runUntilLive(run, "pausepanel", 1.0);
          }},
-        {"adBreak", {"--start", "GamePlay", "--day", "2", "--bot"}, [](GameRun& run, int) { return runUntilLive(run, "adbreak", 400.0); }},
-        {"levelComplete", {"--start", "GamePlay", "--day", "1", "--bot"},
+        {"adBreak",
+         {"--start", "GamePlay", "--day", "2", "--bot"},
+         [](GameRun& run, int) { return runUntilLive(run, "adbreak", 400.0); }},
+        {"levelComplete",
+         {"--start", "GamePlay", "--day", "1", "--bot"},
          [](GameRun& run, int) {
              if (!runUntilLive(run, "LevelComplete", 400.0)) return false;
              run.run(0.5);
@@ -160,7 +173,9 @@ TEST_P(LayoutOverlap, NoTwoWidgetsCoverEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutOverlap, ::testing::Range<std::size_t>(0, 10),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) { return std::string(screens()[info.param].name); });
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(screens()[info.param].name);
+                         });
 
 }  // namespace
 }  // namespace td::test

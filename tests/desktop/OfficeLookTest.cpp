@@ -5,8 +5,8 @@
 
 #include "app/desktop/IdlePose.h"
 #include "app/desktop/RoomCutaway.h"
-#include "platform/IdleMotion.h"
 #include "platform/Animator.h"
+#include "platform/IdleMotion.h"
 #include "platform/Physics.h"
 #include "platform/Room.h"
 #include "support/DayWorld.h"

@@ -23,7 +23,8 @@ protected:
     // A fresh save, the shipped data, `args`, and an optional input script.
     RgbaImage take(const std::string& name, const std::string& args, double at, const std::string& script = "") {
         const fs::path dir = scratchDir("real-" + name);
-        std::string all = std::string(" --data ") + TD_SOURCE_DATA_DIR + " --fresh --save " + (dir / "save").string() + " " + args;
+        std::string all =
+            std::string(" --data ") + TD_SOURCE_DATA_DIR + " --fresh --save " + (dir / "save").string() + " " + args;
         if (!script.empty()) {
             std::ofstream(dir / "input.txt") << script;
             all += " --script " + (dir / "input.txt").string();
@@ -61,14 +62,17 @@ TEST_F(RealScene, TheMainMenuShowsItsOfficeButtonsAndBannerWithoutOverlap) {
     EXPECT_GT(sampledColours(img), 150u) << "a drawn scene, not a flat screen";
     expectNear(img, 640, 450, rgb255(0.16f, 0.62f, 0.36f), "the play button");
     EXPECT_GT(countPixels(img, 480, 460, 800, 505, white), 800) << "the play button's label";
-    EXPECT_GT(countPixels(img, 320, 70, 960, 160, [](Vec3 c) { return c.z > c.x + 25.0f && c.x < 60.0f && c.z < 120.0f; }), 4000)
+    EXPECT_GT(
+        countPixels(img, 320, 70, 960, 160, [](Vec3 c) { return c.z > c.x + 25.0f && c.x < 60.0f && c.z < 120.0f; }),
+        4000)
         << "the title's dark blue letters";
     const Vec3 buttonBlue = rgb255(0.2f, 0.45f, 0.8f);
     for (int x : {220, 640}) expectNear(img, x, 600, buttonBlue, "a bottom-row button");
     expectNear(img, 1060, 600, rgb255(0.75f, 0.25f, 0.22f), "the exit button");
     // The bottom banner and the row above it do not overlap: a gap of the scene between them.
     expectNear(img, 800, 672, {247, 247, 250}, "the bottom banner's strip", 8.0f);
-    for (int x : {300, 640, 980}) EXPECT_GT(glm::length(pixel(img, x, 658) - buttonBlue), 60.0f) << "between row and banner at " << x;
+    for (int x : {300, 640, 980})
+        EXPECT_GT(glm::length(pixel(img, x, 658) - buttonBlue), 60.0f) << "between row and banner at " << x;
 }
 
 TEST_F(RealScene, DayOnesOpeningConversationFacesTheSpeakerUnderTheBanner) {
@@ -131,7 +135,8 @@ TEST_F(RealScene, TheWalkingViewFollowsThePlayerFromBehindBelowTheAimCross) {
                                "3.5 tap skipBtn\n+1 tap congratsBtn\n+0.5 joystick 0 1 1.5\n+1.5 joystick 1 0 0.6\n");
     expectTopBanner(img);
     const auto shirt = [](Vec3 c) { return c.z > c.x + 40.0f && c.z > c.y + 25.0f && c.x < 60.0f; };
-    EXPECT_GT(countPixels(img, 590, 420, 690, 520, shirt), 1000) << "the player's blue back, in the middle below the cross";
+    EXPECT_GT(countPixels(img, 590, 420, 690, 520, shirt), 1000)
+        << "the player's blue back, in the middle below the cross";
     EXPECT_LT(countPixels(img, 0, 100, 1280, 720, shirt), 2 * countPixels(img, 560, 380, 720, 620, shirt))
         << "and nowhere much else";
     const auto light = [](Vec3 c) { return c.x > 205.0f && c.y > 205.0f && c.z > 205.0f; };
@@ -141,7 +146,6 @@ TEST_F(RealScene, TheWalkingViewFollowsThePlayerFromBehindBelowTheAimCross) {
     EXPECT_TRUE(white(pixel(img, 160, 560))) << "the knob";
     EXPECT_FALSE(white(pixel(img, 160, 630))) << "the joystick's disc below the knob";
 }
-
 
 // The interview days' key moment: the candidate seated in front of the boss, the sheet the
 // boss reads at the right of the view with the seated candidate's colours in its header. A
@@ -158,13 +162,22 @@ TEST_F(RealScene, TheBossReadsTheSeatedCandidatesSheet) {
         Vec3 clothes, header;  // the candidate's clothes and the sheet's header bar, as the office's lights show them
     };
     const Case cases[] = {
-        {"day2-interview", "--start GamePlay --day 2", 14.2, "9 tap cvTxtBtn\n+0.6 tap startInterviewBtn\n",
-         {86, 142, 85}, {62, 143, 71}},  // Daniel Reed
-        {"day4-interview", "--start GamePlay --day 4 --fps 20", 54.0,
-         "15.6 tap startBtn4\n16 walkto candid1zone\n24 walkto candid3zone\n28 walkto candid2zone\n32 walkto candid4zone\n"
-         "36 walkto hrsitZone\n44 tap objBtn4\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap proceedBtn\n"
+        {"day2-interview",
+         "--start GamePlay --day 2",
+         14.2,
+         "9 tap cvTxtBtn\n+0.6 tap startInterviewBtn\n",
+         {86, 142, 85},
+         {62, 143, 71}},  // Daniel Reed
+        {"day4-interview",
+         "--start GamePlay --day 4 --fps 20",
+         54.0,
+         "15.6 tap startBtn4\n16 walkto candid1zone\n24 walkto candid3zone\n28 walkto candid2zone\n32 walkto "
+         "candid4zone\n"
+         "36 walkto hrsitZone\n44 tap objBtn4\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap nxtBtncg\n+0.6 tap "
+         "proceedBtn\n"
          "+0.6 tap confirmBtn4\n",
-         {205, 136, 71}, {219, 133, 36}},  // Emma Rossi
+         {205, 136, 71},
+         {219, 133, 36}},  // Emma Rossi
     };
     for (const Case& c : cases) {
         const RgbaImage img = take(c.name, c.args, c.at, c.script);
@@ -175,7 +188,8 @@ TEST_F(RealScene, TheBossReadsTheSeatedCandidatesSheet) {
         expectNear(img, 920, 257, c.header, "the sheet's header bar", 24.0f);
         const Vec3 want = c.clothes;
         const auto clothes = [want](Vec3 p) { return glm::length(p - want) < 30.0f; };
-        EXPECT_GT(countPixels(img, 500, 330, 660, 480, clothes), 500) << c.name << ": the candidate on the visitor's chair";
+        EXPECT_GT(countPixels(img, 500, 330, 660, 480, clothes), 500)
+            << c.name << ": the candidate on the visitor's chair";
     }
 }
 
@@ -213,7 +227,8 @@ TEST_F(RealScene, DayTwosCvIsWrittenInThePlayersLanguage) {
     }
     EXPECT_GT(differing(english, japanese, 822, 364, 920, 434), 500) << "the skills' names in Japanese";
     EXPECT_GT(differing(german, japanese, 822, 249, 1018, 490), 1000) << "German and Japanese sheets differ too";
-    EXPECT_GT(differing(english, fromMenu, 822, 249, 1018, 490), 1000) << "Japanese chosen in the menu: not the English sheet";
+    EXPECT_GT(differing(english, fromMenu, 822, 249, 1018, 490), 1000)
+        << "Japanese chosen in the menu: not the English sheet";
     EXPECT_LT(differing(japanese, fromMenu, 822, 249, 1018, 490), 100) << "but the Japanese one";
 }
 

@@ -37,19 +37,22 @@ TEST(RecordedSession, ClickedInTheWindowReplaysHeadlessToTheSameTrace) {
     // The first-run language panel, English; Tab and Enter to play; a drag on the world; Escape
     // back to the menu, whose interstitial then covers it for a while.
     const fs::path player = dir / "player.sh";
-    std::ofstream(player) << TD_BINARY << start << " --save " << (dir / "window").string() << " --seconds 14 --record "
-                          << (dir / "session.txt").string() << " --trace " << (dir / "live.jsonl").string() << " & game=$!\n"
-                          << "w=$(xdotool search --sync --name 'Twenty Days' | head -1); sleep 2\n"
-                          << "xdotool mousemove --window $w 850 220 click 1; sleep 1.5\n"
-                          << "xdotool mousemove --window $w 640 618 click 1; sleep 2\n"
-                          << "xdotool mousemove --window $w 400 400 mousedown 1 mousemove --window $w 500 380 mouseup 1; sleep 1\n"
-                          << "xdotool key --window $w Tab Return; sleep 1\n"
-                          << "xdotool key --window $w Escape\n"
-                          << "wait $game\n";
-    const ShellRun live = runShell(std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1600x900x24 sh " + player.string());
+    std::ofstream(player)
+        << TD_BINARY << start << " --save " << (dir / "window").string() << " --seconds 14 --record "
+        << (dir / "session.txt").string() << " --trace " << (dir / "live.jsonl").string() << " & game=$!\n"
+        << "w=$(xdotool search --sync --name 'Twenty Days' | head -1); sleep 2\n"
+        << "xdotool mousemove --window $w 850 220 click 1; sleep 1.5\n"
+        << "xdotool mousemove --window $w 640 618 click 1; sleep 2\n"
+        << "xdotool mousemove --window $w 400 400 mousedown 1 mousemove --window $w 500 380 mouseup 1; sleep 1\n"
+        << "xdotool key --window $w Tab Return; sleep 1\n"
+        << "xdotool key --window $w Escape\n"
+        << "wait $game\n";
+    const ShellRun live =
+        runShell(std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1600x900x24 sh " + player.string());
     ASSERT_EQ(live.status, 0) << live.output;
-    const ShellRun replay = runShell(std::string(TD_BINARY) + " --headless" + start + " --save " + (dir / "headless").string() +
-                                     " --script " + (dir / "session.txt").string() + " --trace " + (dir / "replay.jsonl").string());
+    const ShellRun replay =
+        runShell(std::string(TD_BINARY) + " --headless" + start + " --save " + (dir / "headless").string() +
+                 " --script " + (dir / "session.txt").string() + " --trace " + (dir / "replay.jsonl").string());
     ASSERT_EQ(replay.status, 0) << replay.output;
 
     const std::vector<std::string> played = traceLines(dir / "live.jsonl", {"step", "active"});
@@ -64,7 +67,8 @@ TEST(RecordedSession, ClickedInTheWindowReplaysHeadlessToTheSameTrace) {
     EXPECT_GE(countOf(covers, "\"op\":\"cover\""), 1u);
     EXPECT_EQ(covers, traceLines(dir / "replay.jsonl", {"ad"}));
     // Everything else the game did matches too (the window's own log lines aside).
-    const std::vector<std::string> kinds{"scene", "text", "touch", "pref", "timescale", "interactable", "anim", "audio"};
+    const std::vector<std::string> kinds{"scene",     "text",         "touch", "pref",
+                                         "timescale", "interactable", "anim",  "audio"};
     EXPECT_EQ(traceLines(dir / "live.jsonl", kinds), traceLines(dir / "replay.jsonl", kinds));
 }
 

@@ -46,7 +46,9 @@ inline bool haveXvfb() { return runShell("command -v Xvfb && command -v xauth").
 // The start of a shell command that runs the game's window on a 1280 x 720 virtual screen of
 // its own, without sound. Tests run side by side, each on a screen whose number the server
 // picked itself.
-inline std::string onVirtualScreen() { return std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1280x720x24 "; }
+inline std::string onVirtualScreen() {
+    return std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1280x720x24 ";
+}
 
 inline std::filesystem::path scratchDir(const std::string& name) {
     const std::filesystem::path dir =
@@ -59,8 +61,8 @@ inline std::filesystem::path scratchDir(const std::string& name) {
 // directory and what to play) and reads the picture it saved at `at` seconds.
 inline RgbaImage screenshot(const std::filesystem::path& dir, const std::string& args, double at) {
     const std::filesystem::path file = dir / "shot.png";
-    const ShellRun r = runShell(onVirtualScreen() + TD_BINARY + args +
-                                " --screenshot " + file.string() + " --at " + std::to_string(at));
+    const ShellRun r = runShell(onVirtualScreen() + TD_BINARY + args + " --screenshot " + file.string() + " --at " +
+                                std::to_string(at));
     EXPECT_EQ(r.status, 0) << r.output;
     RgbaImage image;
     std::string error;
@@ -69,8 +71,10 @@ inline RgbaImage screenshot(const std::filesystem::path& dir, const std::string&
 }
 
 inline Vec3 pixel(const RgbaImage& img, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
-    return {static_cast<float>(img.pixels[i]), static_cast<float>(img.pixels[i + 1]), static_cast<float>(img.pixels[i + 2])};
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+    return {static_cast<float>(img.pixels[i]), static_cast<float>(img.pixels[i + 1]),
+            static_cast<float>(img.pixels[i + 2])};
 }
 
 // Pixels in the box [x0, x1) x [y0, y1) that pass a test.
@@ -92,7 +96,8 @@ inline std::size_t sampledColours(const RgbaImage& img) {
 
 inline void expectNear(const RgbaImage& img, int x, int y, Vec3 rgb, const char* what, float tolerance = 12.0f) {
     const Vec3 got = pixel(img, x, y);
-    EXPECT_LT(glm::length(got - rgb), tolerance) << what << " at " << x << "," << y << ": " << got.x << " " << got.y << " " << got.z;
+    EXPECT_LT(glm::length(got - rgb), tolerance)
+        << what << " at " << x << "," << y << ": " << got.x << " " << got.y << " " << got.z;
 }
 
 inline Vec3 rgb255(float r, float g, float b) { return {r * 255.0f, g * 255.0f, b * 255.0f}; }

@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 const auto dark = [](Vec3 c) { return c.x + c.y + c.z < 200.0f; };
 // Jack's orange clothes and Freya's purple ones, lit or in shade.
-const auto orange = [](Vec3 c) { return c.x > 150.0f && c.y > 90.0f && c.y < 175.0f && c.z < 90.0f && c.x > c.y + 40.0f; };
+const auto orange = [](Vec3 c) {
+    return c.x > 150.0f && c.y > 90.0f && c.y < 175.0f && c.z < 90.0f && c.x > c.y + 40.0f;
+};
 const auto purple = [](Vec3 c) { return c.x > 90.0f && c.x < 210.0f && c.z > c.x + 10.0f && c.y < c.x - 40.0f; };
 
 class TeamDayScreen : public ::testing::Test {
@@ -24,8 +26,9 @@ protected:
     RgbaImage take(const std::string& name, int day, const std::string& script, double at) {
         const fs::path dir = scratchDir("team-" + name);
         std::ofstream(dir / "input.txt") << script;
-        const std::string args = std::string(" --data ") + TD_SOURCE_DATA_DIR + " --fresh --save " + (dir / "save").string() +
-                                 " --start GamePlay --day " + std::to_string(day) + " --script " + (dir / "input.txt").string();
+        const std::string args = std::string(" --data ") + TD_SOURCE_DATA_DIR + " --fresh --save " +
+                                 (dir / "save").string() + " --start GamePlay --day " + std::to_string(day) +
+                                 " --script " + (dir / "input.txt").string();
         RgbaImage img = screenshot(dir, args, at);
         EXPECT_EQ(img.width, 1280);
         EXPECT_EQ(img.height, 720);

@@ -36,9 +36,13 @@ TEST(TextLayout, MalformedUtf8BecomesReplacementCharactersAndDecodingGoesOn) {
         const char* what;
     };
     const std::vector<Case> cases{
-        {"a\xFF" "b", U"a\uFFFDb", "a byte that starts nothing"},
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb", "a byte that starts nothing"},
         {"a\xC3", U"a\uFFFD", "a sequence cut off at the end"},
-        {"\xE3\x81" "x", U"\uFFFD\uFFFDx", "a sequence cut off by a plain letter"},
+        {"\xE3\x81"
+         "x",
+         U"\uFFFD\uFFFDx", "a sequence cut off by a plain letter"},
         {"\xC0\xAF", U"\uFFFD\uFFFD", "an overlong slash"},
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", "a UTF-16 surrogate"},
         {"\x80z", U"\uFFFDz", "a lone continuation byte"},

@@ -72,14 +72,15 @@ TEST(WindowPlace, AFirstWindowTakesAShareOfItsScreenAndNoWindowIsLargerThanTheSc
         DisplayArea usable;
         int fittedWidth, fittedHeight;
     };
-    for (const Remembered& c : {Remembered{1000, 600, {0, 0, 1280, 720}, 1000, 600},
-                                Remembered{1920, 1080, {0, 0, 1280, 720}, 1208, 680},
-                                Remembered{2000, 500, {0, 0, 1280, 1024}, 1280, 320},
-                                Remembered{1280, 720, {0, 0, 1366, 728}, 1223, 688}}) {
+    for (const Remembered& c :
+         {Remembered{1000, 600, {0, 0, 1280, 720}, 1000, 600}, Remembered{1920, 1080, {0, 0, 1280, 720}, 1208, 680},
+          Remembered{2000, 500, {0, 0, 1280, 1024}, 1280, 320}, Remembered{1280, 720, {0, 0, 1366, 728}, 1223, 688}}) {
         int width = c.width, height = c.height;
         fitToScreen(width, height, c.usable);
-        EXPECT_EQ(width, c.fittedWidth) << c.width << "x" << c.height << " on " << c.usable.width << "x" << c.usable.height;
-        EXPECT_EQ(height, c.fittedHeight) << c.width << "x" << c.height << " on " << c.usable.width << "x" << c.usable.height;
+        EXPECT_EQ(width, c.fittedWidth) << c.width << "x" << c.height << " on " << c.usable.width << "x"
+                                        << c.usable.height;
+        EXPECT_EQ(height, c.fittedHeight)
+            << c.width << "x" << c.height << " on " << c.usable.width << "x" << c.usable.height;
     }
 }
 

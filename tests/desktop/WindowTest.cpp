@@ -16,14 +16,16 @@ std::string gameArgs(const fs::path& save) {
 }
 
 TEST(DesktopWindow, WithoutADisplayItSaysSoAndPointsToHeadless) {
-    const ShellRun r = runShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TD_BINARY) + gameArgs(scratchDir("nodisplay")));
+    const ShellRun r =
+        runShell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TD_BINARY) + gameArgs(scratchDir("nodisplay")));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
 
 TEST(DesktopWindow, ADisplayThatCannotBeOpenedIsNoDisplayToo) {
-    const ShellRun r = runShell("env -u WAYLAND_DISPLAY DISPLAY=:4999 " + std::string(TD_BINARY) + gameArgs(scratchDir("baddisplay")));
+    const ShellRun r =
+        runShell("env -u WAYLAND_DISPLAY DISPLAY=:4999 " + std::string(TD_BINARY) + gameArgs(scratchDir("baddisplay")));
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
@@ -36,9 +38,8 @@ TEST(DesktopWindow, ASceneThatCannotBeLoadedEndsTheRunWithItsFault) {
     fs::remove_all(dir / "data");
     fs::copy(TD_SOURCE_DATA_DIR, dir / "data", fs::copy_options::recursive);
     std::ofstream(dir / "data/scenes/MainMenu.scene") << "object menu {\n  comp Nothing { }\n}\n";
-    const ShellRun r = runShell(onVirtualScreen() + TD_BINARY +
-                                " --data " + (dir / "data").string() + " --save " + (dir / "save").string() +
-                                " --fresh --bot --seconds 60");
+    const ShellRun r = runShell(onVirtualScreen() + TD_BINARY + " --data " + (dir / "data").string() + " --save " +
+                                (dir / "save").string() + " --fresh --bot --seconds 60");
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("scenes/MainMenu.scene:2"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("twentydays: the scene MainMenu cannot be loaded"), std::string::npos) << r.output;
@@ -98,7 +99,8 @@ TEST_F(Screenshot, LightTextOnTheWorldHasAShadowAndTextOnAPanelHasNone) {
     fs::copy(TD_DESKTOP_TEST_DATA, dir / "data", fs::copy_options::recursive);
     fs::copy_file(fs::path(TD_TEST_DIR) / "desktop/scenes/TextShadow.scene", dir / "data/scenes/Boot.scene",
                   fs::copy_options::overwrite_existing);
-    const RgbaImage img = screenshot(dir, " --data " + (dir / "data").string() + " --save " + (dir / "save").string() + " --fresh", 1.0);
+    const RgbaImage img =
+        screenshot(dir, " --data " + (dir / "data").string() + " --save " + (dir / "save").string() + " --fresh", 1.0);
     ASSERT_EQ(img.width, 1280);
     const auto white = [](Vec3 c) { return c.x > 245.0f && c.y > 245.0f && c.z > 245.0f; };
     // The rows of each label: the canvas is the screen's size, y up from the bottom.
@@ -176,8 +178,9 @@ TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunC
         std::ofstream(dir / "watch.txt") << "1 tap languageBtn[1]\n2 tap playBtn\n+1.5 tap watchVideo[3]\n";
     }
     auto shipped = [&](const std::string& name) {
-        return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() + " --fresh --fps 15 --start MainMenu --script " +
-               (dir / "watch.txt").string() + " --trace " + (dir / (name + ".jsonl")).string();
+        return std::string(" --data ") + TD_SOURCE_DATA_DIR + " --save " + (dir / name).string() +
+               " --fresh --fps 15 --start MainMenu --script " + (dir / "watch.txt").string() + " --trace " +
+               (dir / (name + ".jsonl")).string();
     };
     const RgbaImage counting = screenshot(dir, shipped("counting"), 4.5);
     const RgbaImage earned = screenshot(dir, shipped("earned"), 6.0);
@@ -191,7 +194,8 @@ TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunC
     EXPECT_FALSE(blue(pixel(after, 640, 20))) << "closed: the menu is back";
     const auto white = [](Vec3 c) { return c.x > 230.0f && c.y > 230.0f && c.z > 230.0f; };
     const Vec3 dimmed = pixel(counting, 1236, 44);
-    EXPECT_TRUE(dimmed.x > 100.0f && dimmed.x < 220.0f) << "the close cross is dimmed while closing forfeits the reward: " << dimmed.x;
+    EXPECT_TRUE(dimmed.x > 100.0f && dimmed.x < 220.0f)
+        << "the close cross is dimmed while closing forfeits the reward: " << dimmed.x;
     EXPECT_TRUE(white(pixel(earned, 1236, 44))) << "the close cross, full white once the reward is earned";
     EXPECT_GT(count(counting, 990, 30, 1190, 60, white), 60) << "\"Reward in 2 s\" beside the cross";
     EXPECT_GT(count(earned, 990, 30, 1190, 60, white), 60) << "\"Reward earned\" beside the cross";
@@ -200,7 +204,8 @@ TEST_F(Screenshot, TheNetworksRewardedAdCountsDownOffersItsCloseAndAScriptedRunC
     std::stringstream lines;
     lines << trace.rdbuf();
     const std::string text = lines.str();
-    EXPECT_NE(text.find(R"x("op":"cover","format":"rewarded","detail":"closed after 3 s (scripted run)")x"), std::string::npos);
+    EXPECT_NE(text.find(R"x("op":"cover","format":"rewarded","detail":"closed after 3 s (scripted run)")x"),
+              std::string::npos);
     EXPECT_NE(text.find(R"("op":"receivedReward","format":"rewarded")"), std::string::npos);
 }
 
@@ -228,8 +233,8 @@ TEST(DesktopWindow, RemembersItsSizePlaceFullScreenAndTextSizeInTheSaveDirectory
     const fs::path dir = scratchDir("remembered");
     const fs::path file = dir / "window.json";
     const auto run = [&](const std::string& extra) {
-        const ShellRun r = runShell(onVirtualScreen() + TD_BINARY +
-                                    " --data " + TD_DESKTOP_TEST_DATA + " --save " + dir.string() + " --start MainMenu " + extra);
+        const ShellRun r = runShell(onVirtualScreen() + TD_BINARY + " --data " + TD_DESKTOP_TEST_DATA + " --save " +
+                                    dir.string() + " --start MainMenu " + extra);
         EXPECT_EQ(r.status, 0) << r.output;
         return r.output;
     };
@@ -246,8 +251,9 @@ TEST(DesktopWindow, RemembersItsSizePlaceFullScreenAndTextSizeInTheSaveDirectory
         const char* before;
         bool fullscreen;
     };
-    for (const Case& c : {Case{R"({"width":1000,"height":600,"x":30,"y":40,"textScale":1.25})", false},
-                          Case{R"({"width":1000,"height":600,"x":30,"y":40,"fullscreen":true,"textScale":1.25})", true}}) {
+    for (const Case& c :
+         {Case{R"({"width":1000,"height":600,"x":30,"y":40,"textScale":1.25})", false},
+          Case{R"({"width":1000,"height":600,"x":30,"y":40,"fullscreen":true,"textScale":1.25})", true}}) {
         std::ofstream(file) << c.before;
         run("--seconds 1");
         const WindowSettings after = saved();
@@ -260,8 +266,10 @@ TEST(DesktopWindow, RemembersItsSizePlaceFullScreenAndTextSizeInTheSaveDirectory
     }
     const std::string faulty = R"({"width":"wide","textScale":1.25})";
     std::ofstream(file) << faulty;
-    EXPECT_NE(run("--seconds 1").find("window.json: 'width' is \"wide\""), std::string::npos) << "a faulty value is named";
-    EXPECT_EQ(saved().width, 1208) << "and replaced by the default, 1280 x 720 fitted below a title bar on this 1280 x 720 screen";
+    EXPECT_NE(run("--seconds 1").find("window.json: 'width' is \"wide\""), std::string::npos)
+        << "a faulty value is named";
+    EXPECT_EQ(saved().width, 1208)
+        << "and replaced by the default, 1280 x 720 fitted below a title bar on this 1280 x 720 screen";
 
     std::ofstream(file) << faulty;
     run("--screenshot " + (dir / "shot.png").string() + " --at 0.5");
@@ -339,7 +347,8 @@ TEST(DesktopWindow, FullScreenWithoutAWindowManagerCoversTheScreenAndComesBack) 
                           << "xdotool key --window $w F11; sleep 0.8; echo full; xdotool getwindowgeometry $w\n"
                           << "xdotool key --window $w F11; sleep 0.8; echo back; xdotool getwindowgeometry $w\n"
                           << "wait $game\n";
-    const ShellRun r = runShell(std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1280x720x24 sh " + script.string());
+    const ShellRun r =
+        runShell(std::string("SDL_AUDIODRIVER=dummy ") + TD_XVFB_SCREEN + " 1280x720x24 sh " + script.string());
     ASSERT_EQ(r.status, 0) << r.output;
     const auto full = r.output.find("full"), back = r.output.find("back");
     ASSERT_TRUE(full != std::string::npos && back != std::string::npos) << r.output;

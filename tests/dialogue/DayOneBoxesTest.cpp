@@ -35,8 +35,15 @@ object Canvas { comp Canvas { }
 
 struct DayOneBoxes : ::testing::Test {
     BoxWorld w;
-    FakeTexts texts{w.engine, {{"c1", "0123456789"}, {"c2", "abcde"}, {"c3", "xy"}, {"c4", "1234"}, {"c5", "zzz"},
-                               {"e1", "first"}, {"e2", "second"}, {"e3", "third"}}};
+    FakeTexts texts{w.engine,
+                    {{"c1", "0123456789"},
+                     {"c2", "abcde"},
+                     {"c3", "xy"},
+                     {"c4", "1234"},
+                     {"c5", "zzz"},
+                     {"e1", "first"},
+                     {"e2", "second"},
+                     {"e3", "third"}}};
     void SetUp() override {
         texts.install();
         w.load(kDirector);
@@ -101,7 +108,8 @@ TEST_F(DayOneBoxes, ClosingBoxTypesTheNextLineAtEachActivation) {
     }
     std::vector<std::string> lines;
     for (const auto& e : w.events("text", "closing"))
-        if (e.get("text") == "first" || e.get("text") == "second" || e.get("text") == "third") lines.push_back(e.get("text"));
+        if (e.get("text") == "first" || e.get("text") == "second" || e.get("text") == "third")
+            lines.push_back(e.get("text"));
     EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_EQ(LevelControl::instance->camIndex1, 3);
     EXPECT_EQ(LevelControl::instance->indexchat, 3);

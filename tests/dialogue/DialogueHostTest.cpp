@@ -23,8 +23,14 @@ public:
     int& linesEnded() override { return ended; }
     const Ref<AudioSource>& conversationSource() const override { return source; }
     DayOneConversation dayOneConversation() const override {
-        return {openingLines, openingClips, closingLines, closingClips, box, camera,
-                {designer, designerBoxMark, designerCameraMark}, {boss, bossBoxMark, bossCameraMark}};
+        return {openingLines,
+                openingClips,
+                closingLines,
+                closingClips,
+                box,
+                camera,
+                {designer, designerBoxMark, designerCameraMark},
+                {boss, bossBoxMark, bossCameraMark}};
     }
     void setTalking(const Ref<GameObject>& who, bool talking) override {
         talks.emplace_back(who ? who->name() : "(none)", talking);
@@ -55,12 +61,15 @@ TD_COMPONENT(NotADialogueHost) {}
 namespace {
 
 std::string sceneWith(const std::string& host, const std::string& boxComponent) {
-    return "object GameController { comp " + host + " { } }\n"
+    return "object GameController { comp " + host +
+           " { } }\n"
            "object designer { }\n"
            "object boss { }\n"
            "object Canvas { comp Canvas { }\n"
            "  object box { active false; comp Text { }\n"
-           "    comp " + boxComponent + " }\n"
+           "    comp " +
+           boxComponent +
+           " }\n"
            "}\n";
 }
 
@@ -95,8 +104,8 @@ TEST(DialogueHost, DayOnesOpeningBoxTypesTheHostsLinesTurningToEachSpeakerAndEnd
     EXPECT_EQ(host.openingEnds, 1);
     EXPECT_EQ(w.obj("Canvas/box").get<Text>()->text(), "d4");
     const std::vector<std::pair<std::string, bool>> turns = {
-        {"designer", true}, {"boss", false}, {"boss", true}, {"designer", false}, {"designer", true},
-        {"boss", false},    {"boss", true},  {"designer", false}, {"designer", true}, {"boss", false}};
+        {"designer", true}, {"boss", false}, {"boss", true},      {"designer", false}, {"designer", true},
+        {"boss", false},    {"boss", true},  {"designer", false}, {"designer", true},  {"boss", false}};
     EXPECT_EQ(host.talks, turns);
 }
 

@@ -33,8 +33,9 @@ TEST(GenericBox, TenCharacterLineTypesAtTheFixedPaceAndDispatchesTwoSecondsAfter
 
 TEST(GenericBox, FollowUpLinesStartOneSecondAfterThePreviousLineEnds) {
     BoxWorld w;
-    w.load(boxScene("TextTyperGeneric { messagetoShow \"0123456789\"; level8convo true; secondtxt true; totalIndex 2\n"
-                    "  nextTxts [ abcd abcdef ] }"));
+    w.load(
+        boxScene("TextTyperGeneric { messagetoShow \"0123456789\"; level8convo true; secondtxt true; totalIndex 2\n"
+                 "  nextTxts [ abcd abcdef ] }"));
     w.obj("Canvas/box").setActive(true);
     w.run(6.0, kFps);
 
@@ -120,7 +121,8 @@ TEST(GenericBox, AnEmptyLineEndsInsideTheStepThatStartedIt) {
         };
         ASSERT_GE(at("AfterOneSec"), 0) << config;
         ASSERT_GE(at("InvokeStop"), 0) << config;
-        EXPECT_EQ(ev[static_cast<std::size_t>(at("InvokeStop"))].frame, ev[static_cast<std::size_t>(at("AfterOneSec"))].frame)
+        EXPECT_EQ(ev[static_cast<std::size_t>(at("InvokeStop"))].frame,
+                  ev[static_cast<std::size_t>(at("AfterOneSec"))].frame)
             << config;
         expectTimes(times(w, "Afterone8"), {2.30}, config);
     }
@@ -144,8 +146,9 @@ TEST(GenericBox, LooksUpTheFirstLineAndEachFollowUpAndSaysSoInTheLog) {
     BoxWorld w;
     FakeTexts texts(w.engine, {{"level8convo1", "Hello"}, {"level8convo2", "Second"}, {"level8convo3", "Third"}});
     texts.install();
-    w.load(boxScene("TextTyperGeneric { languageCheck true; languageId LEVEL8CONVO1; secondtxt true; totalIndex 2\n"
-                    "  nextTxts [ level8convo2 Level8Convo3 ] }"));
+    w.load(
+        boxScene("TextTyperGeneric { languageCheck true; languageId LEVEL8CONVO1; secondtxt true; totalIndex 2\n"
+                 "  nextTxts [ level8convo2 Level8Convo3 ] }"));
     w.obj("Canvas/box").setActive(true);
     w.run(6.0, kFps);
     std::vector<std::string> shown;
@@ -172,8 +175,9 @@ TEST(GenericBox, VoiceOnDaysOneToTenOnly) {
         TempStore saved;
         saved.store.setInt("levelNo", c.levelNo);
         w.engine.setStore(&saved.store);
-        w.load(boxScene("TextTyperGeneric { messagetoShow \"ab\"; secondtxt true; totalIndex 2\n"
-                        "  nextTxts [ cd ef ]; nextTxtsClip [ voice/level8convo2 \"\" ] }"));
+        w.load(
+            boxScene("TextTyperGeneric { messagetoShow \"ab\"; secondtxt true; totalIndex 2\n"
+                     "  nextTxts [ cd ef ]; nextTxtsClip [ voice/level8convo2 \"\" ] }"));
         w.obj("Canvas/box").setActive(true);
         w.run(5.0, kFps);
         std::vector<std::string> played;
@@ -194,8 +198,9 @@ TEST(GenericBox, ClappingStartsOnDayTenWhenTheSixthFollowUpIsQueued) {
         TempStore saved;
         saved.store.setInt("levelNo", levelNo);
         w.engine.setStore(&saved.store);
-        w.load(boxScene("TextTyperGeneric { messagetoShow \"\"; secondtxt true; totalIndex 7\n"
-                        "  nextTxts [ \"\" \"\" \"\" \"\" \"\" \"\" \"\" ] }"));
+        w.load(
+            boxScene("TextTyperGeneric { messagetoShow \"\"; secondtxt true; totalIndex 7\n"
+                     "  nextTxts [ \"\" \"\" \"\" \"\" \"\" \"\" \"\" ] }"));
         w.obj("Canvas/box").setActive(true);
         w.run(9.0, kFps);
         // Empty lines: line k starts at 0.3 + k and ends at once; the sixth follow-up is queued
@@ -210,8 +215,9 @@ TEST(GenericBox, ClappingStartsOnDayTenWhenTheSixthFollowUpIsQueued) {
 
 TEST(GenericBox, RevealsItsButtonAtTheEndOfTheFirstLineAndLeavesItShown) {
     BoxWorld w;
-    w.load(boxScene("TextTyperGeneric { messagetoShow \"ab\"; btnTrue true; btn Canvas/btn; secondtxt true; totalIndex 2\n"
-                    "  nextTxts [ cd ef ] }"));
+    w.load(
+        boxScene("TextTyperGeneric { messagetoShow \"ab\"; btnTrue true; btn Canvas/btn; secondtxt true; totalIndex 2\n"
+                 "  nextTxts [ cd ef ] }"));
     w.obj("Canvas/box").setActive(true);
     w.run(5.0, kFps);
     const auto on = w.events("active", "btn");

@@ -27,11 +27,13 @@ TEST_P(SavedLanguageAtStart, TheServiceStartsInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SavedLanguageAtStart,
-                         ::testing::Values(SavedLanguageCase{"", 1},      // none saved: English
-                                           SavedLanguageCase{"9", 9},     // Turkish
-                                           SavedLanguageCase{"5", 5},     // Japanese
-                                           SavedLanguageCase{"42", 1}),   // out of range: kept English
-                         [](const auto& info) { return info.param.pref.empty() ? std::string("none") : "index" + info.param.pref; });
+                         ::testing::Values(SavedLanguageCase{"", 1},     // none saved: English
+                                           SavedLanguageCase{"9", 9},    // Turkish
+                                           SavedLanguageCase{"5", 5},    // Japanese
+                                           SavedLanguageCase{"42", 1}),  // out of range: kept English
+                         [](const auto& info) {
+                             return info.param.pref.empty() ? std::string("none") : "index" + info.param.pref;
+                         });
 
 TEST(SavedLanguageAtStart, TheFirstOpeningLineIsTypedInIt) {
     GameRun run({"--start", "GamePlay", "--day", "1", "--pref", "languageset=9"});

@@ -51,7 +51,8 @@ TEST(ScreenLanguage, EveryTextOnEveryPanelIsInTheChosenLanguage) {
             const Text& text = *label->get<Text>();
             if (text.placeholder || sameInEveryLanguage(*label)) continue;
             ++read;
-            EXPECT_FALSE(hasLatinLetter(text.text())) << scene << ": " << label->path() << " shows '" << text.text() << "'";
+            EXPECT_FALSE(hasLatinLetter(text.text()))
+                << scene << ": " << label->path() << " shows '" << text.text() << "'";
         }
         EXPECT_GE(read, 4) << scene;
     }

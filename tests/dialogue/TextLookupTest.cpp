@@ -14,7 +14,8 @@ namespace {
 
 class TextLookup : public ::testing::Test {
 protected:
-    TextLookup() : texts(wordIdTable(), languageFileCodes(), kEnglishIndex, [this](std::string_view l) { w.engine.log(l); }) {
+    TextLookup()
+        : texts(wordIdTable(), languageFileCodes(), kEnglishIndex, [this](std::string_view l) { w.engine.log(l); }) {
         std::vector<std::string> faults;
         texts.load(std::string(TD_SOURCE_DATA_DIR) + "/text", faults);
         EXPECT_TRUE(faults.empty());
@@ -38,7 +39,8 @@ TEST_F(TextLookup, ANameInAnyLetterCaseFindsTheSameTextInEveryLanguage) {
         for (const auto& names : spellings) {
             const std::string exact = texts.textOf(names[0]);
             EXPECT_FALSE(exact.empty()) << names[0];
-            for (const char* other : names) EXPECT_EQ(texts.textOf(other), exact) << other << " in language " << language;
+            for (const char* other : names)
+                EXPECT_EQ(texts.textOf(other), exact) << other << " in language " << language;
         }
     }
     EXPECT_EQ(logLines(), 0u);
@@ -46,7 +48,8 @@ TEST_F(TextLookup, ANameInAnyLetterCaseFindsTheSameTextInEveryLanguage) {
 
 TEST_F(TextLookup, ByNumberAndByNameAgree) {
     for (const auto& id : wordIdTable()) EXPECT_EQ(texts.text(id.number), texts.textOf(id.name)) << id.name;
-    EXPECT_EQ(texts.text(static_cast<int>(WordIDs::level20convo1end)), texts.textOf("level20convo1end")) << "the identifier 0";
+    EXPECT_EQ(texts.text(static_cast<int>(WordIDs::level20convo1end)), texts.textOf("level20convo1end"))
+        << "the identifier 0";
 }
 
 TEST_F(TextLookup, AnUnknownNameGivesTheEmptyTextAndOneErrorLine) {

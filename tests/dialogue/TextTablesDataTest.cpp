@@ -2,20 +2,20 @@
 // and extra identifiers and misspelt labels, and a run refuses broken tables without crashing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "game/dialogue/Languages.h"
 #include "platform/DataCheck.h"
 #include "services/TextTableFile.h"
 #include "services/TextTables.h"
 
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 namespace td::test {
 namespace {
@@ -25,14 +25,17 @@ namespace fs = std::filesystem;
 // A copy of the shipped data in which a test may break things; scenes and sounds are shared.
 class DataCopy {
 public:
-    DataCopy() : root_(fs::temp_directory_path() / ("td-texts-" + std::to_string(::getpid()) + "-" + std::to_string(next_++))) {
+    DataCopy()
+        : root_(fs::temp_directory_path() /
+                ("td-texts-" + std::to_string(::getpid()) + "-" + std::to_string(next_++))) {
         fs::remove_all(root_);
         fs::create_directories(root_ / "scenes");
         const fs::path source = TD_SOURCE_DATA_DIR;
         fs::copy(source / "text", root_ / "text", fs::copy_options::recursive);
         fs::copy(source / "settings.json", root_ / "settings.json");
         for (const char* shared : {"audio", "textures"}) fs::create_directory_symlink(source / shared, root_ / shared);
-        for (const auto& e : fs::directory_iterator(source / "scenes")) fs::copy(e.path(), root_ / "scenes" / e.path().filename());
+        for (const auto& e : fs::directory_iterator(source / "scenes"))
+            fs::copy(e.path(), root_ / "scenes" / e.path().filename());
     }
     ~DataCopy() {
         std::error_code ec;
@@ -40,7 +43,9 @@ public:
     }
     std::string dir() const { return root_.string(); }
     std::string path(const std::string& relative) const { return (root_ / relative).string(); }
-    void write(const std::string& relative, const std::string& text) const { std::ofstream(root_ / relative, std::ios::binary) << text; }
+    void write(const std::string& relative, const std::string& text) const {
+        std::ofstream(root_ / relative, std::ios::binary) << text;
+    }
     // Rewrites a table with one key taken out and/or one added.
     void edit(const std::string& code, const std::string& drop, const std::string& add) const {
         TextTable table;
@@ -49,7 +54,8 @@ public:
         table.erase(drop);
         if (!add.empty()) table[add] = "Something";
         std::string text = "{\n";
-        for (const auto& [k, v] : table) text += (text.size() > 2 ? ",\n" : "") + nlohmann::json(k).dump() + ": " + nlohmann::json(v).dump();
+        for (const auto& [k, v] : table)
+            text += (text.size() > 2 ? ",\n" : "") + nlohmann::json(k).dump() + ": " + nlohmann::json(v).dump();
         write("text/" + code + ".json", text + "\n}\n");
     }
 
@@ -96,7 +102,8 @@ TEST(TextTableFile, EachProblemIsNamedWithItsFile) {
         {"{\"idyes\": \"\xff\"}", "not valid JSON", false},
         {"{\"idyes\": 3, \"idno\": \"Nee\"}", "idyes: the text is not a string (it is number)", true},
         {"{\"idyes\": \"  \", \"idno\": \"Nee\"}", "idyes: the text is empty", true},
-        {"{\"idyes\": {\"idno\": \"x\", \"idno\": \"y\"}, \"idno\": \"Nee\"}", "idyes: the text is not a string (it is object)", true},
+        {"{\"idyes\": {\"idno\": \"x\", \"idno\": \"y\"}, \"idno\": \"Nee\"}",
+         "idyes: the text is not a string (it is object)", true},
         {"{\"idyes\": [\"Ja\"], \"idno\": \"Nee\"}", "idyes: the text is not a string (it is array)", true},
         {"\"idyes\"", "top level is not an object (it is string)", false},
         {"[\"idyes\"] x", "not valid JSON", false},
@@ -128,7 +135,8 @@ TEST(TextTableFile, UnusableTextsAreNamedInTheOrderOfTheirKeys) {
     std::vector<std::string> faults;
     ASSERT_TRUE(readTextTable(data.path("text/nl.json"), table, faults));
     const std::string file = data.path("text/nl.json");
-    EXPECT_EQ(faults, (std::vector<std::string>{file + ": ida2: the text is not a string (it is null)", file + ": idb: the text is empty",
+    EXPECT_EQ(faults, (std::vector<std::string>{file + ": ida2: the text is not a string (it is null)",
+                                                file + ": idb: the text is empty",
                                                 file + ": idc: the text is not a string (it is number)"}));
     EXPECT_EQ(table, (TextTable{{"ida", "A"}, {"idd", "D"}}));
 }
@@ -156,7 +164,8 @@ TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed)
     EXPECT_TRUE(anyFaultHas(faults, "jp.json", "no language")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "tr.json", "not valid JSON")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "Labels.scene", "'idyess' names no text identifier")) << joined(faults);
-    EXPECT_TRUE(anyFaultHas(faults, "badSign", "SignText.textId: 'signDesing' names no text identifier")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "badSign", "SignText.textId: 'signDesing' names no text identifier"))
+        << joined(faults);
     EXPECT_FALSE(anyFaultHas(faults, "good", "IDYES")) << "letter case does not matter for labels";
     EXPECT_EQ(faults.size(), 6u) << joined(faults);
 }
@@ -168,14 +177,19 @@ TEST(TextCheck, TextsLeftInEnglishAreNamedUnlessTheLanguageSharesTheWord) {
     data.edit("fr", "level5convo1", "");
     data.edit("de", "idno", "");
     data.edit("ko", "idok", "");
-    data.write("text/fr.json", readWhole(data.path("text/fr.json")).replace(1, 0, "\"level5convo1\": \"Good morning! Jack and Freya start in the design team today.\",\n"));
+    data.write(
+        "text/fr.json",
+        readWhole(data.path("text/fr.json"))
+            .replace(1, 0, "\"level5convo1\": \"Good morning! Jack and Freya start in the design team today.\",\n"));
     data.write("text/de.json", readWhole(data.path("text/de.json")).replace(1, 0, "\"idno\": \"No\",\n"));
     data.write("text/ko.json", readWhole(data.path("text/ko.json")).replace(1, 0, "\"idok\": \"OK\",\n"));
     const auto faults = textCheckFaults(data.dir());
-    EXPECT_TRUE(anyFaultHas(faults, "fr.json: level5convo1", "the same text as in English, untranslated")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "fr.json: level5convo1", "the same text as in English, untranslated"))
+        << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "de.json: idno", "untranslated: \"No\"")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "ko.json: idok", "untranslated")) << joined(faults);
-    EXPECT_EQ(faults.size(), 3u) << "Italian and Spanish 'No', and 'OK' where it is the word, are no fault\n" << joined(faults);
+    EXPECT_EQ(faults.size(), 3u) << "Italian and Spanish 'No', and 'OK' where it is the word, are no fault\n"
+                                 << joined(faults);
 }
 
 // The game's own texts are held to the same rule; their names (the brand, each language's
@@ -184,7 +198,8 @@ TEST(TextCheck, GameTextsLeftInEnglishAreNamedToo) {
     DataCopy data;
     const std::string it = readWhole(data.path("text/game/it.json"));
     const std::string from = "Ciao, sono Lilly, l'altra nuova sviluppatrice.";
-    data.write("text/game/it.json", std::string(it).replace(it.find(from), from.size(), "Hi, I'm Lilly, the other new developer."));
+    data.write("text/game/it.json",
+               std::string(it).replace(it.find(from), from.size(), "Hi, I'm Lilly, the other new developer."));
     const auto faults = textCheckFaults(data.dir());
     EXPECT_TRUE(anyFaultHas(faults, "game/it.json: level8lilly1", "untranslated")) << joined(faults);
     EXPECT_EQ(faults.size(), 1u) << joined(faults);
@@ -207,7 +222,8 @@ TEST(TextCheck, WordsWrittenIntoSceneTextsAndGameTextTablesThatDoNotMatchAreList
     data.write("text/game/xx.json", "{}");
 
     const auto faults = textCheckFaults(data.dir());
-    EXPECT_TRUE(anyFaultHas(faults, "Words.scene: Canvas/literal: Text.text: 'Paused'", "bind it to a text")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "Words.scene: Canvas/literal: Text.text: 'Paused'", "bind it to a text"))
+        << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "Canvas/unmarkedNumber", "placeholder true")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "Canvas/wordyPlaceholder", "placeholder with words")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "Canvas/japanese", "placeholder with words")) << joined(faults);
@@ -254,7 +270,8 @@ TEST(TextCheck, ARunWithABrokenTableItShowsStopsWithTheFileAndTheProblemAndCheck
     DataCopy data;
     data.write("text/fr.json", "{\"idyes\": \"Oui\",,}");
     const auto run = [&](const std::string& extra) {
-        return runGame("--headless --fresh --start MainMenu --seconds 1 --data " + data.dir() + " --save " + data.path("save") + extra);
+        return runGame("--headless --fresh --start MainMenu --seconds 1 --data " + data.dir() + " --save " +
+                       data.path("save") + extra);
     };
     const auto [frenchStatus, frenchErr] = run(" --pref languageset=2");
     EXPECT_EQ(frenchStatus, 2);
@@ -280,7 +297,8 @@ TEST(TextTables, ALanguagePickedLaterIsReadThenAndABrokenOneFallsBackToEnglish) 
     DataCopy data;
     data.write("text/fr.json", "{\"idyes\": \"Oui\",,}");
     std::vector<std::string> logged;
-    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, [&](std::string_view line) { logged.emplace_back(line); });
+    TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex,
+                     [&](std::string_view line) { logged.emplace_back(line); });
     std::vector<std::string> faults;
     texts.load(data.path("text"), faults);
     EXPECT_TRUE(faults.empty()) << joined(faults);

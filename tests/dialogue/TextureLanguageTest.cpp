@@ -22,16 +22,17 @@ TEST(TextureLanguage, AMaterialDrawsItsLanguagesCopyOrTheSharedFileNeverAnotherL
         const char* drawn;
     };
     const std::vector<Case> cases{
-        {"sheets.png", "ja", "ja/sheets.png"},             // a language with its own sheets
-        {"sheets.png", "de", "sheets.png"},                // one without: the shared sheets
+        {"sheets.png", "ja", "ja/sheets.png"},  // a language with its own sheets
+        {"sheets.png", "de", "sheets.png"},     // one without: the shared sheets
         {"sheets.png", "en", "sheets.png"},
         {"sheets.png", "", "sheets.png"},
         {"office/wall.png", "de", "de/office/wall.png"},  // a copy in a folder of its language's
         {"office/wall.png", "ja", "office/wall.png"},
-        {"notice.png", "ja", "notice.png"},                // Korean's copy only: Japanese asks for the shared one
-        {"missing.png", "ja", "missing.png"},              // no file anywhere: the cache reports it missing
+        {"notice.png", "ja", "notice.png"},    // Korean's copy only: Japanese asks for the shared one
+        {"missing.png", "ja", "missing.png"},  // no file anywhere: the cache reports it missing
     };
-    for (const Case& c : cases) EXPECT_EQ(textureInLanguage(c.file, c.language, copies), c.drawn) << c.file << " in " << c.language;
+    for (const Case& c : cases)
+        EXPECT_EQ(textureInLanguage(c.file, c.language, copies), c.drawn) << c.file << " in " << c.language;
 }
 
 TEST(TextureLanguage, CopiesAreFoundInTheGamesLanguageFoldersOnly) {
@@ -41,15 +42,17 @@ TEST(TextureLanguage, CopiesAreFoundInTheGamesLanguageFoldersOnly) {
         dir.write(file, "png");
     std::filesystem::create_directories(dir.path() / "textures/ko");
     const LanguageTextureFiles found = languageTextureFiles(dir.str());
-    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), (std::set<std::string>{"de/office/wall.png", "ja/sheets.png"}));
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()),
+              (std::set<std::string>{"de/office/wall.png", "ja/sheets.png"}));
     EXPECT_TRUE(languageTextureFiles(dir / "no-such-data").empty());
 }
 
 // The content tools draw the sheets in every language; English is the shared atlas.
 TEST(TextureLanguage, TheShippedSheetsHaveACopyInEveryLanguageButEnglishAndPassTheCheck) {
     const LanguageTextureFiles shipped = languageTextureFiles(TD_SOURCE_DATA_DIR);
-    const std::set<std::string> expected{"de/sheets.png", "es/sheets.png", "fr/sheets.png", "it/sheets.png", "ja/sheets.png",
-                                         "ko/sheets.png", "nl/sheets.png", "pt/sheets.png", "tr/sheets.png"};
+    const std::set<std::string> expected{"de/sheets.png", "es/sheets.png", "fr/sheets.png",
+                                         "it/sheets.png", "ja/sheets.png", "ko/sheets.png",
+                                         "nl/sheets.png", "pt/sheets.png", "tr/sheets.png"};
     EXPECT_EQ(std::set<std::string>(shipped.begin(), shipped.end()), expected);
     std::vector<std::string> faults;
     checkLanguageTextures(TD_SOURCE_DATA_DIR, faults);

@@ -15,9 +15,9 @@ TEST(Utf16Steps, OneStepPerCodeUnitAndWholeCharactersOnly) {
     };
     const Case cases[] = {
         {"ascii", "ab", {"a", "b"}},
-        {"two-byte", "d\xC3\xA9", {"d", "\xC3\xA9"}},                          // dé
+        {"two-byte", "d\xC3\xA9", {"d", "\xC3\xA9"}},                                  // dé
         {"three-byte", "\xE6\x97\xA5\xE6\x9C\xAC", {"\xE6\x97\xA5", "\xE6\x9C\xAC"}},  // 日本
-        {"surrogate pair", "a\xF0\x9F\x98\x80", {"a", "", "\xF0\x9F\x98\x80"}},  // a😀: the pair is two steps
+        {"surrogate pair", "a\xF0\x9F\x98\x80", {"a", "", "\xF0\x9F\x98\x80"}},        // a😀: the pair is two steps
         {"stray continuation byte", "a\x80z", {"a", "\xEF\xBF\xBD", "z"}},
         {"truncated sequence", "a\xE6\x97", {"a", "\xEF\xBF\xBD", "\xEF\xBF\xBD"}},
         {"overlong slash", "\xC0\xAF", {"\xEF\xBF\xBD", "\xEF\xBF\xBD"}},

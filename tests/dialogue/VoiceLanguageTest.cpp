@@ -31,11 +31,12 @@ TEST(VoiceLanguage, AVoiceClipComesFromTheLanguagesFolderOrNotAtAll) {
         {"voice/level8jack2", "de", "voice/de/level8jack2"},
         {"voice/Level1convo1", "ja", std::nullopt},  // no voices in Japanese: silence, not English
         {"voice/Level1convo1", "", std::nullopt},
-        {"door", "ja", "door"},                        // effects and music are the same everywhere
+        {"door", "ja", "door"},  // effects and music are the same everywhere
         {"music_office", "de", "music_office"},
-        {"voices/thing", "ja", "voices/thing"},        // only voice/ is speech
+        {"voices/thing", "ja", "voices/thing"},  // only voice/ is speech
     };
-    for (const Case& c : cases) EXPECT_EQ(clipInLanguage(c.clip, c.language, voiced), c.asked) << c.clip << " in " << c.language;
+    for (const Case& c : cases)
+        EXPECT_EQ(clipInLanguage(c.clip, c.language, voiced), c.asked) << c.clip << " in " << c.language;
 }
 
 // Writes down the clips that reach the sound card.
@@ -88,7 +89,8 @@ TEST(VoiceLanguage, ASceneNamesVoiceClipsThatSomeLanguageSpeaks) {
                           Case{"voice/en/Level1convo1", false}, Case{"door", true}}) {
         Engine engine(config);
         std::vector<SceneError> errors;
-        const bool ok = engine.loadSceneText("Test", std::string("object s { comp AudioSource { clip ") + c.clip + " } }", &errors);
+        const bool ok =
+            engine.loadSceneText("Test", std::string("object s { comp AudioSource { clip ") + c.clip + " } }", &errors);
         EXPECT_EQ(ok, c.loads) << c.clip;
         if (!c.loads) {
             ASSERT_FALSE(errors.empty()) << c.clip;
@@ -101,8 +103,8 @@ TEST(VoiceLanguage, ASceneNamesVoiceClipsThatSomeLanguageSpeaks) {
 TEST(VoiceLanguage, DayOneSpeaksTheLanguageOfItsTextsOrIsSilent) {
     for (std::size_t index = 0; index < kLanguages.size(); ++index) {
         const std::string code(kLanguages[index].fileCode);
-        GameRun run({"--start", "GamePlay", "--day", "1", "--bot", "--seed", "7", "--until", "step:LevelCompleteFunction", "--pref",
-                     "languageset=" + std::to_string(index)});
+        GameRun run({"--start", "GamePlay", "--day", "1", "--bot", "--seed", "7", "--until",
+                     "step:LevelCompleteFunction", "--pref", "languageset=" + std::to_string(index)});
         ASSERT_TRUE(run.ok()) << code;
         ClipsAsked card;
         run.runner().setAudioDevice(&card);

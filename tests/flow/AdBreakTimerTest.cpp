@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kTol = 1.0 / 60 + 1e-6;
 
-
 double startOf(const GameRun& run) { return firstOr(run.stepTimes("ValueGet")); }
 
 std::vector<double> since(std::vector<double> times, double t0) {
@@ -49,7 +48,8 @@ TEST(AdBreak, WithoutRemoteSettingsEveryThirtySecondsAfterThirtyThree) {
 
 TEST(AdBreak, RemoteIntervalIsReadOnceAndLogged) {
     TempDir dir("remote");
-    GameRun run({"--start", "GamePlay", "--day", "3", "--remote-config", dir.write("r.json", R"({"Timer_Game":"45"})")});
+    GameRun run(
+        {"--start", "GamePlay", "--day", "3", "--remote-config", dir.write("r.json", R"({"Timer_Game":"45"})")});
     ASSERT_TRUE(run.ok());
     run.run(100.0);
     const double t0 = startOf(run);
@@ -112,7 +112,7 @@ TEST(AdBreak, PauseFreezesTheCountdown) {
     const auto calls = run.where("step", "name", "AdCall");
     ASSERT_EQ(calls.size(), 1u);
     const double t0 = startOf(run);
-    EXPECT_NEAR(calls[0].t - t0, 36.4, kTol);  // game time: the pause does not count
+    EXPECT_NEAR(calls[0].t - t0, 36.4, kTol);          // game time: the pause does not count
     EXPECT_GE(calls[0].rt - calls[0].t, 10.0 - kTol);  // ... but ten real seconds went by
 }
 

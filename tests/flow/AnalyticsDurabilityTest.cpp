@@ -32,8 +32,8 @@ long long count(const std::string& file, const std::string& sql) {
 TEST(AnalyticsFile, ProgressionSurvivesAKillAtOnce) {
     TempDir dir("analytics-kill");
     const std::string trace = dir / "trace.jsonl";
-    const int pid = startBinary({"--headless", "--fresh", "--save", dir / "save", "--start", "MainMenu", "--fps", "100000",
-                                 "--seconds", "100000", "--trace", trace});
+    const int pid = startBinary({"--headless", "--fresh", "--save", dir / "save", "--start", "MainMenu", "--fps",
+                                 "100000", "--seconds", "100000", "--trace", trace});
     const std::string progression = R"("ev":"analytics","op":"progression","status":"start","names":"MM_Start")";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     bool seen = false;

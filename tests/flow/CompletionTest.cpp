@@ -31,7 +31,11 @@ const ProgressCase kProgress[] = {
     // Stored values outside their range read as the nearest valid one.
     {"UnlockedBeyondTwenty", {"levelNo=19", "UnlockedLevel=99"}, 99, 0, "Level_No19"},
     {"NegativeUnlocked", {"levelNo=0", "UnlockedLevel=-4"}, 1, 1, "Level_No0"},
-    {"VideoModeWithTwentyOpensTheLastDay", {"levelNo=7", "UnlockedLevel=20", "watchvideovalue=true"}, 20, 19, "Level_No7"},
+    {"VideoModeWithTwentyOpensTheLastDay",
+     {"levelNo=7", "UnlockedLevel=20", "watchvideovalue=true"},
+     20,
+     19,
+     "Level_No7"},
 };
 
 void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
@@ -135,8 +139,9 @@ TEST(LevelComplete, ItsHomeAndRestartDoWhatThePauseMenusDo) {
         for (const bool fromThePanel : {true, false}) {
             SCOPED_TRACE(fromThePanel ? c.onThePanel : c.onThePauseMenu);
             TempDir dir("complete");
-            const std::string script = dir.write(
-                "taps.txt", std::string("1 tap fastForwardBtn\n5 tap ") + (fromThePanel ? c.onThePanel : c.onThePauseMenu) + "\n");
+            const std::string script =
+                dir.write("taps.txt", std::string("1 tap fastForwardBtn\n5 tap ") +
+                                          (fromThePanel ? c.onThePanel : c.onThePauseMenu) + "\n");
             GameRun run({"--start", "GamePlay", "--day", "7", "--pref", "watchvideovalue=true", "--script", script},
                         dataWithMenu());
             ASSERT_TRUE(run.ok());
@@ -152,7 +157,8 @@ TEST(LevelComplete, ItsHomeAndRestartDoWhatThePauseMenusDo) {
             did[fromThePanel ? 0 : 1] = whatItDid(run, c.step);
         }
         const auto has = [&](const std::string& start) {
-            return std::any_of(did[0].begin(), did[0].end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+            return std::any_of(did[0].begin(), did[0].end(),
+                               [&](const std::string& l) { return l.rfind(start, 0) == 0; });
         };
         EXPECT_TRUE(has("timescale value=1")) << c.step;
         EXPECT_TRUE(has("ad op=\"request\" format=\"mrec\" detail=\"HideMrecBanner\"")) << c.step;

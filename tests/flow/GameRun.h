@@ -29,7 +29,8 @@ inline const std::string& dataWithMenu() {
     static const std::string path = [] {
         const fs::path src = TD_SOURCE_DATA_DIR;
         for (const auto& entry : fs::directory_iterator(src))
-            if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), dir.path() / entry.path().filename());
+            if (entry.path().filename() != "scenes")
+                fs::create_symlink(entry.path(), dir.path() / entry.path().filename());
         fs::create_directories(dir.path() / "scenes");
         for (const auto& entry : fs::directory_iterator(src / "scenes"))
             fs::copy_file(entry.path(), dir.path() / "scenes" / entry.path().filename());
@@ -44,8 +45,8 @@ class GameRun : public TraceQueries<GameRun> {
 public:
     // `args` as on the command line after `twentydays --headless`.
     explicit GameRun(std::vector<std::string> args, std::string dataDir = TD_SOURCE_DATA_DIR) : save_("save") {
-        std::vector<std::string> all = {"twentydays", "--headless", "--data", dataDir, "--save", save_.path().string(),
-                                        "--fresh"};
+        std::vector<std::string> all = {"twentydays", "--headless",          "--data", dataDir,
+                                        "--save",     save_.path().string(), "--fresh"};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<const char*> argv;
         for (const auto& a : all) argv.push_back(a.c_str());
@@ -95,6 +96,5 @@ private:
     std::unique_ptr<Runner> runner_;
     int status_ = -1;
 };
-
 
 }  // namespace td::test

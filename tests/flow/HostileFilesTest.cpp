@@ -47,7 +47,8 @@ TEST_F(HostileFiles, AFifoOrADeviceGivenOnTheCommandLineIsNamedAndTheRunEnds) {
     const Case cases[] = {
         {{"--script", fifo}, "cannot read script " + fifo + ": not a regular file (a FIFO)"},
         {{"--script", "/dev/zero"}, "cannot read script /dev/zero: not a regular file (a character device)"},
-        {{"--script", hugeScript}, "cannot read script " + hugeScript + ": too large (over " + std::to_string(kMaxScriptBytes) + " bytes)"},
+        {{"--script", hugeScript},
+         "cannot read script " + hugeScript + ": too large (over " + std::to_string(kMaxScriptBytes) + " bytes)"},
         {{"--remote-config", fifo}, "--remote-config: " + fifo + ": not a regular file (a FIFO)"},
         {{"--ads", fifo}, fifo + ": not a regular file (a FIFO)"},
         {{"--trace", fifo}, "cannot write the trace file " + fifo + ": a FIFO that nobody reads"},
@@ -107,17 +108,20 @@ TEST(HostileData, AFifoOrAFaultyFileInTheDataIsAFaultOfTheCheckAndSaidByTheRun) 
 TEST(DataCheck, AnAssetNamedOutsideTheTexturesIsAFault) {
     TempDir dir("asset-names");
     const std::string data = dir.gameDataWithoutScenes("data");
-    for (const char* scene : {"MainMenu", "GamePlay"}) dir.write(std::string("data/scenes/") + scene + ".scene", "object A { }\n");
-    dir.write("data/scenes/Boot.scene",
-              "material up { texture \"../../etc/hostname\" }\n"
-              "material root { texture \"/etc/hostname\" }\n"
-              "material fine { texture \"sheets.png\" }\n"
-              "object Canvas {\n  comp Canvas { }\n  object icon { comp Rect { } comp Image { sprite \"../../x\" } }\n}\n");
+    for (const char* scene : {"MainMenu", "GamePlay"})
+        dir.write(std::string("data/scenes/") + scene + ".scene", "object A { }\n");
+    dir.write(
+        "data/scenes/Boot.scene",
+        "material up { texture \"../../etc/hostname\" }\n"
+        "material root { texture \"/etc/hostname\" }\n"
+        "material fine { texture \"sheets.png\" }\n"
+        "object Canvas {\n  comp Canvas { }\n  object icon { comp Rect { } comp Image { sprite \"../../x\" } }\n}\n");
     const auto r = runBinary({"--check", "--data", data});
     EXPECT_EQ(r.status, 2) << r.err;
-    for (const char* fault : {"scenes/Boot.scene: material up: texture \"../../etc/hostname\" must name a file under textures/",
-                              "scenes/Boot.scene: material root: texture \"/etc/hostname\" must name a file under textures/",
-                              "scenes/Boot.scene: object 'Canvas/icon': sprite \"../../x\" must name a file under textures/sprites/"})
+    for (const char* fault :
+         {"scenes/Boot.scene: material up: texture \"../../etc/hostname\" must name a file under textures/",
+          "scenes/Boot.scene: material root: texture \"/etc/hostname\" must name a file under textures/",
+          "scenes/Boot.scene: object 'Canvas/icon': sprite \"../../x\" must name a file under textures/sprites/"})
         EXPECT_NE(r.err.find(fault), std::string::npos) << fault << "\n" << r.err;
     EXPECT_EQ(r.err.find("material fine"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("3 fault(s)"), std::string::npos) << r.err;
@@ -146,7 +150,8 @@ TEST(Output, WrittenToAFullDeviceIsAFault) {
         const auto r = runBinary(args, {.stdoutTo = "/dev/full", .killAfterSeconds = 0});
         EXPECT_NE(r.status, 0) << args[0] << "\n" << r.err;
         EXPECT_NE(r.err.find("twentydays: cannot write the output: No space left on device"), std::string::npos)
-            << args[0] << "\n" << r.err;
+            << args[0] << "\n"
+            << r.err;
         // Nothing else is wrong: the same command to a file that takes it succeeds.
         EXPECT_EQ(runBinary(args).status, 0) << args[0];
     }

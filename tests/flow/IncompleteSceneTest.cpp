@@ -37,7 +37,8 @@ object day2 { active false }
     for (const auto& e : w.events("log"))
         if (e.get("text").rfind("warning: ", 0) == 0) warnings.push_back(e.get("text"));
     auto mentions = [&](const std::string& what) {
-        return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& s) { return s.find(what) != std::string::npos; });
+        return std::any_of(warnings.begin(), warnings.end(),
+                           [&](const std::string& s) { return s.find(what) != std::string::npos; });
     };
     EXPECT_TRUE(mentions("'levels'"));
     EXPECT_TRUE(mentions("'adbreak'"));

@@ -44,15 +44,18 @@ TEST(JsonFiles, NumbersBeyondADoubleAndHugeFilesAreOneLineFaults) {
         std::filesystem::remove(settings);
         if (std::string(c.option) != "settings") {
             std::filesystem::copy(std::string(TD_SOURCE_DATA_DIR) + "/settings.json", settings);
-            const auto r = runBinary({"--headless", "--data", data, "--save", dir / "save", "--seconds", "1", c.option, c.file});
+            const auto r =
+                runBinary({"--headless", "--data", data, "--save", dir / "save", "--seconds", "1", c.option, c.file});
             EXPECT_EQ(r.status, 2) << c.option << " " << c.file << "\n" << r.err;
             EXPECT_NE(firstLine(r.err).find(c.file + ": "), std::string::npos) << r.err;
             EXPECT_NE(firstLine(r.err).find(c.problem), std::string::npos) << r.err;
             EXPECT_EQ(r.err.find("terminate"), std::string::npos) << r.err;
             continue;
         }
-        if (*c.file.c_str()) dir.write("data/settings.json", c.file);
-        else std::filesystem::copy(huge, settings);
+        if (*c.file.c_str())
+            dir.write("data/settings.json", c.file);
+        else
+            std::filesystem::copy(huge, settings);
         const auto check = runBinary({"--check", "--data", data});
         EXPECT_EQ(check.status, 2) << check.err;
         EXPECT_NE(check.err.find(settings + ": "), std::string::npos) << check.err;

@@ -14,7 +14,7 @@ constexpr double kTol = 1.0 / 60 + 1e-6;
 
 struct DayCase {
     int index;
-    std::vector<std::string> switchedOn;   // by the start or the day's setup step
+    std::vector<std::string> switchedOn;  // by the start or the day's setup step
     std::vector<std::string> switchedOff;
 };
 
@@ -45,9 +45,9 @@ const DayCase kDays[] = {
 // A row per day of the game, so a day added to the game cannot go without its case here.
 static_assert(std::size(kDays) == saved::kDays);
 
-const std::set<std::string> kSwitchable = {"laptopAds",  "camCandidate", "bosslaptopHire", "bosssitting",   "lvl3Laptop",
-                                           "lvl4Laptop", "lvl5Laptop",   "lvl6Laptop",     "lvl7Laptop",    "bosssitting14",
-                                           "camCandidate14", "lvl17Laptop", "lvl18Laptop"};
+const std::set<std::string> kSwitchable = {
+    "laptopAds",  "camCandidate", "bosslaptopHire", "bosssitting",    "lvl3Laptop",  "lvl4Laptop", "lvl5Laptop",
+    "lvl6Laptop", "lvl7Laptop",   "bosssitting14",  "camCandidate14", "lvl17Laptop", "lvl18Laptop"};
 
 class LevelDispatch : public ::testing::TestWithParam<DayCase> {};
 

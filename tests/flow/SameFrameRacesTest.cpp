@@ -66,7 +66,8 @@ TEST(SameFrame, APauseInTheFrameAnOverlayShowsKeepsThePauseMenuOnTopAndTheNextDa
         const std::string script = dir.write("pause.txt", std::string(kDay2ToTheHire) + std::to_string(c.pauseAt) +
                                                               " tap pauseBtn\n41 tap NextLevel\n42 tap ResumeBtn\n"
                                                               "46 tap NextLevel\n");
-        GameRun run({"--start", "GamePlay", "--day", "2", "--seed", "7", "--fps", std::to_string(c.fps), "--script", script});
+        GameRun run(
+            {"--start", "GamePlay", "--day", "2", "--seed", "7", "--fps", std::to_string(c.fps), "--script", script});
         ASSERT_TRUE(run.ok());
         run.run(40.5, c.fps);
         const std::int64_t paused = frameOfStep(run, "PauseBtn");
@@ -76,7 +77,8 @@ TEST(SameFrame, APauseInTheFrameAnOverlayShowsKeepsThePauseMenuOnTopAndTheNextDa
         ASSERT_EQ(run.engine().timeScale(), 0.0);
 
         const auto order = drawOrder(run.engine());
-        EXPECT_GT(drawnAt(order, "pausepanel"), drawnAt(order, c.overlay)) << "the overlay is drawn over the pause menu";
+        EXPECT_GT(drawnAt(order, "pausepanel"), drawnAt(order, c.overlay))
+            << "the overlay is drawn over the pause menu";
         EXPECT_TRUE(reachable(run.engine(), "resumeBtn"));
         EXPECT_FALSE(reachable(run.engine(), "nextBtn"));
 
@@ -102,8 +104,8 @@ TEST(SameFrame, TheNextDayNeverStartsPausedButKeepsTheFastForward) {
         double scaleAfter;
         std::size_t pausesTaken;
     };
-    for (const Case c : {Case{"PauseBtn", true, 1.0, 1}, Case{"TimeScaleIncrease", true, 3.0, 0},
-                         Case{"PauseBtn", false, 1.0, 0}}) {
+    for (const Case c :
+         {Case{"PauseBtn", true, 1.0, 1}, Case{"TimeScaleIncrease", true, 3.0, 0}, Case{"PauseBtn", false, 1.0, 0}}) {
         SCOPED_TRACE(std::string(c.step) + (c.beforeNext ? " before Next" : " after Next"));
         GameRun run({"--start", "GamePlay", "--day", "3"});
         ASSERT_TRUE(run.ok());
@@ -192,7 +194,7 @@ void clickTwice(GameRun& run, const std::string& first, const std::string& secon
 TEST(SameFrame, TheLoadingScreensContinueOncePerLoad) {
     struct Case {
         const char* start;
-        bool toTheSelection;  // the menu's loading screen, reached through a day
+        bool toTheSelection;    // the menu's loading screen, reached through a day
         const char* adRequest;  // what its continue asks of the ad network
         const char* scene;
     };

@@ -64,7 +64,8 @@ TEST(SavingFaultRun, TheBotPlaysFromDayToDayWhileNoWriteReachesTheDisk) {
     for (const Case& c : cases) {
         TempDir dir("savefault");
         storeWithLargePages(dir / "save");
-        const ProcessResult r = c.run(dir, {"--headless", "--bot", "--save", dir / "save", "--seed", "7", "--seconds", "170"});
+        const ProcessResult r =
+            c.run(dir, {"--headless", "--bot", "--save", dir / "save", "--seed", "7", "--seconds", "170"});
         ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
         // Day 1 and day 2 each completed once: the game went on to the next day.
         EXPECT_NE(r.out.find("bot: day 2 complete"), std::string::npos) << c.what << ": " << r.out.substr(0, 2000);

@@ -31,13 +31,17 @@ TEST(SceneFaultAtRun, StopsTheRunWithTheFaultAndCheckFindsItFirst) {
         const char* says;
     };
     const Case cases[] = {
-        {"a truncated gameplay scene", "GamePlay.scene", "include \"office\"\nobject level1 {\n  pos 0 0", "scenes/GamePlay.scene:3"},
+        {"a truncated gameplay scene", "GamePlay.scene", "include \"office\"\nobject level1 {\n  pos 0 0",
+         "scenes/GamePlay.scene:3"},
         {"a missing gameplay scene", "GamePlay.scene", "", "cannot read"},
         {"a gameplay scene that includes itself", "GamePlay.scene", "include \"GamePlay\"\n", "repeats itself"},
-        {"an empty gameplay scene", "GamePlay.scene", "# nothing yet\n", "scenes/GamePlay.scene:1: the file holds no objects"},
-        {"an object name with a zero byte", "day1.scene", std::string("object lev\0el1 { }\n", 19), "control characters"},
+        {"an empty gameplay scene", "GamePlay.scene", "# nothing yet\n",
+         "scenes/GamePlay.scene:1: the file holds no objects"},
+        {"an object name with a zero byte", "day1.scene", std::string("object lev\0el1 { }\n", 19),
+         "control characters"},
         {"a part linked from outside the data", "day1.scene", "->", "scenes/day1.scene leads outside scenes/"},
-        {"a broken main menu, reached from the boot screen", "MainMenu.scene", "object { }\n", "scenes/MainMenu.scene:1"},
+        {"a broken main menu, reached from the boot screen", "MainMenu.scene", "object { }\n",
+         "scenes/MainMenu.scene:1"},
     };
     for (const Case& c : cases) {
         TempDir dir("scene-fault");
@@ -53,8 +57,8 @@ TEST(SceneFaultAtRun, StopsTheRunWithTheFaultAndCheckFindsItFirst) {
             dir.write(fs::relative(file, dir.path()).string(), c.text);
         }
         const bool fromBoot = std::string(c.file) == "MainMenu.scene";
-        const auto run = runBinary({"--headless", "--data", data, "--save", dir / "save", "--fresh", "--bot", "--seconds",
-                                    "120", "--start", fromBoot ? "Boot" : "MainMenu"});
+        const auto run = runBinary({"--headless", "--data", data, "--save", dir / "save", "--fresh", "--bot",
+                                    "--seconds", "120", "--start", fromBoot ? "Boot" : "MainMenu"});
         EXPECT_EQ(run.status, 2) << c.what << "\n" << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << "\n" << run.err;
         const std::string scene = fromBoot ? "MainMenu" : "GamePlay";

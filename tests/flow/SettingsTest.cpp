@@ -22,10 +22,12 @@ TEST(SavedKeys, AbsentAndOutOfRangeValuesReadAsTheNearestValidOne) {
         int read;
     };
     const Case cases[] = {
-        {saved::levelNo, std::nullopt, 0},       {saved::levelNo, 7, 7},         {saved::levelNo, 20, 19},
-        {saved::levelNo, -1, 0},                 {saved::levelNo, INT_MAX, 19},  {saved::UnlockedLevel, std::nullopt, 0},
-        {saved::UnlockedLevel, 20, 20},          {saved::UnlockedLevel, 21, 20}, {saved::UnlockedLevel, INT_MIN, 0},
-        {saved::languageset, std::nullopt, 1},   {saved::videounlock, 30, 19},   {saved::rewardvideo, 5, 5},
+        {saved::levelNo, std::nullopt, 0},  {saved::levelNo, 7, 7},
+        {saved::levelNo, 20, 19},           {saved::levelNo, -1, 0},
+        {saved::levelNo, INT_MAX, 19},      {saved::UnlockedLevel, std::nullopt, 0},
+        {saved::UnlockedLevel, 20, 20},     {saved::UnlockedLevel, 21, 20},
+        {saved::UnlockedLevel, INT_MIN, 0}, {saved::languageset, std::nullopt, 1},
+        {saved::videounlock, 30, 19},       {saved::rewardvideo, 5, 5},
     };
     for (const auto& c : cases) {
         store.clear();
@@ -49,8 +51,10 @@ TEST(SavedKeys, ValuesPastAnIntsRangeReadAsTheNearestValidOne) {
         int read;
     };
     const Case cases[] = {
-        {saved::UnlockedLevel, "2147483648", 20},   {saved::UnlockedLevel, "1099511627776", 20},
-        {saved::UnlockedLevel, "-2147483649", 0},   {saved::levelNo, "4294967296", 19},
+        {saved::UnlockedLevel, "2147483648", 20},
+        {saved::UnlockedLevel, "1099511627776", 20},
+        {saved::UnlockedLevel, "-2147483649", 0},
+        {saved::levelNo, "4294967296", 19},
         // The language index has no range of its own (the text service refuses one it lacks).
         {saved::languageset, "9223372036854775807", std::numeric_limits<int>::max()},
     };
@@ -61,7 +65,8 @@ TEST(SavedKeys, ValuesPastAnIntsRangeReadAsTheNearestValidOne) {
             ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &db), SQLITE_OK);
             const std::string sql =
                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                "INSERT INTO prefs VALUES ('" + std::string(c.key.name) + "', 'int', " + c.stored + ");";
+                "INSERT INTO prefs VALUES ('" +
+                std::string(c.key.name) + "', 'int', " + c.stored + ");";
             ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
             sqlite3_close(db);
         }

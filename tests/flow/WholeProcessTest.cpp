@@ -29,8 +29,8 @@ TEST(WholeProcess, HeadlessRunTracesAdsWithoutTheKeyAndReportsTheFunnel) {
     const std::string save = (dir.path() / "save").string();
     const std::string trace = (dir.path() / "trace.jsonl").string();
     int status = -1;
-    output(std::string(TD_BINARY) + " --headless --fresh --save " + save + " --start GamePlay --day 7 --seconds 40 --trace " +
-               trace + " 2>&1",
+    output(std::string(TD_BINARY) + " --headless --fresh --save " + save +
+               " --start GamePlay --day 7 --seconds 40 --trace " + trace + " 2>&1",
            status);
     ASSERT_EQ(status, 0);
     std::ifstream in(trace);
@@ -74,7 +74,8 @@ TEST_P(StartedInADay, TheDialogueIsInTheSavedLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartedInADay,
-                         ::testing::Values(SavedLanguageCase{"", "Hi, welcome"}, SavedLanguageCase{"languageset=5", "こんにちは"},
+                         ::testing::Values(SavedLanguageCase{"", "Hi, welcome"},
+                                           SavedLanguageCase{"languageset=5", "こんにちは"},
                                            SavedLanguageCase{"languageset=9", "Selam"}));
 
 TEST(WholeProcess, ReportOfAnEmptySaveDirectorySaysSo) {
@@ -90,7 +91,8 @@ TEST(WholeProcess, DamagedAnalyticsStoreIsReportedNotFatal) {
     TempDir dir("process");
     dir.write("analytics.db", std::string(4096, 'x'));
     int status = -1;
-    const std::string report = output(std::string(TD_BINARY) + " --report --save " + dir.path().string() + " 2>&1", status);
+    const std::string report =
+        output(std::string(TD_BINARY) + " --report --save " + dir.path().string() + " 2>&1", status);
     EXPECT_NE(status, 0);
     EXPECT_NE(report.find("analytics.db"), std::string::npos) << report;
     const std::string run = output(std::string(TD_BINARY) + " --headless --save " + dir.path().string() +
@@ -105,7 +107,9 @@ TEST(WholeProcess, DamagedAnalyticsStoreIsReportedNotFatal) {
 TEST(WholeProcess, ReportOfFiguresThatOverflowSaysSo) {
     TempDir dir("process");
     int status = -1;
-    output(std::string(TD_BINARY) + " --headless --fresh --save " + dir.str() + " --start GamePlay --day 1 --seconds 1 2>&1", status);
+    output(std::string(TD_BINARY) + " --headless --fresh --save " + dir.str() +
+               " --start GamePlay --day 1 --seconds 1 2>&1",
+           status);
     ASSERT_EQ(status, 0);
     struct Case {
         const char* sql;
@@ -124,9 +128,11 @@ TEST(WholeProcess, ReportOfFiguresThatOverflowSaysSo) {
         ASSERT_EQ(sqlite3_open(copy.c_str(), &handle), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(handle, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
         sqlite3_close(handle);
-        const std::string report = output(std::string(TD_BINARY) + " --report --save " + (dir / "crafted") + " 2>&1", status);
+        const std::string report =
+            output(std::string(TD_BINARY) + " --report --save " + (dir / "crafted") + " 2>&1", status);
         EXPECT_NE(status, 0) << report;
-        EXPECT_NE(report.find("twentydays: " + copy + ": the report cannot be made: " + c.says), std::string::npos) << report;
+        EXPECT_NE(report.find("twentydays: " + copy + ": the report cannot be made: " + c.says), std::string::npos)
+            << report;
         EXPECT_EQ(report.find("Progression funnel"), std::string::npos) << "no half report\n" << report;
     }
 }

@@ -80,7 +80,8 @@ TEST(LayerCheck, EachIncludeIsJudgedByTheLayersAndAFaultNamesItsFileAndLine) {
         }
         EXPECT_NE(result.status, 0) << c.file << ": " << c.include;
         EXPECT_NE(result.output.find(std::string(c.file) + ":2: " + c.fault), std::string::npos)
-            << c.file << ": " << c.include << "\n" << result.output;
+            << c.file << ": " << c.include << "\n"
+            << result.output;
         EXPECT_NE(result.output.find("against the layers of cmake/GameLayers.cmake"), std::string::npos)
             << result.output;
     }

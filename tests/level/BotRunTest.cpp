@@ -26,9 +26,9 @@ class BotRun : public ::testing::TestWithParam<BotCase> {};
 TEST_P(BotRun, CompletesDayOneFromAFreshStore) {
     const BotCase c = GetParam();
     TempDir dir;
-    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
-                                       "--seed", std::to_string(c.seed), "--ads", c.ads, "--until",
-                                       "step:LevelCompleteFunction"});
+    const ProcessResult r =
+        runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save", "--seed",
+                   std::to_string(c.seed), "--ads", c.ads, "--until", "step:LevelCompleteFunction"});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: day 1 complete in "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bot: 1 day(s) played"), std::string::npos) << r.out;
@@ -77,14 +77,16 @@ TEST(BotRunFault, ADayWithNothingInItEndsTheRunCalmly) {
         std::vector<SceneError> errors;
         ASSERT_TRUE(w.engine.loadSceneNow("GamePlay", &errors));
         for (int day = saved::kDays; day >= 2; --day)
-            if (GameObject* root = w.engine.find("level" + std::to_string(day)); root && root->childCount() == 0) emptyDay = day;
+            if (GameObject* root = w.engine.find("level" + std::to_string(day)); root && root->childCount() == 0)
+                emptyDay = day;
     }
     if (emptyDay == 0) GTEST_SKIP() << "every day has content: no saved game can be further on than the build";
     TempDir dir;
-    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
-                                       "--start", "GamePlay", "--day", std::to_string(emptyDay)});
+    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save",
+                                       dir / "save", "--start", "GamePlay", "--day", std::to_string(emptyDay)});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("bot: day " + std::to_string(emptyDay) + " has nothing to play in this build; stopping"), std::string::npos)
+    EXPECT_NE(r.out.find("bot: day " + std::to_string(emptyDay) + " has nothing to play in this build; stopping"),
+              std::string::npos)
         << r.out;
 }
 

@@ -23,9 +23,9 @@ int count(const std::string& text, const std::regex& re) {
 TEST(Campaign, AfterTheLastDayTheGameGoesOnAtDayOneAndTheMenuKeepsEveryDayOpen) {
     TempDir dir;
     const std::string save = dir / "save";
-    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", save,
-                                       "--pref", "levelNo=19", "--pref", "UnlockedLevel=19", "--trace",
-                                       dir / "trace.jsonl"});
+    const ProcessResult r =
+        runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", save, "--pref",
+                   "levelNo=19", "--pref", "UnlockedLevel=19", "--trace", dir / "trace.jsonl"});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: day 20 complete in "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bot: after day 20 the game goes on at day 1\n"), std::string::npos) << r.out;
@@ -54,21 +54,23 @@ TEST(Campaign, AfterTheLastDayTheGameGoesOnAtDayOneAndTheMenuKeepsEveryDayOpen) 
 // never more.
 TEST(Campaign, ARecordBeyondTheLastDayLeavesTheTwentyDaysOpen) {
     TempDir dir;
-    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
-                                       "--pref", "levelNo=19", "--pref", "UnlockedLevel=99", "--trace", dir / "trace.jsonl"});
+    const ProcessResult r =
+        runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save", "--pref",
+                   "levelNo=19", "--pref", "UnlockedLevel=99", "--trace", dir / "trace.jsonl"});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: after day 20 the game goes on at day 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bot: home in the menu after day 20, days 1-20 open\n"), std::string::npos) << r.out;
     std::ifstream in(dir / "trace.jsonl");
     const std::regex unlockedWrite(R"re("ev":"pref","key":"UnlockedLevel")re");
     for (std::string line; std::getline(in, line);)
-        EXPECT_FALSE(std::regex_search(line, unlockedWrite) && line.find("\"value\":\"99\"") == std::string::npos) << line;
+        EXPECT_FALSE(std::regex_search(line, unlockedWrite) && line.find("\"value\":\"99\"") == std::string::npos)
+            << line;
 }
 
 TEST(Campaign, AFreshRunPlaysEveryDayInOrderUpToTheFirstDayWithoutContent) {
     TempDir dir;
-    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save",
-                                       dir / "save"});
+    const ProcessResult r =
+        runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save"});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     const std::regex done(R"(bot: day (\d+) complete in )");
     int expected = 1;
@@ -77,7 +79,9 @@ TEST(Campaign, AFreshRunPlaysEveryDayInOrderUpToTheFirstDayWithoutContent) {
     EXPECT_GE(expected, 2) << "not even day 1 was finished:\n" << r.out;
     if (expected == saved::kDays + 1) {
         const std::string last = std::to_string(saved::kDays);
-        EXPECT_NE(r.out.find("bot: home in the menu after day " + last + ", days 1-" + last + " open\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("bot: home in the menu after day " + last + ", days 1-" + last + " open\n"),
+                  std::string::npos)
+            << r.out;
     }
 }
 

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
     const SceneFault cases[] = {
         {"misspelt opening line", "day1.scene", "Level1convo3 ", "Level1convo33 ",
-         "scenes/GamePlay.scene: GameController: LevelControl.level1Conversation: entry 2 'Level1convo33' names no text identifier"},
+         "scenes/GamePlay.scene: GameController: LevelControl.level1Conversation: entry 2 'Level1convo33' names no "
+         "text identifier"},
         {"a closing line short", "day1.scene", " Level1End6 ]", " ]",
          "scenes/GamePlay.scene: GameController: LevelControl.level1EndConvo: has 5 entries, day 1 needs 6"},
         {"four department cameras", "day1.scene", " \"deptCam[4]\" ]", " ]",
@@ -29,18 +30,21 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
          "zones: day 1 waits for a trigger zone tagged \"bossseat\"; none has it"},
         {"a binding under another day's root", "day1.scene", "  skipBtn\n", "  skipBtn level2\n",
          "level2: LevelControl.skipBtn: lies under level2, but day 1 uses it"},
-        {"a panel shown from the start", "day1.scene", "object congratulation {\n      active false", "object congratulation {",
+        {"a panel shown from the start", "day1.scene", "object congratulation {\n      active false",
+         "object congratulation {",
          "level1/day1Canvas/congratulation: LevelControl.congratulation: must start hidden (active false)"},
-        {"a button step no button calls", "gameplay_shared.scene", "LevelControl.PostAdButton", "LevelControl.Day1Completed",
-         "buttons: day 1's step PostAdButton is called by no button"},
+        {"a button step no button calls", "gameplay_shared.scene", "LevelControl.PostAdButton",
+         "LevelControl.Day1Completed", "buttons: day 1's step PostAdButton is called by no button"},
         {"the boss's walker without its flags", "day1.scene", "secondLastpos true; functionon true;", "",
          "level1/level1data/boss: FlyingAi: the boss's walker needs secondLastpos and functionon"},
         {"a tour slot given a line no clock measures", "day1.scene", " Level1End2 ", " Level1End7 ",
-         "LevelControl.level1EndConvo: entry 1 'Level1End7' is typed while the tour moves on, but the timed-lines table "
+         "LevelControl.level1EndConvo: entry 1 'Level1End7' is typed while the tour moves on, but the timed-lines "
+         "table "
          "does not time it for its slot"},
         {"a line of another day in the tour", "day1.scene", "Level1convo4 ", "level5convo4 ",
          "LevelControl.level1Conversation: entry 3 'level5convo4' is a line of day 5, among day 1's lines"},
-        {"a walker already walking", "day1.scene", "comp FlyingAi { enabled false; WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
+        {"a walker already walking", "day1.scene",
+         "comp FlyingAi { enabled false; WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
          "comp FlyingAi { WayPoints \"pathsall[0]\"; MoveSpeed 3.5; RotationSpeed 4; posNo 1",
          "level1/level1data/designer: FlyingAi.enabled: must be false"},
         // What the day's row and its script's registration name is what the check asks of the
@@ -90,7 +94,8 @@ TEST(Day1DataCheck, ClosingLinesTooLongToTypeBeforeTheTourMovesOnNameTheLanguage
     };
     const Case cases[] = {
         {"de", "Level1End2", repeated("a", 75),
-         "text/de.json: Level1End2: 75 UTF-16 units long; at most 74 are typed in the 3.7 s before the guides leave the "
+         "text/de.json: Level1End2: 75 UTF-16 units long; at most 74 are typed in the 3.7 s before the guides leave "
+         "the "
          "stop on day 1"},
         {"fr", "Level1End3", repeated("a", 74), nullptr},
         {"ja", "Level1End6", repeated("\xF0\x9F\x98\x80", 27) + "!",
@@ -121,19 +126,23 @@ TEST(Day1DataCheck, ClosingLinesTooLongToTypeBeforeTheTourMovesOnNameTheLanguage
 TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {
     TempDir dir;
     const std::string data = dir.gameDataWithoutScenes("data");
-    dir.write("data/scenes/Talk.scene",
-              "object Canvas { comp Canvas { }\n"
-              "  object good { comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level8convo1; secondtxt true\n"
-              "    totalIndex 1; nextTxts [ level8convo2 ]; nextTxtsClip [ \"\" ] } }\n"
-              "  object misspelt { comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level8convo9 } }\n"
-              "  object short { comp Text { }; comp TextTyperGeneric { secondtxt true; totalIndex 3; nextTxts [ a b ]; nextTxtsClip [ \"\" ] } }\n"
-              "}\n");
+    dir.write(
+        "data/scenes/Talk.scene",
+        "object Canvas { comp Canvas { }\n"
+        "  object good { comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level8convo1; secondtxt "
+        "true\n"
+        "    totalIndex 1; nextTxts [ level8convo2 ]; nextTxtsClip [ \"\" ] } }\n"
+        "  object misspelt { comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level8convo9 } }\n"
+        "  object short { comp Text { }; comp TextTyperGeneric { secondtxt true; totalIndex 3; nextTxts [ a b ]; "
+        "nextTxtsClip [ \"\" ] } }\n"
+        "}\n");
     const ProcessResult r = runBinary({"--check", "--data", data});
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.err.find("Canvas/good"), std::string::npos) << r.err;
-    for (const char* says : {"scenes/Talk.scene: Canvas/misspelt: TextTyperGeneric.languageId: 'level8convo9' names no text identifier",
-                             "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxts: has 2 entries, totalIndex asks for 3",
-                             "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxtsClip: has 1 entries, totalIndex asks for 3"})
+    for (const char* says :
+         {"scenes/Talk.scene: Canvas/misspelt: TextTyperGeneric.languageId: 'level8convo9' names no text identifier",
+          "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxts: has 2 entries, totalIndex asks for 3",
+          "scenes/Talk.scene: Canvas/short: TextTyperGeneric.nextTxtsClip: has 1 entries, totalIndex asks for 3"})
         EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
 }
 
@@ -141,16 +150,18 @@ TEST(DialogueDataCheck, GenericBoxesNameRealLinesAndHaveTheirFollowUps) {
 // box under a day's root may type that day's lines and the shared ones, nothing else.
 TEST(DialogueDataCheck, ABoxUnderOneDaysRootBoundToAnotherDaysLinesIsNamed) {
     TempDir dir;
-    const std::string data =
-        dataWith(dir, "day12.scene", "object level12 {\n  active false\n",
-                 "object level12 {\n  active false\n"
-                 "  object convo { comp Canvas { }; comp Text { }; comp TextTyperGeneric { languageCheck true; languageId level5convo1\n"
-                 "    secondtxt true; totalIndex 3; nextTxts [ level12convo1 level5cg1 CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } }\n");
+    const std::string data = dataWith(dir, "day12.scene", "object level12 {\n  active false\n",
+                                      "object level12 {\n  active false\n"
+                                      "  object convo { comp Canvas { }; comp Text { }; comp TextTyperGeneric { "
+                                      "languageCheck true; languageId level5convo1\n"
+                                      "    secondtxt true; totalIndex 3; nextTxts [ level12convo1 level5cg1 "
+                                      "CongratsHire ]; nextTxtsClip [ \"\" \"\" \"\" ] } }\n");
     ASSERT_FALSE(data.empty()) << "the shipped day12.scene no longer opens its root as the test expects";
     const ProcessResult r = runBinary({"--check", "--data", data});
     EXPECT_EQ(r.status, 2) << r.err;
-    for (const char* says : {"level12/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 12",
-                             "level12/convo: TextTyperGeneric.nextTxts entry 1: 'level5cg1' is a line of day 5, in a box of day 12"})
+    for (const char* says :
+         {"level12/convo: TextTyperGeneric.languageId: 'level5convo1' is a line of day 5, in a box of day 12",
+          "level12/convo: TextTyperGeneric.nextTxts entry 1: 'level5cg1' is a line of day 5, in a box of day 12"})
         EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
     EXPECT_EQ(r.err.find("'level12convo1'"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("'CongratsHire'"), std::string::npos) << "a shared text belongs to every day\n" << r.err;

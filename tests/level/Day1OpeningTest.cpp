@@ -59,7 +59,8 @@ TEST(Day1Opening, WalkingControlsStayOffUntilTheCongratulationButton) {
     }
     EXPECT_TRUE(w.buttonLive("congratsBtn"));
     w.tap("congratsBtn");
-    for (const char* control : {"walkPlayerControl", "aim", "joystick", "bosstrigger"}) EXPECT_TRUE(w.live(control)) << control;
+    for (const char* control : {"walkPlayerControl", "aim", "joystick", "bosstrigger"})
+        EXPECT_TRUE(w.live(control)) << control;
     EXPECT_FALSE(w.live("congratulation"));
     EXPECT_FALSE(w.live("level1data"));
     for (const char* door : {"entranceDoor", "doorLvl4", "conferenceDoor"}) {

@@ -25,8 +25,10 @@ TEST(Day3, TheDayRunsItsStepsAtTheirTimes) {
     };
     for (const Seen& s : {Seen{"day3start", true, 0.0}, Seen{"day3start", false, 3.0}, Seen{"camenterance", true, 3.0},
                           Seen{"camenterance", false, 9.0}, Seen{"camBoss", true, 9.0}, Seen{"hrStart", true, 9.0}})
-        EXPECT_NEAR(first(w.activations(s.obj, s.on)) - start, s.after, kFrameTolerance) << s.obj << (s.on ? " on" : " off");
-    for (const char* control : {"walkPlayerControl", "aim", "joystick"}) EXPECT_TRUE(w.activations(control).empty()) << control;
+        EXPECT_NEAR(first(w.activations(s.obj, s.on)) - start, s.after, kFrameTolerance)
+            << s.obj << (s.on ? " on" : " off");
+    for (const char* control : {"walkPlayerControl", "aim", "joystick"})
+        EXPECT_TRUE(w.activations(control).empty()) << control;
 
     w.tap("hrStartBtn");
     const double button = first(w.stepTimes("InstructionPanelBtn"));
@@ -36,7 +38,8 @@ TEST(Day3, TheDayRunsItsStepsAtTheirTimes) {
     const double talk = first(w.activations("convoPanel"));
     EXPECT_NEAR(talk - button, 6.0, 1e-6);
     EXPECT_NEAR(active - talk, talkSeconds + 1.5, 1e-6);
-    for (const char* control : {"walkPlayerControl", "aim", "joystick", "basicZonelvl3"}) EXPECT_TRUE(w.live(control)) << control;
+    for (const char* control : {"walkPlayerControl", "aim", "joystick", "basicZonelvl3"})
+        EXPECT_TRUE(w.live(control)) << control;
 
     enterZone(w, "hrseat");
     ASSERT_EQ(w.stepTimes("Level3ConrolDisActive").size(), 1u);
@@ -60,7 +63,8 @@ TEST(Day3, TheCompletionShowsTheCardOfTheDayThatPosted) {
         int levelNo;
         const char* card;  // null: no card and no backdrop
     };
-    for (const Case c : {Case{2, "day3txt"}, Case{12, "day13completed"}, Case{16, nullptr}, Case{0, "day1txt"}, Case{8, "day1txt"}}) {
+    for (const Case c :
+         {Case{2, "day3txt"}, Case{12, "day13completed"}, Case{16, nullptr}, Case{0, "day1txt"}, Case{8, "day1txt"}}) {
         DayWorld w(c.levelNo);
         w.startDay();
         w.frames(2);

@@ -16,13 +16,13 @@ namespace {
 
 struct Closing {
     int day;
-    const char* last;    // the step that starts the closing
-    const char* fade;    // the closing fade it schedules
+    const char* last;  // the step that starts the closing
+    const char* fade;  // the closing fade it schedules
     double fadeAfter;
 };
 
 constexpr Closing kClosings[] = {
-    {3, "Day3Completed", "FadeFunction", 3.0},     {5, "CgSittingStart", "FadeFunctionCG", 6.0},
+    {3, "Day3Completed", "FadeFunction", 3.0},      {5, "CgSittingStart", "FadeFunctionCG", 6.0},
     {7, "DevSittingStart", "FadeFunctionCG", 13.0}, {8, "FourthcandidateOut", "FadeFunctionCG", 6.0},
     {9, "Level9Complete", "FadeFunctionCG", 1.0},   {10, "ConvoEndLvl10", "FadeFunctionCG", 3.0},
     {11, "JackReturn11", "FadeFunctionCG", 6.0},
@@ -50,12 +50,13 @@ TEST_P(BotDay, PlaysTheDayToItsPanelWithTheSameClosing) {
     TempDir dir;
     const auto trace = dir / "trace.jsonl";
     const ProcessResult r =
-        runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save", "--start", "GamePlay",
-                   "--day", std::to_string(c.day), "--fps", std::to_string(fps), "--seed", std::to_string(fps * 31 + c.day),
-                   "--until", "step:LevelCompleteFunction", "--trace", trace});
+        runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save", "--start",
+                   "GamePlay", "--day", std::to_string(c.day), "--fps", std::to_string(fps), "--seed",
+                   std::to_string(fps * 31 + c.day), "--until", "step:LevelCompleteFunction", "--trace", trace});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: day " + std::to_string(c.day) + " complete in "), std::string::npos) << r.out;
-    const double last = stepTime(trace, c.last), fade = stepTime(trace, c.fade), panel = stepTime(trace, "LevelCompleteFunction");
+    const double last = stepTime(trace, c.last), fade = stepTime(trace, c.fade),
+                 panel = stepTime(trace, "LevelCompleteFunction");
     ASSERT_GE(last, 0.0) << c.last;
     EXPECT_NEAR(fade - last, c.fadeAfter, 1e-3);
     EXPECT_NEAR(panel - fade, 2.5, 1e-3);
@@ -80,8 +81,9 @@ TEST_P(BotDayFromBoot, PlaysTheSavedDayFromTheBootScreen) {
     const int day = GetParam();
     const std::string index = std::to_string(day - 1);
     TempDir dir;
-    const ProcessResult r = runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
-                                       "--pref", "levelNo=" + index, "--pref", "UnlockedLevel=" + index, "--seed", "11"});
+    const ProcessResult r =
+        runBinary({"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save", "--pref",
+                   "levelNo=" + index, "--pref", "UnlockedLevel=" + index, "--seed", "11"});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: day " + std::to_string(day) + " complete in "), std::string::npos) << r.out;
 }

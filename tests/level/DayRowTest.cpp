@@ -58,8 +58,8 @@ TEST(DayRow, ARowOfADayTheGameLacksIsAFaultOfTheTables) {
         const TestRow row{.day = day, .panel = {}, .camera = {}, .sheet = {}};
         closeDayRow();
         const auto faults = Registry::get().faults();
-        const std::string says = "a row of day " + std::to_string(row.day) + ", and the game has days 1 to " +
-                                 std::to_string(saved::kDays);
+        const std::string says =
+            "a row of day " + std::to_string(row.day) + ", and the game has days 1 to " + std::to_string(saved::kDays);
         EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
             return f.find("DayRowTest.cpp:") != std::string::npos && f.find(says) != std::string::npos;
         })) << says;

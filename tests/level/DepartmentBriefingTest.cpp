@@ -21,16 +21,41 @@ struct BriefingCase {
 };
 
 const BriefingCase kCases[] = {
-    {4, "Level5ConrolActive", "hrboss", "bossZonelvl5", "convoPanellvl5", "Level5ConrolActiveAfterBoss", "cginstruction",
-     "cgIntructionzone", "cgintructionPnl", "CgInstructionEnd", "cgsitting", "CgSittingStart", {"jackCg", "freyaCg"}, 6.0},
-    {6, "Level7ConrolActive", "devboss", "bossZonelvl7", "convoPanellvl7", "Level7ConrolActiveAfterBoss", "devinstruction",
-     "devIntructionzone", "devintructionPnl", "DevInstructionEnd", "devsitting", "DevSittingStart", {"harryDev", "lillyDev"},
+    {4,
+     "Level5ConrolActive",
+     "hrboss",
+     "bossZonelvl5",
+     "convoPanellvl5",
+     "Level5ConrolActiveAfterBoss",
+     "cginstruction",
+     "cgIntructionzone",
+     "cgintructionPnl",
+     "CgInstructionEnd",
+     "cgsitting",
+     "CgSittingStart",
+     {"jackCg", "freyaCg"},
+     6.0},
+    {6,
+     "Level7ConrolActive",
+     "devboss",
+     "bossZonelvl7",
+     "convoPanellvl7",
+     "Level7ConrolActiveAfterBoss",
+     "devinstruction",
+     "devIntructionzone",
+     "devintructionPnl",
+     "DevInstructionEnd",
+     "devsitting",
+     "DevSittingStart",
+     {"harryDev", "lillyDev"},
      13.0},
 };
 
 double first(const std::vector<double>& times) { return times.empty() ? -1.0 : times.front(); }
 
-float distance(GameObject& a, GameObject& b) { return glm::length(a.transform().position() - b.transform().position()); }
+float distance(GameObject& a, GameObject& b) {
+    return glm::length(a.transform().position() - b.transform().position());
+}
 
 class Briefing : public ::testing::TestWithParam<BriefingCase> {};
 

@@ -39,9 +39,12 @@ struct GoldenFiles {
 // N for "dayN.timeline" with N written plainly (no sign, no leading zero), else 0.
 int dayOfTimeline(const std::string& fileName) {
     const std::string prefix = "day", suffix = ".timeline";
-    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix) || !fileName.ends_with(suffix)) return 0;
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix) ||
+        !fileName.ends_with(suffix))
+        return 0;
     const std::string digits = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
-    if (digits.size() > 4 || digits.front() == '0' || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    if (digits.size() > 4 || digits.front() == '0' || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
     return std::stoi(digits);
 }
 
@@ -61,7 +64,8 @@ GoldenFiles goldenFilesIn(const fs::path& dir, int dayCount) {
     std::sort(found.days.begin(), found.days.end());
     for (int day = 1; day <= dayCount; ++day)
         if (!std::binary_search(found.days.begin(), found.days.end(), day))
-            found.problems.push_back("day " + std::to_string(day) + " has no golden timeline (day" + std::to_string(day) + ".timeline)");
+            found.problems.push_back("day " + std::to_string(day) + " has no golden timeline (day" +
+                                     std::to_string(day) + ".timeline)");
     std::sort(found.problems.begin(), found.problems.end());
     return found;
 }
@@ -88,7 +92,8 @@ std::vector<std::string> timelineOf(const fs::path& trace) {
         if (ev == "step")
             lines.push_back(std::string(t) + " step " + field(line, "name"));
         else
-            lines.push_back(std::string(t) + " active " + field(line, "path") + (field(line, "on") == "true" ? " on" : " off"));
+            lines.push_back(std::string(t) + " active " + field(line, "path") +
+                            (field(line, "on") == "true" ? " on" : " off"));
     }
     return lines;
 }
@@ -126,9 +131,10 @@ TEST_P(GoldenDay, TheBotsTimelineMatchesTheCommittedOne) {
     const std::string name = "day" + std::to_string(day) + ".timeline";
     TempDir dir("golden");
     const fs::path trace = dir.path() / "trace.jsonl";
-    const ProcessResult r = runBinary({"--headless", "--bot", "--fresh", "--save", (dir.path() / "save").string(), "--data",
-                                       TD_SOURCE_DATA_DIR, "--start", "GamePlay", "--day", std::to_string(day), "--seed",
-                                       kSeed, "--until", "step:LevelCompleteFunction", "--trace", trace.string()});
+    const ProcessResult r =
+        runBinary({"--headless", "--bot", "--fresh", "--save", (dir.path() / "save").string(), "--data",
+                   TD_SOURCE_DATA_DIR, "--start", "GamePlay", "--day", std::to_string(day), "--seed", kSeed, "--until",
+                   "step:LevelCompleteFunction", "--trace", trace.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> got = timelineOf(trace);
     ASSERT_FALSE(got.empty());
@@ -140,7 +146,8 @@ TEST_P(GoldenDay, TheBotsTimelineMatchesTheCommittedOne) {
         writeLines(kGoldenDir / name, got);
         GTEST_SKIP() << "rewrote " << (kGoldenDir / name).string();
     }
-    ASSERT_TRUE(fs::exists(kGoldenDir / name)) << name << " is missing: write it with TD_REWRITE_GOLDEN=1 and review it";
+    ASSERT_TRUE(fs::exists(kGoldenDir / name))
+        << name << " is missing: write it with TD_REWRITE_GOLDEN=1 and review it";
     const std::vector<std::string> want = readLines(kGoldenDir / name);
     if (got != want) {
         const fs::path actual = fs::path(TD_BINARY).parent_path() / "golden" / name;

@@ -22,7 +22,7 @@ struct InterviewDay {
 };
 
 const InterviewDay kInterviewDays[] = {
-    {2, "HireBtnCandidate", 12.5, 2},    {4, "HireBtnCandidateCG", 7.5, 4}, {6, "HireBtnCandidateDev", 7.5, 4},
+    {2, "HireBtnCandidate", 12.5, 2},    {4, "HireBtnCandidateCG", 7.5, 4},  {6, "HireBtnCandidateDev", 7.5, 4},
     {14, "HireBtnCandidate14", 12.5, 2}, {18, "HireBtnCandidateQA", 7.5, 4},
 };
 
@@ -52,9 +52,21 @@ class InterviewBotRun : public ::testing::TestWithParam<BotCase> {};
 TEST_P(InterviewBotRun, PlaysTheDayToItsLevelCompletePanel) {
     const BotCase c = GetParam();
     TempDir dir;
-    std::vector<std::string> args = {"--headless", "--data", TD_SOURCE_DATA_DIR, "--bot", "--fresh", "--save", dir / "save",
-                                     "--seed", std::to_string(c.seed), "--fps", std::to_string(c.fps), "--trace",
-                                     dir / "trace.jsonl", "--until", "step:LevelCompleteFunction"};
+    std::vector<std::string> args = {"--headless",
+                                     "--data",
+                                     TD_SOURCE_DATA_DIR,
+                                     "--bot",
+                                     "--fresh",
+                                     "--save",
+                                     dir / "save",
+                                     "--seed",
+                                     std::to_string(c.seed),
+                                     "--fps",
+                                     std::to_string(c.fps),
+                                     "--trace",
+                                     dir / "trace.jsonl",
+                                     "--until",
+                                     "step:LevelCompleteFunction"};
     const std::string index = std::to_string(c.day.day - 1);
     if (c.fromBoot) {
         for (const std::string& pref : {"levelNo=" + index, "UnlockedLevel=" + index}) {
@@ -62,7 +74,8 @@ TEST_P(InterviewBotRun, PlaysTheDayToItsLevelCompletePanel) {
             args.push_back(pref);
         }
     } else {
-        for (const std::string& a : {std::string("--start"), std::string("GamePlay"), std::string("--day"), std::to_string(c.day.day)})
+        for (const std::string& a :
+             {std::string("--start"), std::string("GamePlay"), std::string("--day"), std::to_string(c.day.day)})
             args.push_back(a);
     }
     const ProcessResult r = runBinary(args);

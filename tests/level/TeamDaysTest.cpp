@@ -33,7 +33,8 @@ TEST(Day8, TheFourNewcomersComeInOneAfterAnother) {
         const char *person, *box, *ended;
         double boxSeconds;
     };
-    Newcomer newcomers[] = {{"introcandid1", "firstIntro", "Secondcandid", 0}, {"introcandid2", "secondIntro", "Thirdcandid", 0},
+    Newcomer newcomers[] = {{"introcandid1", "firstIntro", "Secondcandid", 0},
+                            {"introcandid2", "secondIntro", "Thirdcandid", 0},
                             {"introcandid3", "thirdIntro", "Fourthcandid", 0},
                             {"introcandid4", "fourthIntro", "FourthcandidateOut", 0}};
     for (Newcomer& n : newcomers) n.boxSeconds = boxSeconds(w, n.box);
@@ -126,7 +127,8 @@ TEST(Day10, FreyaStandsAndTheOthersApplaudAsTheSpeechEnds) {
     const double end = w.runUntilStep("ConvoEndLvl10");
     EXPECT_NEAR(end - speech, speechSeconds + 2.0, 1e-6);
     EXPECT_NEAR(w.runUntilStep("FadeFunctionCG") - end, 3.0, 1e-6);
-    for (const char* control : {"walkPlayerControl", "aim", "joystick"}) EXPECT_TRUE(w.activations(control).empty()) << control;
+    for (const char* control : {"walkPlayerControl", "aim", "joystick"})
+        EXPECT_TRUE(w.activations(control).empty()) << control;
 }
 
 TEST(Day11, JackVisitsTheDeskAndTheChatIsSilent) {

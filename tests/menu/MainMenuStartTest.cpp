@@ -34,9 +34,9 @@ TEST(MainMenuStart, FreshInstallShowsTheLanguagePanelEnglishLabelsAndOnlyDayOneO
 }
 
 struct UnlockCase {
-    int stored;          // UnlockedLevel before the menu starts
-    int openDays;        // how many days (from day 1) the selection opens
-    std::string after;   // the UnlockedLevel written back, "" when left alone
+    int stored;         // UnlockedLevel before the menu starts
+    int openDays;       // how many days (from day 1) the selection opens
+    std::string after;  // the UnlockedLevel written back, "" when left alone
 };
 
 class MainMenuLocks : public ::testing::TestWithParam<UnlockCase> {};

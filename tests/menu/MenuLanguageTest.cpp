@@ -15,8 +15,8 @@ struct MenuLabelCase {
 
 // The menu's own four labels, and two that fill themselves from the scene data.
 constexpr MenuLabelCase kLabels[] = {
-    {"language", "ID_Language"}, {"startInterview", "StartInterview"}, {"setting", "idsetting"},
-    {"rateUs", "idrateus"},      {"exitLabel", "idexit"},              {"languageTitle", "ID_Language"},
+    {"language", "ID_Language"}, {"startInterview", "StartInterview"}, {"setting", "idsetting"}, {"rateUs", "idrateus"},
+    {"exitLabel", "idexit"},     {"languageTitle", "ID_Language"},
 };
 
 class MenuLanguage : public ::testing::TestWithParam<int> {};
@@ -25,7 +25,8 @@ void expectLabelsIn(MenuWorld& w, int language) {
     for (const auto& c : kLabels) {
         const std::string expected = shippedText(language, c.identifier);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(w.label(c.object), expected) << c.object << " in " << kLanguages[static_cast<std::size_t>(language)].name;
+        EXPECT_EQ(w.label(c.object), expected)
+            << c.object << " in " << kLanguages[static_cast<std::size_t>(language)].name;
     }
 }
 

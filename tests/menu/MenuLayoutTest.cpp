@@ -42,7 +42,8 @@ void expectTidy(MenuWorld& w, const std::string& state) {
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                 const GameObject& b = buttons[j]->object();
                 if (contains(a, b) || contains(b, a)) continue;
-                EXPECT_FALSE(overlap(ra, w.engine.ui().screenRect(b, screen))) << state << ": " << a.path() << " and " << b.path();
+                EXPECT_FALSE(overlap(ra, w.engine.ui().screenRect(b, screen)))
+                    << state << ": " << a.path() << " and " << b.path();
             }
         }
 }

@@ -1,7 +1,7 @@
 #include "menu/MenuWorld.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
@@ -26,7 +26,8 @@ void FakeAdsManager::ShowRewardedAd() {
 }
 
 void FakeAdsManager::GrantReward() {
-    if (engine().store()->getInt("rewardvideo", 0) == 2) engine().callInstance("MainMenuController", "CompleteMethodUnlockLevel");
+    if (engine().store()->getInt("rewardvideo", 0) == 2)
+        engine().callInstance("MainMenuController", "CompleteMethodUnlockLevel");
 }
 
 namespace {
@@ -48,13 +49,15 @@ std::filesystem::path freshStoreDir() {
 }  // namespace
 
 MenuWorld::MenuWorld(const std::string& storeDir)
-    : World(sourceData()), storeDir_(storeDir.empty() ? freshStoreDir() : std::filesystem::path(storeDir)),
+    : World(sourceData()),
+      storeDir_(storeDir.empty() ? freshStoreDir() : std::filesystem::path(storeDir)),
       ownsStoreDir_(storeDir.empty()) {
     store.open(storeDir_.string());
     engine.setStore(&store);
 
-    texts = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                         [this](std::string_view line) { engine.log(line); }, gameTextNames());
+    texts = std::make_unique<TextTables>(
+        wordIdTable(), languageFileCodes(), kEnglishIndex, [this](std::string_view line) { engine.log(line); },
+        gameTextNames());
     std::vector<std::string> faults;
     texts->load(engine.dataDir() + "/text", faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
@@ -130,7 +133,8 @@ SharedStoreDir::~SharedStoreDir() {
 std::string shippedText(int languageIndex, const std::string& identifier) {
     TextTable table;
     std::vector<std::string> faults;
-    readTextTable(std::string(TD_SOURCE_DATA_DIR) + "/text/" + languageFileCodes().at(static_cast<std::size_t>(languageIndex)) + ".json",
+    readTextTable(std::string(TD_SOURCE_DATA_DIR) + "/text/" +
+                      languageFileCodes().at(static_cast<std::size_t>(languageIndex)) + ".json",
                   table, faults);
     auto it = table.find(identifier);
     return it == table.end() ? std::string{} : it->second;

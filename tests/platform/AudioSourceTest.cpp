@@ -15,7 +15,9 @@ namespace {
 // Writes down what reaches the sound card.
 class RecordingAudio final : public AudioDevice {
 public:
-    void play(const void*, const std::string& clip, bool, float) override { calls.push_back("play " + clip), on = true; }
+    void play(const void*, const std::string& clip, bool, float) override {
+        calls.push_back("play " + clip), on = true;
+    }
     void stop(const void*) override { calls.push_back("stop"), on = false; }
     void playOneShot(const void*, const std::string& clip, float) override { calls.push_back("oneshot " + clip); }
     bool isPlaying(const void*) const override { return on; }

@@ -11,8 +11,8 @@ namespace td {
 namespace {
 
 TEST(FloatFromChars, StrtofReadsEveryTextAsFromCharsDoes) {
-    const char* texts[] = {"12.5", "-3", ".5", "5.", "1e3", "1e", "7abc", "5 ", " 5", "+5", "", "-",
-                           "0x10", "abc", "inf", "-inf", "1e50", "30", "0.0001"};
+    const char* texts[] = {"12.5", "-3", ".5",   "5.",  "1e3", "1e",   "7abc", "5 ", " 5",    "+5",
+                           "",     "-",  "0x10", "abc", "inf", "-inf", "1e50", "30", "0.0001"};
     for (const std::string text : texts) {
         SCOPED_TRACE("text '" + text + "'");
         float expected = -42.0f, got = -42.0f;

@@ -15,9 +15,7 @@ public:
     void start() override { note("start"); }
     void update() override { note("update"); }
     void lateUpdate() override { note("lateUpdate"); }
-    void Tick() {
-        note("step");
-    }
+    void Tick() { note("step"); }
     Routine EveryFrame() {
         while (true) {
             note("routine");
@@ -62,8 +60,8 @@ TEST(FrameOrder, StartThenUpdateThenScheduledStepsThenRoutinesThenLateUpdate) {
     p->startRoutine(p->EveryFrame());
     p->seen.clear();  // the routine's first run is at its start
     w.frames(2);
-    EXPECT_EQ(p->seen, (std::vector<std::string>{"1 start", "1 update", "1 step", "1 routine", "1 lateUpdate", "2 update",
-                                                 "2 step", "2 routine", "2 lateUpdate"}));
+    EXPECT_EQ(p->seen, (std::vector<std::string>{"1 start", "1 update", "1 step", "1 routine", "1 lateUpdate",
+                                                 "2 update", "2 step", "2 routine", "2 lateUpdate"}));
 }
 
 TEST(FrameOrder, TheSameScriptGivesTheSameStepTimesAtAnyFrameRate) {
@@ -122,7 +120,8 @@ TEST(Routines, ARoutineStartedOnAnInactiveObjectNeverRunsAndIsLogged) {
     w.run(1.0);
     EXPECT_TRUE(p->wakes.empty());
     bool logged = false;
-    for (const auto& e : w.events("log")) logged |= e.get("text").find("routine not started: A is not live") != std::string::npos;
+    for (const auto& e : w.events("log"))
+        logged |= e.get("text").find("routine not started: A is not live") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
@@ -136,7 +135,8 @@ TEST(Routines, ARoutineThatDeactivatesItsOwnObjectEndsThere) {
     w.run(0.5);
     std::vector<std::string> notes;
     for (const auto& s : p->seen)
-        if (s.find("start") == std::string::npos && s.find("update") == std::string::npos && s.find("late") == std::string::npos)
+        if (s.find("start") == std::string::npos && s.find("update") == std::string::npos &&
+            s.find("late") == std::string::npos)
             notes.push_back(s.substr(s.find(' ') + 1));
     EXPECT_EQ(notes, (std::vector<std::string>{"before", "after, same resume"}));
 }
@@ -145,7 +145,9 @@ TEST(Destroy, AnObjectAndItsChildDestroyedInOneFrameAreEachDestroyedOnce) {
     for (const bool parentFirst : {true, false}) {
         journal().clear();
         World w;
-        w.load("object A { comp Probe { label a }; object B { comp Probe { label b } } }\nobject C { comp Probe { label c } }");
+        w.load(
+            "object A { comp Probe { label a }; object B { comp Probe { label b } } }\nobject C { comp Probe { label c "
+            "} }");
         w.frames(1);
         journal().clear();
         GameObject& a = w.obj("A");

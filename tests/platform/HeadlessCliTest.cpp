@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 
@@ -32,7 +32,9 @@ protected:
         dir.gameDataWithoutScenes("data");
         dir.gameDataWithoutScenes("empty");
         std::filesystem::remove_all(dir / "empty/scenes");
-        dir.write("data/scenes/Boot.scene", "object Canvas {\n  comp Canvas { }\n  object btn {\n    comp Rect { anchorMin 0 0; anchorMax 1 1 }\n    comp Button { }\n  }\n}\n");
+        dir.write("data/scenes/Boot.scene",
+                  "object Canvas {\n  comp Canvas { }\n  object btn {\n    comp Rect { anchorMin 0 0; anchorMax 1 1 "
+                  "}\n    comp Button { }\n  }\n}\n");
     }
     std::vector<std::string> base() const { return {"--headless", "--data", dir / "data", "--save", dir / "save"}; }
     TempDir dir;
@@ -63,7 +65,8 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--render-scale", "0.4"}, "--render-scale takes a share of the window from 0.5 to 1, found '0.4'"},
         {{"--render-scale", "1.5"}, "--render-scale takes a share of the window from 0.5 to 1, found '1.5'"},
         {{"--render-scale", "half"}, "--render-scale takes a share of the window"},
-        {{"--seed", "18446744073709551616"}, "--seed takes a whole number from 0 to 18446744073709551615, found '18446744073709551616'"},
+        {{"--seed", "18446744073709551616"},
+         "--seed takes a whole number from 0 to 18446744073709551615, found '18446744073709551616'"},
         {{"--save", ""}, "--save needs a value, found ''"},
         {{"--data", ""}, "--data needs a value, found ''"},
         {{"--script", dir.str()}, "--script takes a file, and '" + dir.str() + "' is a directory"},
@@ -88,8 +91,8 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
 TEST(CommandLine, HelpListsTheOptionsAndTheWindowsKeysAndVersionSaysTheProjectVersion) {
     const auto help = runBinary({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part : {"usage: twentydays", "--headless", "--version", "In the window:", "Escape", "Enter, Space", "F11",
-                             "game controller", "--render-scale"})
+    for (const char* part : {"usage: twentydays", "--headless", "--version", "In the window:", "Escape", "Enter, Space",
+                             "F11", "game controller", "--render-scale"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part << "\n" << help.out;
     const auto version = runBinary({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -99,7 +102,8 @@ TEST(CommandLine, HelpListsTheOptionsAndTheWindowsKeysAndVersionSaysTheProjectVe
 // Scripts that go through the days ask the game how many there are: the number alone on its
 // line, whatever else the command line holds, and the same bound that --day and --help name.
 TEST(CommandLine, DaysPrintsTheNumberOfDaysAloneOnItsLine) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--days"}, {"--headless", "--days", "--data", "/nonexistent"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--days"}, {"--headless", "--days", "--data", "/nonexistent"}}) {
         const auto days = runBinary(args);
         EXPECT_EQ(days.status, 0) << days.err;
         EXPECT_EQ(days.out, "20\n");
@@ -108,7 +112,8 @@ TEST(CommandLine, DaysPrintsTheNumberOfDaysAloneOnItsLine) {
     const auto help = runBinary({"--help"});
     EXPECT_NE(help.out.find("twentydays --days\n"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("play day N (1-20)"), std::string::npos) << help.out;
-    EXPECT_EQ(runBinary({"--headless", "--start", "GamePlay", "--day", "20", "--days"}).status, 0) << "the last day is a day";
+    EXPECT_EQ(runBinary({"--headless", "--start", "GamePlay", "--day", "20", "--days"}).status, 0)
+        << "the last day is a day";
 }
 
 // A headless run that nobody drives waits at the boot screen's tap to continue; it says so
@@ -186,19 +191,22 @@ TEST_F(HeadlessCli, AFirstSceneThatCannotBeLoadedIsNamed) {
         args.insert(args.end(), {"--start", c.start});
         const auto r = runBinary(args);
         EXPECT_EQ(r.status, 2) << c.start << "\n" << r.err;
-        EXPECT_NE(r.err.find(std::string("twentydays: the scene ") + c.scene + " cannot be loaded\n"), std::string::npos)
-            << c.start << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string("twentydays: the scene ") + c.scene + " cannot be loaded\n"),
+                  std::string::npos)
+            << c.start << "\n"
+            << r.err;
     }
 }
 
 // A bot that is out of days before the event --until waits for: the run did not end as asked.
 TEST(CommandLine, ABotOutOfDaysBeforeTheUntilEventFails) {
     TempDir dir("bot-until");
-    const auto r = runBinary({"--headless", "--fresh", "--save", dir / "save", "--start", "GamePlay", "--day", "20", "--bot",
-                              "--until", "step:NeverCalled"});
+    const auto r = runBinary({"--headless", "--fresh", "--save", dir / "save", "--start", "GamePlay", "--day", "20",
+                              "--bot", "--until", "step:NeverCalled"});
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.out.find("bot: 1 day(s) played, days 20-20"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("twentydays: --until step:NeverCalled: no such event before the run ended"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("twentydays: --until step:NeverCalled: no such event before the run ended"), std::string::npos)
+        << r.err;
 }
 
 // When the trace cannot be trusted or the run cannot end as asked, the run says so.
@@ -209,7 +217,9 @@ TEST_F(HeadlessCli, ATraceThatCannotBeWrittenOrAnEndThatNeverComesIsAFault) {
         std::string message;
     };
     const Case cases[] = {
-        {{"--trace", "/dev/full", "--seconds", "1"}, 2, "cannot write the trace file /dev/full: No space left on device"},
+        {{"--trace", "/dev/full", "--seconds", "1"},
+         2,
+         "cannot write the trace file /dev/full: No space left on device"},
         {{"--until", "step:NeverCalled"}, 1, "--until step:NeverCalled: no such event in the first 10800 s"},
         {{"--bot", "--seconds", "2"}, 1, "autoplay: the run ended before any day was completed"},
     };
@@ -225,8 +235,10 @@ TEST_F(HeadlessCli, ATraceThatCannotBeWrittenOrAnEndThatNeverComesIsAFault) {
 TEST_F(HeadlessCli, EveryTraceLineIsJsonWhateverBytesAValueHolds) {
     const std::string script = dir.write("odd.script", "0.5 tap b\xffutton\n");
     auto args = base();
-    args.insert(args.end(), {"--pref", "playerName=Ay\xfe\xc3" "e", "--script", script, "--seconds", "1", "--verbose",
-                             "--trace", dir / "trace.jsonl"});
+    args.insert(args.end(), {"--pref",
+                             "playerName=Ay\xfe\xc3"
+                             "e",
+                             "--script", script, "--seconds", "1", "--verbose", "--trace", dir / "trace.jsonl"});
     const auto r = runBinary(args);
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(readText(dir / "trace.jsonl"));
@@ -363,7 +375,8 @@ TEST(Script, JoystickHoldsAndTapsReachButtonsByNameOrStep) {
         double at;
         Vec2 stick;
     };
-    const Sample samples[] = {{0.4, {0, 0}}, {0.6, {0, 1}}, {1.45, {0, 1}}, {1.6, {0, 0}}, {2.1, {0.6f, 0.8f}}, {2.6, {0, 0}}};
+    const Sample samples[] = {{0.4, {0, 0}}, {0.6, {0, 1}},       {1.45, {0, 1}},
+                              {1.6, {0, 0}}, {2.1, {0.6f, 0.8f}}, {2.6, {0, 0}}};
     for (const Sample& s : samples) {
         while (runner.engine().clock().realTime < s.at) runner.frame(1.0 / 60.0);
         const Vec2 stick = runner.engine().input().stick();

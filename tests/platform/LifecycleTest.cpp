@@ -21,7 +21,8 @@ object A {
 }
 object C { active false; comp Probe { label c } }
 )");
-    EXPECT_EQ(journal(), (std::vector<std::string>{"a1:awake", "a1:onEnable", "a2:awake", "a2:onEnable", "b:awake", "b:onEnable"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a1:awake", "a1:onEnable", "a2:awake", "a2:onEnable", "b:awake",
+                                                   "b:onEnable"}));
     journal().clear();
     w.frames(1);
     EXPECT_EQ(journal(), (std::vector<std::string>{"a1:start", "a2:start", "b:start"}));

@@ -15,7 +15,8 @@ TEST(ParsedSceneFiles, AFileIsParsedOnceWhileItReadsTheSame) {
     const std::string path = "/data/scenes/A.scene";
     const auto first = files.parse(path, "scenes/A.scene", "object A { pos 1 2 3 }\n", error);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(files.parse(path, "scenes/A.scene", "object A { pos 1 2 3 }\n", error), first) << "kept, not parsed again";
+    EXPECT_EQ(files.parse(path, "scenes/A.scene", "object A { pos 1 2 3 }\n", error), first)
+        << "kept, not parsed again";
 
     const auto changed = files.parse(path, "scenes/A.scene", "object B { }\nobject C { }\n", error);
     ASSERT_NE(changed, nullptr);
@@ -39,7 +40,8 @@ TEST(ParsedSceneFiles, AFileIsParsedOnceWhileItReadsTheSame) {
 TEST(ParsedSceneFiles, NumbersKeepTheirSinglePrecisionValue) {
     ParsedSceneFiles files;
     SyntaxError error;
-    const auto st = files.parse("/n.scene", "scenes/n.scene", "k 0.1 1e60 -0 16777217 1.00000005960464477539062500001\n", error);
+    const auto st =
+        files.parse("/n.scene", "scenes/n.scene", "k 0.1 1e60 -0 16777217 1.00000005960464477539062500001\n", error);
     ASSERT_NE(st, nullptr);
     const auto& v = (*st)[0].values;
     ASSERT_EQ(v.size(), 5u);

@@ -40,13 +40,14 @@ TEST(Raycast, FromTheCameraThroughAScreenPointWithALayerMask) {
         {{640, 360}, 1u << 5, "", 0.0f},
         {{cabinetX, 360}, 1u << 3, "Cabinet", std::sqrt(4.0f * 4.0f + 10.0f * 10.0f) - 1.0f},
         {{1280.0f - cabinetX, 360}, ~0u, "", 0.0f},  // the mirror point, left of the wall
-        {{640, 0}, ~0u, "", 0.0f},                  // over the top of everything
+        {{640, 0}, ~0u, "", 0.0f},                   // over the top of everything
     };
     for (const Case& c : cases) {
         const Ray ray = cam->screenPointToRay(c.point, screen);
         RaycastHit hit;
         const bool any = w.engine.physics().raycast(ray, 100.0f, c.mask, hit);
-        const std::string label = std::to_string(c.point.x) + "," + std::to_string(c.point.y) + " mask " + std::to_string(c.mask);
+        const std::string label =
+            std::to_string(c.point.x) + "," + std::to_string(c.point.y) + " mask " + std::to_string(c.mask);
         ASSERT_EQ(any, *c.hit != '\0') << label;
         if (!any) continue;
         EXPECT_EQ(hit.collider->object().name(), c.hit) << label;
@@ -83,7 +84,9 @@ TEST(Raycast, RaysAtABoxsCornersHitItAndRaysJustPastThemMissIt) {
         for (const float share : {0.999f, 1.01f}) {
             const Vec3 target = b.center + offset * share;
             for (int d = 0; d < 26; ++d) {
-                const Vec3 from = target + glm::normalize(Vec3(d % 3 - 1.0f, d / 3 % 3 - 1.0f, d / 9 - 1.0f + (d == 13 ? 0.5f : 0.0f))) * 6.0f;
+                const Vec3 from =
+                    target +
+                    glm::normalize(Vec3(d % 3 - 1.0f, d / 3 % 3 - 1.0f, d / 9 - 1.0f + (d == 13 ? 0.5f : 0.0f))) * 6.0f;
                 const Ray ray{from, glm::normalize(target - from)};
                 float distance = -1.0f;
                 const bool hit = box->raycast(ray, 100.0f, distance);

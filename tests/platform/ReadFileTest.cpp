@@ -92,7 +92,9 @@ TEST(DataPaths, OnlyANameBelowItsFolderIsOne) {
 }
 
 TEST(JsonNesting, ADocumentNestedPastTheCapIsRefusedBeforeItIsParsed) {
-    const auto nested = [](int depth, char open, char close) { return std::string(static_cast<std::size_t>(depth), open) + std::string(static_cast<std::size_t>(depth), close); };
+    const auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<std::size_t>(depth), open) + std::string(static_cast<std::size_t>(depth), close);
+    };
     struct Case {
         std::string text;
         bool refused;
@@ -101,7 +103,7 @@ TEST(JsonNesting, ADocumentNestedPastTheCapIsRefusedBeforeItIsParsed) {
         {nested(kMaxJsonDepth, '[', ']'), false},
         {nested(kMaxJsonDepth + 1, '[', ']'), true},
         {"{\"a\":" + nested(50000, '[', ']') + "}", true},
-        {"[\"" + std::string(100, '[') + "\"]", false},     // brackets inside a text are no nesting
+        {"[\"" + std::string(100, '[') + "\"]", false},      // brackets inside a text are no nesting
         {"[\"\\\"" + std::string(100, '{') + "\"]", false},  // nor after an escaped quote
     };
     for (const Case& c : cases) {

@@ -49,7 +49,8 @@ TEST(Registry, ATableNamingAStepNoClassHasIsAFault) {
     ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(faults[0], "the bell table names 'Rnig', which is no step of Tables");
     EXPECT_EQ(faults[1], "the seat table names 'Ring', which is no step of Chairs");
-    EXPECT_EQ(faults[2], "tests/platform/RegistryTest.cpp:" + std::to_string(here.line()) + " names 'Knock', which is no step of Tables");
+    EXPECT_EQ(faults[2], "tests/platform/RegistryTest.cpp:" + std::to_string(here.line()) +
+                             " names 'Knock', which is no step of Tables");
 }
 
 TEST(Registry, TheProgramsOwnTablesAreSound) {
@@ -58,9 +59,7 @@ TEST(Registry, TheProgramsOwnTablesAreSound) {
 
 }  // namespace
 
-TD_COMPONENT(Tables) {
-    cls.step("Ring", &Tables::Ring).step("Chain", &Tables::Chain).step("Later", &Tables::Later);
-}
+TD_COMPONENT(Tables) { cls.step("Ring", &Tables::Ring).step("Chain", &Tables::Chain).step("Later", &Tables::Later); }
 
 namespace {
 

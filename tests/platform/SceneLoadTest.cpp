@@ -62,8 +62,8 @@ TEST_F(SceneLoad, AsyncLoadHoldsAtNinetyPercentUntilAllowedThenReplacesTheScene)
     EXPECT_EQ(w.engine.find("Old"), nullptr);
     ASSERT_NE(w.engine.find("Fresh"), nullptr);
     EXPECT_TRUE(w.engine.find("Fresh")->live());
-    EXPECT_EQ(journal(), (std::vector<std::string>{"old:onDisable", "old:onDestroy", "keeper:onDisable", "keeper:onDestroy",
-                                                   "fresh:awake", "fresh:onEnable"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"old:onDisable", "old:onDestroy", "keeper:onDisable",
+                                                   "keeper:onDestroy", "fresh:awake", "fresh:onEnable"}));
     EXPECT_EQ(sceneOps(w).back(), "active Next");
 }
 
@@ -112,10 +112,12 @@ TEST_F(SceneLoad, SurvivorsKeepTheirSchedulesAndRoutinesAcrossALoad) {
         EXPECT_TRUE(keeper.live()) << c.how;
 
         EXPECT_EQ(p->stepTimes.size(), 8u) << c.how;
-        for (std::size_t i = 0; i < p->stepTimes.size(); ++i) EXPECT_DOUBLE_EQ(p->stepTimes[i], 0.25 * double(i + 1)) << c.how;
+        for (std::size_t i = 0; i < p->stepTimes.size(); ++i)
+            EXPECT_DOUBLE_EQ(p->stepTimes[i], 0.25 * double(i + 1)) << c.how;
         EXPECT_EQ(p->wakes.size(), 20u) << c.how << ": the routine ran through the load";
         for (std::size_t i = 0; i < p->wakes.size(); ++i) EXPECT_NEAR(p->wakes[i], 0.1 * double(i + 1), 1e-9) << c.how;
-        EXPECT_EQ(w.events("step", "Old").size(), c.oldPings) << c.how << ": the replaced scene's schedules end with it";
+        EXPECT_EQ(w.events("step", "Old").size(), c.oldPings)
+            << c.how << ": the replaced scene's schedules end with it";
         for (const auto& j : journal()) EXPECT_NE(j, "keeper:onDestroy") << c.how;
     }
 }
@@ -183,7 +185,6 @@ TEST_F(SceneLoad, AnImmediateLoadOfAMissingSceneKeepsTheCurrentOneAndLogs) {
     EXPECT_TRUE(logged);
 }
 
-
 // Scene files are parsed once a process and built from again (the gameplay scene loads every
 // day); a file that changed on disk, or one with a fault, is read as it is now every time.
 TEST_F(SceneLoad, ASceneLoadedAgainIsBuiltFromItsFileAsItReadsNow) {
@@ -211,7 +212,8 @@ TEST_F(SceneLoad, ASceneLoadedAgainIsBuiltFromItsFileAsItReadsNow) {
     for (const Step& step : steps) {
         if (step.part) dir.write("scenes/Part.scene", step.part);
         std::vector<SceneError> errors;
-        EXPECT_EQ(w.engine.loadSceneNow("Whole", &errors), step.loads) << step.how << (errors.empty() ? "" : ": " + errors.front().text());
+        EXPECT_EQ(w.engine.loadSceneNow("Whole", &errors), step.loads)
+            << step.how << (errors.empty() ? "" : ": " + errors.front().text());
         if (!step.loads) {
             ASSERT_FALSE(errors.empty()) << step.how;
             EXPECT_EQ(errors.front().text().rfind("scenes/Part.scene:2: ", 0), 0u) << errors.front().text();
@@ -220,7 +222,8 @@ TEST_F(SceneLoad, ASceneLoadedAgainIsBuiltFromItsFileAsItReadsNow) {
         if (step.loads) {
             GameObject* whole = w.engine.find("Whole");
             ASSERT_NE(whole, nullptr) << step.how;
-            EXPECT_EQ(whole->get<Probe>()->buddy.get(), w.engine.find("Part")) << step.how << ": bound to this load's object";
+            EXPECT_EQ(whole->get<Probe>()->buddy.get(), w.engine.find("Part"))
+                << step.how << ": bound to this load's object";
         }
     }
 }

@@ -27,16 +27,19 @@ SceneValue parseOne(const std::string& word) {
 // Decimals read as strtod and strtof read them; what else strtod takes (hex, infinity, nan)
 // is a word, so a field wanting a number refuses it.
 TEST(SceneSyntax, DecimalsReadAsStrtodAndStrtofReadThemAndNothingElseIsANumber) {
-    const char* words[] = {"0",     "12.5",  "-3",    "+5",   ".5",     "5.",    "-0.25", "1e3",   "1E-3",  "3.14159265358979",
-                           "1e-50", "1e-40", "-1e-40", "1e39", "1e400", "-1e400", "0x10",  "inf",   "-inf",  "nan", "+nan", "-0X1p3", "1e+3",
-                           "+-5",   "--5",   "-",     "1e",   "7abc",   "0.1",   "16777217", "2.5e-38", "1.17549435e-38"};
+    const char* words[] = {
+        "0",       "12.5",          "-3",     "+5",   ".5",    "5.",     "-0.25", "1e3",  "1E-3", "3.14159265358979",
+        "1e-50",   "1e-40",         "-1e-40", "1e39", "1e400", "-1e400", "0x10",  "inf",  "-inf", "nan",
+        "+nan",    "-0X1p3",        "1e+3",   "+-5",  "--5",   "-",      "1e",    "7abc", "0.1",  "16777217",
+        "2.5e-38", "1.17549435e-38"};
     for (const std::string word : words) {
         SCOPED_TRACE("word '" + word + "'");
         const SceneValue v = parseOne(word);
         char* end = nullptr;
         const double number = std::strtod(word.c_str(), &end);
         // A word is a number only when it starts like one ("inf" stays a word).
-        const bool startsLikeANumber = std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '+' || word[0] == '.';
+        const bool startsLikeANumber =
+            std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '+' || word[0] == '.';
         const bool decimal = word.find_first_not_of("0123456789+-.eE") == std::string::npos;
         const bool isNumber = startsLikeANumber && decimal && end && *end == '\0' && end != word.c_str();
         ASSERT_EQ(v.isNumber(), isNumber);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -39,8 +39,8 @@ TEST(Store, EveryWriteSurvivesAKillOfTheProcess) {
     TempDir dir;
     dir.gameDataWithoutScenes("data");
     dir.write("data/scenes/Boot.scene", "object Empty { }\n");
-    std::vector<std::string> args{"--headless", "--data", dir / "data", "--save", dir / "save", "--fresh",
-                                  "--trace", dir / "trace.jsonl", "--seconds", "100000"};
+    std::vector<std::string> args{"--headless", "--data",  dir / "data",        "--save",    dir / "save",
+                                  "--fresh",    "--trace", dir / "trace.jsonl", "--seconds", "100000"};
     constexpr int kKeys = 300;
     for (int i = 0; i < kKeys; ++i) {
         args.push_back("--pref");
@@ -138,11 +138,14 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"a prefs table of another shape",
          sqliteFileOf("CREATE TABLE prefs (name TEXT, setting INTEGER); INSERT INTO prefs VALUES ('levelNo', 3);")},
         {"a prefs table with no key to write over",
-         sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);")},
+         sqliteFileOf(
+             "CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);")},
         {"a key index that has lost a key", storeWithABrokenKeyIndex()},
         // SQLite says "unsupported file format", a fault of the file, not of the moment.
-        {"a schema format number no SQLite knows", withSchemaFormat(sqliteFileOf(
-             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"), "mat ")},
+        {"a schema format number no SQLite knows",
+         withSchemaFormat(
+             sqliteFileOf("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"),
+             "mat ")},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -161,7 +164,8 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
 
         std::vector<std::string> aside;
         for (const auto& entry : fs::directory_iterator(dir / "save"))
-            if (entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0) aside.push_back(entry.path().string());
+            if (entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0)
+                aside.push_back(entry.path().string());
         ASSERT_EQ(aside.size(), 1u) << c.what << ": " << err;
         EXPECT_TRUE(std::regex_search(aside[0], std::regex(R"(settings\.db\.unreadable-\d{8}-\d{6})"))) << aside[0];
         EXPECT_EQ(readText(aside[0]), c.bytes) << c.what << ": the faulty file is kept as it was";
@@ -196,7 +200,7 @@ TEST(Store, ReadsSeeEachWriteAndTheFileHoldsItWhenTheCallReturns) {
     struct Step {
         const char* what;
         std::function<void()> run;
-        std::optional<int> number;       // getInt of levelNo
+        std::optional<int> number;        // getInt of levelNo
         std::optional<std::string> text;  // getString of levelNo
         std::string onDisk;
     };
@@ -270,7 +274,8 @@ class LockedBySomeoneElse {
 public:
     explicit LockedBySomeoneElse(const std::string& file) {
         EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK)
+        EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
             << sqlite3_errmsg(db_);
     }
     ~LockedBySomeoneElse() { sqlite3_close(db_); }
@@ -301,7 +306,8 @@ private:
 std::vector<std::string> filesMovedAside(const std::string& dir) {
     std::vector<std::string> aside;
     for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0) aside.push_back(entry.path().string());
+        if (entry.path().filename().string().rfind("settings.db.unreadable-", 0) == 0)
+            aside.push_back(entry.path().string());
     return aside;
 }
 
@@ -315,8 +321,7 @@ TEST(Store, ASoundFileThatCannotBeUsedNowIsLeftForTheNextRun) {
     const Case cases[] = {
         {"another process holds the lock",
          [](const std::string& file) { return std::make_shared<LockedBySomeoneElse>(file); }},
-        {"the disk is full",
-         [](const std::string& file) { return std::make_shared<DiskFullAt>(fs::file_size(file)); }},
+        {"the disk is full", [](const std::string& file) { return std::make_shared<DiskFullAt>(fs::file_size(file)); }},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -341,7 +346,8 @@ TEST(Store, ASoundFileThatCannotBeUsedNowIsLeftForTheNextRun) {
             EXPECT_EQ(store.getString("language"), "Deutsch") << c.what;
             EXPECT_FALSE(store.setInt("UnlockedLevel", 9)) << c.what << ": not saved";
             EXPECT_EQ(store.getInt("UnlockedLevel", 0), 9) << c.what << ": the run plays on";
-            EXPECT_EQ(told.writes, std::vector<std::string>{"UnlockedLevel=9 in memory"}) << c.what << ": not told as saved";
+            EXPECT_EQ(told.writes, std::vector<std::string>{"UnlockedLevel=9 in memory"})
+                << c.what << ": not told as saved";
         }
         EXPECT_NE(err.find("cannot be used now"), std::string::npos) << c.what << ": " << err;
         EXPECT_NE(err.find("the file is left for the next run"), std::string::npos) << err;
@@ -411,7 +417,8 @@ TEST(Store, AWriteThatCannotCommitLastsInMemoryAndIsSavedByALaterOne) {
         EXPECT_EQ(rowOnDisk(store.path(), "UnlockedLevel"), "int 2") << c.what << ": saved with the later write";
         EXPECT_EQ(rowOnDisk(store.path(), "language"), "text " + std::string(100000, 'x')) << c.what;
         EXPECT_EQ(rowOnDisk(store.path(), "levelNo"), "int 3") << c.what;
-        std::vector<std::string> expected{"UnlockedLevel=2 in memory", "language=" + std::string(100000, 'x') + " in memory"};
+        std::vector<std::string> expected{"UnlockedLevel=2 in memory",
+                                          "language=" + std::string(100000, 'x') + " in memory"};
         for (int i = 0; i < 10; ++i) expected.push_back("levelNo=" + std::to_string(i) + " in memory");
         // Then each change saved, told as saved in the order it was made.
         expected.insert(expected.end(), {"UnlockedLevel=2", "language=" + std::string(100000, 'x'), "levelNo=3"});
@@ -506,8 +513,9 @@ TEST(Store, AFileMovedAsideIsNeverWrittenOver) {
     const auto aside = filesMovedAside(dir / "save");
     ASSERT_EQ(aside.size(), earlier.size() + std::size(damaged)) << err;
     for (const std::string& bytes : damaged) {
-        const auto kept = std::count_if(aside.begin(), aside.end(),
-                                        [&](const std::string& f) { return readText(f) == bytes + std::string(4096, '\x02'); });
+        const auto kept = std::count_if(aside.begin(), aside.end(), [&](const std::string& f) {
+            return readText(f) == bytes + std::string(4096, '\x02');
+        });
         EXPECT_EQ(kept, 1) << bytes << err;
     }
     EXPECT_TRUE(std::regex_search(err, std::regex(R"(moved to \S+settings\.db\.unreadable-\d{8}-\d{6}-2 )"))) << err;

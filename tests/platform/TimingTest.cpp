@@ -52,8 +52,10 @@ TEST(Timing, TiesRunInTheOrderTheyWereScheduledAtEveryFrameRate) {
             w.run(4.0, fps);
             std::vector<std::string> order;
             for (const auto& e : w.engine.trace().events())
-                if (e.ev == "step" && (e.get("name") == "Pong" || e.get("name") == "Ping")) order.push_back(e.get("name"));
-            EXPECT_EQ(order, (std::vector<std::string>{"Pong", "Ping"})) << fps << " fps after " << framesBefore << " frames";
+                if (e.ev == "step" && (e.get("name") == "Pong" || e.get("name") == "Ping"))
+                    order.push_back(e.get("name"));
+            EXPECT_EQ(order, (std::vector<std::string>{"Pong", "Ping"}))
+                << fps << " fps after " << framesBefore << " frames";
         }
     }
 }
@@ -132,8 +134,7 @@ TEST(Timing, StepsByNameRecordTheirStartAndAMissingStepIsALoggedNoOp) {
     EXPECT_EQ(steps[0].get("arg"), "5");
     EXPECT_EQ(steps[0].get("comp"), "Probe");
     bool warned = false;
-    for (const auto& e : w.events("log"))
-        warned |= e.get("text").find("NoSuchStep") != std::string::npos;
+    for (const auto& e : w.events("log")) warned |= e.get("text").find("NoSuchStep") != std::string::npos;
     EXPECT_TRUE(warned);
 }
 

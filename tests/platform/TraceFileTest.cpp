@@ -100,7 +100,8 @@ TEST(TraceFile, LinesOfAnyLengthArriveInOrder) {
         TraceFile file;
         ASSERT_TRUE(file.open(path));
         for (int i = 0; i < 4000; ++i) {
-            const std::string line = std::string(static_cast<std::size_t>(i % 97), 'a' + static_cast<char>(i % 26)) + "\n";
+            const std::string line =
+                std::string(static_cast<std::size_t>(i % 97), 'a' + static_cast<char>(i % 26)) + "\n";
             ASSERT_TRUE(file.append(line));
             expected += line;
             if (i == 2000) {

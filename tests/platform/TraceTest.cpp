@@ -20,13 +20,13 @@ TEST(TraceQuote, WellFormedUtf8IsKeptAndAnyOtherByteIsWrittenByItsValue) {
     const Case cases[] = {
         {"Gün 日本語 😀", "\"Gün 日本語 😀\""},
         {"a\"b\\c\n\x01", "\"a\\\"b\\\\c\\n\\u0001\""},
-        {"\xff", "\"\\u00ff\""},                                  // never a byte of UTF-8
-        {"ok\x80", "\"ok\\u0080\""},                              // a stray continuation byte
-        {"\xc3", "\"\\u00c3\""},                                  // a character cut short
-        {"\xc3(", "\"\\u00c3(\""},                                // ... and followed by another
-        {"\xc0\xaf", "\"\\u00c0\\u00af\""},                       // an overlong '/'
-        {"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},            // a surrogate
-        {"\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""}, // past U+10FFFF
+        {"\xff", "\"\\u00ff\""},                                   // never a byte of UTF-8
+        {"ok\x80", "\"ok\\u0080\""},                               // a stray continuation byte
+        {"\xc3", "\"\\u00c3\""},                                   // a character cut short
+        {"\xc3(", "\"\\u00c3(\""},                                 // ... and followed by another
+        {"\xc0\xaf", "\"\\u00c0\\u00af\""},                        // an overlong '/'
+        {"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},             // a surrogate
+        {"\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // past U+10FFFF
     };
     for (const Case& c : cases) {
         const std::string quoted = Trace::quote(c.text);
@@ -46,8 +46,8 @@ TEST(TraceNumbers, SixDecimalsAsPrintfWritesThem) {
     Clock clock;
     Trace trace(clock);
     trace.keepInMemory(true);
-    const double values[] = {0.0,     -0.0,        1.0 / 3.0, -2.5,      0.0000005, 0.0000015, 1234567.8900005,
-                             1e20,    -1e-7,       0.1 + 0.2, 60.016667, 1e300,     4.9e-324,  123.4565};
+    const double values[] = {0.0,  -0.0,  1.0 / 3.0, -2.5,      0.0000005, 0.0000015, 1234567.8900005,
+                             1e20, -1e-7, 0.1 + 0.2, 60.016667, 1e300,     4.9e-324,  123.4565};
     for (const double v : values) trace.event("n").num("v", v);
     trace.event("n").num("v", std::nan("")).num("w", -HUGE_VAL);
     ASSERT_EQ(trace.events().size(), std::size(values) + 1);

@@ -14,7 +14,8 @@ object Player { tag Player; comp Body { } comp Probe { label player } }
 object Zone {
   tag bossseat
   pos 0 0 5
-  active )") + (zoneActive ? "true" : "false") + R"(
+  active )") +
+           (zoneActive ? "true" : "false") + R"(
   comp BoxCollider { isTrigger true; size 2 2 2 }
   comp Probe { label zone }
 }

@@ -212,7 +212,8 @@ object Canvas {
     }
     std::vector<std::string> names;
     for (GameObject* o : w.engine.ui().childrenInDrawOrder(w.obj("Canvas"))) names.push_back(o->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"band", "caption", "cover"})) << "an image that is no backdrop still covers";
+    EXPECT_EQ(names, (std::vector<std::string>{"band", "caption", "cover"}))
+        << "an image that is no backdrop still covers";
 }
 
 // A modal panel that carries a canvas of its own is drawn and touched by that canvas's sort
@@ -270,7 +271,8 @@ object Titles {
     w.obj("Hud/modal").setActive(false);
     w.frames(1);
     touch(w, {640, 360});
-    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 1", "Add 3"})) << "without it the higher canvas is on top again";
+    EXPECT_EQ(clicks(w), (std::vector<std::string>{"Add 1", "Add 3"}))
+        << "without it the higher canvas is on top again";
 }
 
 TEST(Ui, AFingerThatSlidesOffTheButtonBeforeLiftingDoesNotClick) {

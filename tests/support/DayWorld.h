@@ -26,8 +26,9 @@ public:
     explicit DayWorld(int levelNo = 0, int languageIndex = kEnglishIndex) : World(shippedData()) {
         saved.store.setInt("levelNo", levelNo);
         engine.setStore(&saved.store);
-        texts = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                             [this](std::string_view line) { engine.log(line); }, gameTextNames());
+        texts = std::make_unique<TextTables>(
+            wordIdTable(), languageFileCodes(), kEnglishIndex, [this](std::string_view line) { engine.log(line); },
+            gameTextNames());
         std::vector<std::string> faults;
         texts->load(std::string(TD_SOURCE_DATA_DIR) + "/text", faults);
         EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());

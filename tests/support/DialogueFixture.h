@@ -26,9 +26,12 @@ inline std::string boxScene(const std::string& boxComponent, const std::string& 
     return "object GameController { comp LevelControl { } }\n"
            "object Canvas { comp Canvas { }\n"
            "  object box { active false; comp Text { }; comp AudioSource { clip typing }\n"
-           "    comp " + boxComponent + " }\n"
+           "    comp " +
+           boxComponent +
+           " }\n"
            "  object btn { active false }\n"
-           "}\n" + extra;
+           "}\n" +
+           extra;
 }
 
 // Game times of the text events of one widget that grew the text (typing steps).

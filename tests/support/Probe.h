@@ -31,13 +31,9 @@ public:
     void onTriggerEnter(GameObject& other) override { note("enter " + other.name()); }
     void onTriggerExit(GameObject& other) override { note("exit " + other.name()); }
 
-    void Ping() {
-        stepTimes.push_back(engine().now());
-    }
+    void Ping() { stepTimes.push_back(engine().now()); }
     void Pong() {}
-    void Add(int n) {
-        ticks += n;
-    }
+    void Add(int n) { ticks += n; }
     // Schedules Ping after `chainDelay` from inside a step: counts from this step's due time.
     void Chain() {
         stepTimes.push_back(engine().now());

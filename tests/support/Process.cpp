@@ -84,8 +84,10 @@ ProcessResult runBinaryOnFullDisk(const std::vector<std::string>& args, unsigned
     std::string printed;
     char buf[65536];
     for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;)
-        if (n > 0) printed.append(buf, static_cast<std::size_t>(n));
-        else if (errno != EINTR) break;
+        if (n > 0)
+            printed.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR)
+            break;
     ::close(out[0]);
     int raw = 0;
     ::waitpid(pid, &raw, 0);

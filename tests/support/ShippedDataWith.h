@@ -17,7 +17,8 @@ inline std::string readFile(const std::filesystem::path& p) {
 }
 
 // The copied data directory, or "" when `scene` does not hold `from`.
-inline std::string dataWith(const TempDir& dir, const std::string& scene, const std::string& from, const std::string& to) {
+inline std::string dataWith(const TempDir& dir, const std::string& scene, const std::string& from,
+                            const std::string& to) {
     namespace fs = std::filesystem;
     fs::copy(TD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
     const fs::path file = dir.path() / "data" / "scenes" / scene;

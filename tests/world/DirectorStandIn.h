@@ -21,13 +21,20 @@ public:
 
 // Every director step a world controller may call.
 inline constexpr const char* kDirectorSteps[] = {
-    "Level1ConrolDisActive", "Level3ConrolDisActive", "Level13ConrolDisActive", "Level17ConrolDisActive",
-    "Level4ConrolDisActive", "Level6ConrolDisActive", "Level18ConrolDisActive", "bossSittingView",
-    "bossSittingView12", "bossSittingView13", "bossSittingView16", "bossSittingView17", "bossSittingView20",
-    "Level16Shopping", "Level9HRControl", "CgInstructionStart", "CgSittingStart", "bossSittingViewDev",
-    "bossSittingViewLvl9", "bossSittingViewLvl8", "DevInstructionStart", "DevSittingStart",
-    "FormDistributionDone", "FormDistributionDoneDev", "FormDistributionDoneQA", "CamOnFront",
-    "DepartmentWiseCamOn", "DoorSound",
+    "Level1ConrolDisActive",  "Level3ConrolDisActive",
+    "Level13ConrolDisActive", "Level17ConrolDisActive",
+    "Level4ConrolDisActive",  "Level6ConrolDisActive",
+    "Level18ConrolDisActive", "bossSittingView",
+    "bossSittingView12",      "bossSittingView13",
+    "bossSittingView16",      "bossSittingView17",
+    "bossSittingView20",      "Level16Shopping",
+    "Level9HRControl",        "CgInstructionStart",
+    "CgSittingStart",         "bossSittingViewDev",
+    "bossSittingViewLvl9",    "bossSittingViewLvl8",
+    "DevInstructionStart",    "DevSittingStart",
+    "FormDistributionDone",   "FormDistributionDoneDev",
+    "FormDistributionDoneQA", "CamOnFront",
+    "DepartmentWiseCamOn",    "DoorSound",
 };
 
 template <std::size_t N>

@@ -17,9 +17,9 @@ GroundBox box(Vec2 center, Vec2 half) { return {center, {1, 0}, {0, 1}, half}; }
 
 // Two rooms split by a wall along z = 0 from x = -10 to x = 6; the way round is past x = 6.
 const std::vector<GroundBox> kSplitRooms = {
-    box({-2, 0}, {8, 0.1f}),                                                    // the splitting wall
-    box({0, 10}, {10, 0.1f}), box({0, -10}, {10, 0.1f}),                         // north and south walls
-    box({-10, 0}, {0.1f, 10}), box({10, 0}, {0.1f, 10}),                         // west and east walls
+    box({-2, 0}, {8, 0.1f}),                               // the splitting wall
+    box({0, 10}, {10, 0.1f}),  box({0, -10}, {10, 0.1f}),  // north and south walls
+    box({-10, 0}, {0.1f, 10}), box({10, 0}, {0.1f, 10}),   // west and east walls
 };
 
 float lengthOf(Vec2 from, const std::vector<Vec2>& path) {
@@ -63,7 +63,8 @@ Vec2 gridOrigin(const std::vector<GroundBox>& boxes, const NavSettings& s) {
     Vec2 lo{1e30f};
     for (const GroundBox& b : boxes)
         for (float sx : {-1.0f, 1.0f})
-            for (float sz : {-1.0f, 1.0f}) lo = glm::min(lo, b.center + b.axisX * (sx * b.half.x) + b.axisZ * (sz * b.half.y));
+            for (float sz : {-1.0f, 1.0f})
+                lo = glm::min(lo, b.center + b.axisX * (sx * b.half.x) + b.axisZ * (sz * b.half.y));
     return lo - Vec2{s.border};
 }
 
@@ -75,7 +76,9 @@ TEST(Navigation, ACellIsBlockedExactlyWhenItsCentreIsWithinTheClearanceOfABox) {
     std::uniform_real_distribution<float> place(-9.0f, 9.0f), size(0.05f, 2.0f), angle(0.0f, 6.2831853f);
     for (int i = 0; i < 40; ++i) {
         const float a = angle(random);
-        boxes.push_back({{place(random), place(random)}, {std::cos(a), std::sin(a)}, {-std::sin(a), std::cos(a)},
+        boxes.push_back({{place(random), place(random)},
+                         {std::cos(a), std::sin(a)},
+                         {-std::sin(a), std::cos(a)},
                          {size(random), size(random)}});
     }
     boxes.push_back({{3, 3}, {1, 0}, {0.6f, 0.8f}, {1, 1}});  // axes not at right angles
@@ -114,12 +117,9 @@ TEST(Navigation, ARebuildFollowsWhatChanged) {
     NavSettings wide;
     wide.clearance = 5.1f;
     const Case cases[] = {
-        {"the same boxes", kSplitRooms, {}, false},
-        {"the wall moved onto the point", moved, {}, true},
-        {"back as they were", kSplitRooms, {}, false},
-        {"a desk next to the point", added, {}, true},
-        {"back again", kSplitRooms, {}, false},
-        {"a wider clearance", kSplitRooms, wide, true},
+        {"the same boxes", kSplitRooms, {}, false},    {"the wall moved onto the point", moved, {}, true},
+        {"back as they were", kSplitRooms, {}, false}, {"a desk next to the point", added, {}, true},
+        {"back again", kSplitRooms, {}, false},        {"a wider clearance", kSplitRooms, wide, true},
     };
     Navigation nav;
     for (const Case& c : cases) {
@@ -139,7 +139,8 @@ TEST(Navigation, AStraightWayInTheOpenIsOneStep) {
 TEST(Navigation, AClosedRoomIsUnreachableAndAGoalInsideADeskMovesToItsEdge) {
     std::vector<GroundBox> boxes = kSplitRooms;
     // A closed cupboard room around (-5, -6), and a desk at (5, 5).
-    for (const auto& b : {box({-5, -4}, {2, 0.1f}), box({-5, -8}, {2, 0.1f}), box({-7, -6}, {0.1f, 2}), box({-3, -6}, {0.1f, 2})})
+    for (const auto& b :
+         {box({-5, -4}, {2, 0.1f}), box({-5, -8}, {2, 0.1f}), box({-7, -6}, {0.1f, 2}), box({-3, -6}, {0.1f, 2})})
         boxes.push_back(b);
     boxes.push_back(box({5, 5}, {1, 0.5f}));
     Navigation nav;
@@ -195,7 +196,8 @@ struct Walk {
             w.frames(1);
             const Vec3 p = w.obj("player").transform().position();
             for (const char* wall : {"wallSplit", "wallN", "wallS", "wallW", "wallE"})
-                nearestWall = std::min(nearestWall, distanceTo(groundBox(w.obj(wall).get<BoxCollider>()->footprint()), {p.x, p.z}));
+                nearestWall = std::min(nearestWall,
+                                       distanceTo(groundBox(w.obj(wall).get<BoxCollider>()->footprint()), {p.x, p.z}));
         }
     }
 };

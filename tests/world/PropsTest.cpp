@@ -49,7 +49,8 @@ protected:
                            "object door { comp Animator { rig door } }\n"
                            "object frame { comp Animator { rig door }\n"
                            "  object zone { comp BoxCollider { isTrigger true; size 2 2 2 } comp ") +
-               GetParam().zoneComp + " } }\n"
+               GetParam().zoneComp +
+               " } }\n"
                "object cand1 { tag candidate; pos 0 0 -20; comp Body { } }\n"
                "object cand2 { tag candidate; pos 0 0 -20; comp Body { } }\n"
                "object front { tag frontman; pos 0 0 -20; comp Body { } }\n"
@@ -99,7 +100,8 @@ TEST_P(Doors, AFrontmanOpensButLeavingDoesNotCloseAndOthersDoNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Doors,
                          ::testing::Values(DoorCase{"doorOpen", "doorOpen { }", kFlagsOpen, kFlagsClose},
-                                           DoorCase{"doorOpenboss", "doorOpenboss { door door }", kFlagsOpen, kFlagsClose},
+                                           DoorCase{"doorOpenboss", "doorOpenboss { door door }", kFlagsOpen,
+                                                    kFlagsClose},
                                            DoorCase{"doorOpenMain", "doorOpenMain { }", {"play Open"}, {"play Close"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -179,7 +181,9 @@ TEST_F(DoorAim, ButtonsBeforeAnyDoorWasAimedAtDoNothing) {
 
 TEST(GuideArrow, PiecesLightUpEveryHalfSecondAndAnEarlierPassHidesThemAll) {
     World w;
-    w.load("object arrow { comp footAnim { } object p0 { active false } object p1 { active false } object p2 { active false } }");
+    w.load(
+        "object arrow { comp footAnim { } object p0 { active false } object p1 { active false } object p2 { active "
+        "false } }");
     w.frames(1);
     const auto first = w.stepTimes("ArrowAgain");
     ASSERT_EQ(first.size(), 1u);
@@ -213,7 +217,9 @@ TEST(GuideArrow, PiecesLightUpEveryHalfSecondAndAnEarlierPassHidesThemAll) {
 TEST(GuideArrow, TheTieAtTheEndOfAPassGoesTheSameWayAtEveryFrameRate) {
     for (double fps : {30.0, 60.0, 144.0, 240.0}) {
         World w;
-        w.load("object arrow { comp footAnim { } object p0 { active false } object p1 { active false } object p2 { active false } }");
+        w.load(
+            "object arrow { comp footAnim { } object p0 { active false } object p1 { active false } object p2 { active "
+            "false } }");
         w.frames(1, fps);
         const double t0 = w.stepTimes("ArrowAgain").at(0);
         while (w.engine.clock().realTime < t0 + 8.0 + 0.5 / fps) w.frames(1, fps);
@@ -239,8 +245,9 @@ TEST(GuideArrow, OnceHiddenItStopsForGood) {
 
 TEST(ScrollingScreen, RowsStepDownEveryTwoSecondsInSinglePrecisionAndStartAgainFromTheLeft) {
     World w;
-    w.load("material m0 { }\nmaterial screen { }\n"
-           "object monitor { comp MeshRenderer { materials [ m0 screen ] } comp offsetChange { } }");
+    w.load(
+        "material m0 { }\nmaterial screen { }\n"
+        "object monitor { comp MeshRenderer { materials [ m0 screen ] } comp offsetChange { } }");
     struct Seen {
         double t;
         Vec2 offset;
@@ -256,9 +263,9 @@ TEST(ScrollingScreen, RowsStepDownEveryTwoSecondsInSinglePrecisionAndStartAgainF
     }
     // Times after the start; offsets as 32-bit floats (the fourth row lands just above 3).
     const std::vector<Seen> expected = {
-        {0, {0.5f, 7.8f}}, {1, {0.5f, 6.6f}}, {3, {0.5f, 5.4f}}, {5, {0.5f, 4.2f}}, {7, {0.5f, 3.0000007f}},
-        {11, {0.0f, 7.8f}}, {13, {0.0f, 6.6f}}, {15, {0.0f, 5.4f}}, {17, {0.0f, 4.2f}}, {19, {0.0f, 3.0000007f}},
-        {23, {0.0f, 7.8f}},
+        {0, {0.5f, 7.8f}},       {1, {0.5f, 6.6f}},        {3, {0.5f, 5.4f}},  {5, {0.5f, 4.2f}},
+        {7, {0.5f, 3.0000007f}}, {11, {0.0f, 7.8f}},       {13, {0.0f, 6.6f}}, {15, {0.0f, 5.4f}},
+        {17, {0.0f, 4.2f}},      {19, {0.0f, 3.0000007f}}, {23, {0.0f, 7.8f}},
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {

@@ -32,7 +32,8 @@ TEST(ShownOnDays, StaysOnItsDaysAndLeavesOtherDays) {
         for (int showing = 0; showing < 2; ++showing) {
             w.obj("panel").setActive(true);
             w.frames(1);
-            EXPECT_EQ(w.obj("okForDays3And13").live(), c.shown) << "level index " << c.levelNo << ", showing " << showing;
+            EXPECT_EQ(w.obj("okForDays3And13").live(), c.shown)
+                << "level index " << c.levelNo << ", showing " << showing;
             w.obj("panel").setActive(false);
             w.frames(1);
         }

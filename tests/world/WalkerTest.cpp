@@ -26,7 +26,8 @@ std::string pathText(const std::string& name, const std::vector<RefPoint>& point
     std::ostringstream s;
     s << "object " << name << " {\n";
     for (std::size_t i = 0; i < points.size(); ++i)
-        s << "  object w" << i << " { pos " << points[i].x << " 0 " << points[i].z << "; rot 0 " << points[i].yawDeg << " 0 }\n";
+        s << "  object w" << i << " { pos " << points[i].x << " 0 " << points[i].z << "; rot 0 " << points[i].yawDeg
+          << " 0 }\n";
     s << "}\n";
     return s.str();
 }
@@ -159,7 +160,8 @@ TEST(Walkers, ASittingWalkerReachesZeroOneTwoThenSitsExactlyOnTheSeat) {
     expectSameRotation(places[3].rot, seat.rotation(), "the seat's rotation");
     expectSameRotation(places[2].rot, seat.rotation(), "rotation first, then position");
 
-    EXPECT_EQ(animOps(run.w, "walker"), (std::vector<std::string>{"sit=false", "walk=true", "sit=true", "walk=false", "play Sit"}));
+    EXPECT_EQ(animOps(run.w, "walker"),
+              (std::vector<std::string>{"sit=false", "walk=true", "sit=true", "walk=false", "play Sit"}));
 
     const Vec3 rest = run.w.obj("walker").transform().position();
     run.w.frames(60);
@@ -265,7 +267,8 @@ struct TourWalk {
         w.load("object Director { comp DirectorStandIn { } }\n" + pathText("path", points) +
                pathText("path2", {{50, 50, 0}, {60, 50, 90}, {70, 50, 90}, {80, 50, 90}}) +
                "object walker { comp AudioSource { } comp FlyingAi { enabled false; WayPoints path; MoveSpeed 4; "
-               "RotationSpeed 3; walking walker; " + flags + " } }\n");
+               "RotationSpeed 3; walking walker; " +
+               flags + " } }\n");
         walker = w.obj("walker").get<FlyingAi>();
         director = w.obj("Director").get<DirectorStandIn>();
         w.frames(1);
@@ -311,7 +314,8 @@ TEST(TourWalker, SecondLastWalkerCallsCamOnFrontAtWaypointTwoAndEndsAtThree) {
     EXPECT_EQ(t.director->calls, std::vector<std::string>{"CamOnFront"});
     EXPECT_FALSE(t.walker->enabled());
     EXPECT_EQ(t.walker->pointer, 4);
-    expectSameRotation(placements(t.w, "walker").back().rot, t.w.obj("path/w3").transform().rotation(), "faces waypoint 3");
+    expectSameRotation(placements(t.w, "walker").back().rot, t.w.obj("path/w3").transform().rotation(),
+                       "faces waypoint 3");
     EXPECT_EQ(t.audio("play"), 1);
     EXPECT_EQ(t.audio("stop"), 1);
     EXPECT_NEAR(t.w.obj("walker").transform().position().x, ref.x, kTol);
@@ -335,7 +339,8 @@ TEST(TourWalker, LastPostWalkerWalksToTheVeryLastWaypoint) {
     EXPECT_FALSE(t.walker->enabled());
     EXPECT_EQ(t.walker->pointer, 5);
     EXPECT_LE(glm::distance(t.w.obj("walker").transform().position(), t.w.obj("path/w4").transform().position()), 3.1f);
-    expectSameRotation(placements(t.w, "walker").back().rot, t.w.obj("path/w4").transform().rotation(), "faces the last");
+    expectSameRotation(placements(t.w, "walker").back().rot, t.w.obj("path/w4").transform().rotation(),
+                       "faces the last");
     EXPECT_TRUE(t.director->calls.empty());
     EXPECT_EQ(t.audio("stop"), 1);
 }
@@ -352,7 +357,8 @@ TEST(TourWalker, EnablingAgainWithANewPathJumpsToItsStartAndRestartsTheFootsteps
     t.walker->WayPoints = &t.w.obj("path2");
     t.walker->setEnabled(true);
     EXPECT_EQ(t.w.obj("walker").transform().position(), t.w.obj("path2/w1").transform().position());
-    expectSameRotation(t.w.obj("walker").transform().rotation(), t.w.obj("path2/w1").transform().rotation(), "its rotation");
+    expectSameRotation(t.w.obj("walker").transform().rotation(), t.w.obj("path2/w1").transform().rotation(),
+                       "its rotation");
     EXPECT_EQ(t.walker->pointer, 1);
     EXPECT_EQ(t.audio("play"), 2);
 }
@@ -370,10 +376,12 @@ TEST(TourWalker, WithNeitherFlagItKeepsSteeringAroundItsStart) {
 TEST(TourWalker, TheEndPlaysIdleOnTheDirectorsBossOrDesigner) {
     for (const char* flags : {"secondLastpos true", "lastPost true"}) {
         World w;
-        w.load("object GameController { comp LevelControl { } }\n"
-               "object boss { comp Animator { } }\nobject designer { comp Animator { } }\n" +
-               pathText("path", kFivePoints) +
-               "object walker { comp FlyingAi { enabled false; WayPoints path; MoveSpeed 4; RotationSpeed 3; " + flags + " } }\n");
+        w.load(
+            "object GameController { comp LevelControl { } }\n"
+            "object boss { comp Animator { } }\nobject designer { comp Animator { } }\n" +
+            pathText("path", kFivePoints) +
+            "object walker { comp FlyingAi { enabled false; WayPoints path; MoveSpeed 4; RotationSpeed 3; " + flags +
+            " } }\n");
         // The day-1 bindings are set here: the day's own scene rows are not this test's business.
         auto* director = w.obj("GameController").get<LevelControl>();
         (*director)[day1::kDay.bossGuide] = &w.obj("boss");
@@ -407,7 +415,8 @@ TEST(WaypointGuide, LinesBetweenWaypointsCyanFirstGreenLastCubesBetween) {
     ASSERT_EQ(shapes.size(), 7u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(shapes[static_cast<std::size_t>(i)].kind, GuideShape::Kind::Line);
-        EXPECT_EQ(shapes[static_cast<std::size_t>(i)].to, w.obj("path/w" + std::to_string(i + 1)).transform().position());
+        EXPECT_EQ(shapes[static_cast<std::size_t>(i)].to,
+                  w.obj("path/w" + std::to_string(i + 1)).transform().position());
     }
     EXPECT_EQ(shapes[3].kind, GuideShape::Kind::Sphere);
     EXPECT_EQ(shapes[3].color, Vec4(0, 1, 1, 1));

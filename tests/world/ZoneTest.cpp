@@ -12,8 +12,8 @@
 #include "DirectorStandIn.h"
 #include "game/world/playercheck.h"
 #include "platform/Animator.h"
-#include "platform/Store.h"
 #include "platform/Registry.h"
+#include "platform/Store.h"
 #include "support/World.h"
 
 namespace td::test {
@@ -21,17 +21,28 @@ namespace {
 
 // The zone table as the game's design gives it: tag -> director step.
 const std::vector<std::pair<std::string, std::string>> kExpectedTable = {
-    {"bossseat", "Level1ConrolDisActive"},   {"hrseat", "Level3ConrolDisActive"},
-    {"hrseat13", "Level13ConrolDisActive"},  {"hrseat17", "Level17ConrolDisActive"},
-    {"hrseatlvl4", "Level4ConrolDisActive"}, {"hrseatlvl6", "Level6ConrolDisActive"},
-    {"hrseatlvl18", "Level18ConrolDisActive"}, {"hrboss", "bossSittingView"},
-    {"hrboss12", "bossSittingView12"},       {"hrboss13", "bossSittingView13"},
-    {"hrboss16", "bossSittingView16"},       {"hrboss17", "bossSittingView17"},
-    {"hrboss20", "bossSittingView20"},       {"hrshopping", "Level16Shopping"},
-    {"hrlvl9", "Level9HRControl"},           {"cginstruction", "CgInstructionStart"},
-    {"cgsitting", "CgSittingStart"},         {"devboss", "bossSittingViewDev"},
-    {"bosslvl9", "bossSittingViewLvl9"},     {"devbosslvl8", "bossSittingViewLvl8"},
-    {"devinstruction", "DevInstructionStart"}, {"devsitting", "DevSittingStart"},
+    {"bossseat", "Level1ConrolDisActive"},
+    {"hrseat", "Level3ConrolDisActive"},
+    {"hrseat13", "Level13ConrolDisActive"},
+    {"hrseat17", "Level17ConrolDisActive"},
+    {"hrseatlvl4", "Level4ConrolDisActive"},
+    {"hrseatlvl6", "Level6ConrolDisActive"},
+    {"hrseatlvl18", "Level18ConrolDisActive"},
+    {"hrboss", "bossSittingView"},
+    {"hrboss12", "bossSittingView12"},
+    {"hrboss13", "bossSittingView13"},
+    {"hrboss16", "bossSittingView16"},
+    {"hrboss17", "bossSittingView17"},
+    {"hrboss20", "bossSittingView20"},
+    {"hrshopping", "Level16Shopping"},
+    {"hrlvl9", "Level9HRControl"},
+    {"cginstruction", "CgInstructionStart"},
+    {"cgsitting", "CgSittingStart"},
+    {"devboss", "bossSittingViewDev"},
+    {"bosslvl9", "bossSittingViewLvl9"},
+    {"devbosslvl8", "bossSittingViewLvl8"},
+    {"devinstruction", "DevInstructionStart"},
+    {"devsitting", "DevSittingStart"},
 };
 
 std::string zone(const std::string& name, const std::string& tag, float x, const std::string& inner = "") {
@@ -42,8 +53,9 @@ std::string zone(const std::string& name, const std::string& tag, float x, const
 class Zones : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("td_zones_" + std::to_string(::getpid()) + "_" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("td_zones_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         ASSERT_TRUE(store.open(dir_.string()));
         w.engine.setStore(&store);
@@ -52,9 +64,10 @@ protected:
 
     // A scene: the director stand-in, the player far from everything, and `zones`.
     void load(const std::string& zones) {
-        w.load("object Director { comp DirectorStandIn { } }\n"
-               "object Player { tag \"Player\"; pos 0 0 -50; comp Body { center 0 1 0 } comp playercheck { } }\n" +
-               zones);
+        w.load(
+            "object Director { comp DirectorStandIn { } }\n"
+            "object Player { tag \"Player\"; pos 0 0 -50; comp Body { center 0 1 0 } comp playercheck { } }\n" +
+            zones);
         w.frames(1);
         director = w.obj("Director").get<DirectorStandIn>();
     }
@@ -81,13 +94,15 @@ protected:
 
 TEST_F(Zones, EveryTagOfTheTableCallsItsDirectorStepOnceAtOnce) {
     std::string zones;
-    for (std::size_t i = 0; i < kExpectedTable.size(); ++i) zones += zone("z" + std::to_string(i), kExpectedTable[i].first, 10.0f * i);
+    for (std::size_t i = 0; i < kExpectedTable.size(); ++i)
+        zones += zone("z" + std::to_string(i), kExpectedTable[i].first, 10.0f * i);
     load(zones);
     for (std::size_t i = 0; i < kExpectedTable.size(); ++i) {
         director->calls.clear();
         const double before = w.engine.now();
         enter("z" + std::to_string(i));
-        EXPECT_EQ(director->calls, std::vector<std::string>{kExpectedTable[i].second}) << "tag " << kExpectedTable[i].first;
+        EXPECT_EQ(director->calls, std::vector<std::string>{kExpectedTable[i].second})
+            << "tag " << kExpectedTable[i].first;
         EXPECT_EQ(w.engine.now(), before + 1.0 / 60.0) << "called in the frame of the entry, without delay";
         EXPECT_TRUE(w.obj("z" + std::to_string(i)).activeSelf()) << "the dispatch leaves the zone alone";
         leave();
@@ -116,12 +131,15 @@ TEST_F(Zones, HrSeatCallsTheDay3StepOnAnyDay) {
         store.setInt("levelNo", levelNo);
         World fresh;
         fresh.engine.setStore(&store);
-        fresh.load("object Director { comp DirectorStandIn { } }\n"
-                   "object Player { pos 0 0 -50; comp Body { } comp playercheck { } }\n" + zone("seat", "hrseat", 0));
+        fresh.load(
+            "object Director { comp DirectorStandIn { } }\n"
+            "object Player { pos 0 0 -50; comp Body { } comp playercheck { } }\n" +
+            zone("seat", "hrseat", 0));
         fresh.frames(1);
         fresh.obj("Player").transform().setPosition({0, 0, 0});
         fresh.frames(1);
-        EXPECT_EQ(fresh.obj("Director").get<DirectorStandIn>()->calls, std::vector<std::string>{"Level3ConrolDisActive"})
+        EXPECT_EQ(fresh.obj("Director").get<DirectorStandIn>()->calls,
+                  std::vector<std::string>{"Level3ConrolDisActive"})
             << "levelNo " << levelNo;
         fresh.engine.setStore(nullptr);  // the store outlives this world: it must not call its engine after it
     }
@@ -145,7 +163,8 @@ std::string formZones() {
         const std::string n = std::to_string(i);
         out += "object form" + n + " { active false }\n";
         out += "object cand" + n + " { comp Animator { } }\n";
-        out += zone("give" + n, "formgive", 10.0f * i, "comp FormActive { formToactive form" + n + "; writingAnim cand" + n + " }");
+        out += zone("give" + n, "formgive", 10.0f * i,
+                    "comp FormActive { formToactive form" + n + "; writingAnim cand" + n + " }");
     }
     return out;
 }
@@ -198,13 +217,16 @@ INSTANTIATE_TEST_SUITE_P(Days, FormHandOut,
                                            FormDay{19, ""}),
                          [](const auto& info) {
                              const FormDay& d = info.param;
-                             return "levelNo" + std::to_string(d.levelNo) + "_" + (*d.completion ? d.completion : "none");
+                             return "levelNo" + std::to_string(d.levelNo) + "_" +
+                                    (*d.completion ? d.completion : "none");
                          });
 
 TEST_F(Zones, TheDirectorsStartOfTheSceneStartsTheCountAgain) {
     store.setInt("levelNo", 3);
-    const std::string scene = "object GameController { comp LevelControl { } }\n"
-                              "object Player { pos 0 0 -50; comp Body { } comp playercheck { } }\n" + formZones();
+    const std::string scene =
+        "object GameController { comp LevelControl { } }\n"
+        "object Player { pos 0 0 -50; comp Body { } comp playercheck { } }\n" +
+        formZones();
     w.load(scene, "GamePlay");
     w.frames(1);
     for (const char* n : {"give1", "give2", "give3"}) {
@@ -274,7 +296,8 @@ TEST(ZoneTable, ATagGivenTwiceIsRefusedAndReportedWithItsPlace) {
     const auto faults = Registry::get().faults();
     const bool named = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
         return f.find("ZoneTest.cpp:") != std::string::npos &&
-               f.find("the zone tag \"hrseatlvl4\" is in the zone table already (step Level4ConrolDisActive)") != std::string::npos;
+               f.find("the zone tag \"hrseatlvl4\" is in the zone table already (step Level4ConrolDisActive)") !=
+                   std::string::npos;
     });
     EXPECT_TRUE(named);
 }

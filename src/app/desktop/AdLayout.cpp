@@ -16,10 +16,18 @@ AdLayout adLayout(const AdOverlay& ads, Vec2 screen) {
     const Vec2 mrec{300.0f * u, 250.0f * u};
     const Vec2 middle = (screen - mrec) * 0.5f;
     switch (ads.mrecPosition) {
-        case AdPosition::CenterLeft: l.mrecMin = {0.0f, middle.y}; break;
-        case AdPosition::TopCenter: l.mrecMin = {middle.x, 0.0f}; break;
-        case AdPosition::BottomCenter: l.mrecMin = {middle.x, screen.y - mrec.y}; break;
-        case AdPosition::Centered: l.mrecMin = middle; break;
+        case AdPosition::CenterLeft:
+            l.mrecMin = {0.0f, middle.y};
+            break;
+        case AdPosition::TopCenter:
+            l.mrecMin = {middle.x, 0.0f};
+            break;
+        case AdPosition::BottomCenter:
+            l.mrecMin = {middle.x, screen.y - mrec.y};
+            break;
+        case AdPosition::Centered:
+            l.mrecMin = middle;
+            break;
     }
     l.mrecMax = l.mrecMin + mrec;
     l.closeRadius = 26.0f * u;

@@ -55,7 +55,8 @@ void drawCorner(const AdOverlay& ads, const AdLayout& l, float u, Batch2D& b, Te
         text.draw(b, wholeSeconds(ads.secondsLeft), badge, style(24 * u, kWhite, true));
     }
     if (!isRewarded(ads.fullscreen)) return;
-    const std::string note = ads.secondsLeft > 0.0 ? "Reward in " + wholeSeconds(ads.secondsLeft) + " s" : "Reward earned";
+    const std::string note =
+        ads.secondsLeft > 0.0 ? "Reward in " + wholeSeconds(ads.secondsLeft) + " s" : "Reward earned";
     const float right = badge.min.x - 12 * u;
     const PixelRect pill{{right - 220 * u, badge.min.y + 8 * u}, {right, badge.max.y - 8 * u}};
     b.roundedRect(pill, {0, 0, 0, 0.45f}, pill.size().y * 0.5f);
@@ -70,7 +71,8 @@ void drawFullscreen(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D&
     constexpr int kBands = 24;
     for (int i = 0; i < kBands; ++i) {
         const float t = static_cast<float>(i) / (kBands - 1);
-        const float y0 = screen.y * static_cast<float>(i) / kBands, y1 = screen.y * static_cast<float>(i + 1) / kBands + 1.0f;
+        const float y0 = screen.y * static_cast<float>(i) / kBands,
+                    y1 = screen.y * static_cast<float>(i + 1) / kBands + 1.0f;
         b.roundedRect({{0, y0}, {screen.x, y1}}, glm::mix(look->top, look->bottom, t), 0.0f);
     }
     const Vec2 c{screen.x * 0.5f, screen.y * 0.42f};
@@ -82,7 +84,8 @@ void drawFullscreen(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D&
     const PixelRect cta{{c.x - 150 * u, screen.y * 0.76f}, {c.x + 150 * u, screen.y * 0.76f + 64 * u}};
     b.roundedRect(cta, kWhite, 32 * u);
     text.draw(b, "INSTALL", cta, style(28 * u, look->bottom, true));
-    text.draw(b, look->label, {{16 * u, 12 * u}, {300 * u, 44 * u}}, style(20 * u, {1, 1, 1, 0.85f}, false, HorizontalAlign::Left));
+    text.draw(b, look->label, {{16 * u, 12 * u}, {300 * u, 44 * u}},
+              style(20 * u, {1, 1, 1, 0.85f}, false, HorizontalAlign::Left));
 
     drawCorner(ads, adLayout(ads, screen), u, b, text);
 }
@@ -105,7 +108,8 @@ void drawAdOverlay(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& 
             const PixelRect r{l.bannerMin, l.bannerMax};
             b.roundedRect(r, {0.97f, 0.97f, 0.98f, 1}, 0.0f);
             b.roundedRect({r.min, {r.min.x + r.size().y, r.max.y}}, {0.3f, 0.6f, 0.95f, 1}, 0.0f);
-            text.draw(b, "Pocket Farm - play free now", {{r.min.x + r.size().y + 12 * u, r.min.y}, {r.max.x - 130 * u, r.max.y}},
+            text.draw(b, "Pocket Farm - play free now",
+                      {{r.min.x + r.size().y + 12 * u, r.min.y}, {r.max.x - 130 * u, r.max.y}},
                       style(22 * u, kInk, true, HorizontalAlign::Left));
             const PixelRect cta{{r.max.x - 120 * u, r.min.y + 10 * u}, {r.max.x - 12 * u, r.max.y - 10 * u}};
             b.roundedRect(cta, {0.3f, 0.6f, 0.95f, 1}, 8 * u);
@@ -119,11 +123,13 @@ void drawAdOverlay(const AdOverlay& ads, Vec2 screen, double realTime, Batch2D& 
             const PixelRect art{r.min + Vec2{10 * u}, {r.max.x - 10 * u, r.min.y + 150 * u}};
             b.roundedRect(art, {0.98f, 0.6f, 0.3f, 1}, 6 * u);
             b.circle(art.center(), 40 * u, kWhite);
-            text.draw(b, "Pocket Farm", {{r.min.x, art.max.y + 6 * u}, {r.max.x, art.max.y + 40 * u}}, style(24 * u, kInk, true));
+            text.draw(b, "Pocket Farm", {{r.min.x, art.max.y + 6 * u}, {r.max.x, art.max.y + 40 * u}},
+                      style(24 * u, kInk, true));
             const PixelRect cta{{r.min.x + 60 * u, r.max.y - 46 * u}, {r.max.x - 60 * u, r.max.y - 10 * u}};
             b.roundedRect(cta, {0.3f, 0.6f, 0.95f, 1}, 18 * u);
             text.draw(b, "INSTALL", cta, style(18 * u, kWhite, true));
-            text.draw(b, "Ad", {r.min + Vec2{12 * u, 12 * u}, r.min + Vec2{44 * u, 30 * u}}, style(13 * u, kWhite, true));
+            text.draw(b, "Ad", {r.min + Vec2{12 * u, 12 * u}, r.min + Vec2{44 * u, 30 * u}},
+                      style(13 * u, kWhite, true));
         }
     }
     if (!ads.toastText.empty() && ads.toastSecondsLeft > 0.0) {

@@ -32,7 +32,8 @@ AdOverlay::Fullscreen kindNamed(const std::string& name) {
 void AdPreview::start() {
     shownAt_ = engine().realNow();
     if (!fullscreen.empty() && kindNamed(fullscreen) == AdOverlay::Fullscreen::None)
-        log("AdPreview: no full-screen ad kind '" + fullscreen + "' (interstitial, rewarded, rewardedInterstitial, appOpen)");
+        log("AdPreview: no full-screen ad kind '" + fullscreen +
+            "' (interstitial, rewarded, rewardedInterstitial, appOpen)");
 }
 
 void AdPreview::update() {

@@ -11,7 +11,7 @@ namespace td {
 
 class AdPreview final : public Component {
 public:
-    std::string banner;      // "", "top" or "bottom"
+    std::string banner;  // "", "top" or "bottom"
     bool mrec = false;
     std::string fullscreen;  // "" for none
     float seconds = 5.0f;

@@ -7,7 +7,9 @@
 namespace td {
 
 TD_COMPONENT(AnimatorPreset) {
-    cls.field("flags", &AnimatorPreset::flags).field("pose", &AnimatorPreset::pose).field("limp", &AnimatorPreset::limp);
+    cls.field("flags", &AnimatorPreset::flags)
+        .field("pose", &AnimatorPreset::pose)
+        .field("limp", &AnimatorPreset::limp);
 }
 
 void AnimatorPreset::start() {

@@ -76,10 +76,13 @@ bool roomy(const PixelRect& r) { return r.size().x >= kSplitShapeSide && r.size(
 Batch2D::Program Batch2D::programFor(Mode mode) {
     switch (mode) {
         case kShape:
-        case kRing: return kShapes;
+        case kRing:
+            return kShapes;
         case kTexture:
-        case kGlyph: return kImages;
-        case kFlat: break;
+        case kGlyph:
+            return kImages;
+        case kFlat:
+            break;
     }
     return kFlats;
 }
@@ -89,7 +92,8 @@ bool Batch2D::init(GlslDialect dialect, std::string& error) {
     for (int p = 0; p < kProgramCount; ++p) {
         Shader& shader = shaders_[p];
         const std::string fragment = std::string(defines[p]) + kFragment;
-        if (!shader.program.build(dialect, kVertex, fragment.c_str(), {{0, "aPosUv"}, {1, "aColor"}, {2, "aLocal"}, {3, "aShape"}}, error))
+        if (!shader.program.build(dialect, kVertex, fragment.c_str(),
+                                  {{0, "aPosUv"}, {1, "aColor"}, {2, "aLocal"}, {3, "aShape"}}, error))
             return false;
         shader.program.use();
         shader.screen = shader.program.uniform("uScreen");
@@ -146,8 +150,8 @@ void Batch2D::useTexture(GLuint texture) {
     texture_ = texture;
 }
 
-void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float radius, Mode mode, float param, GLuint texture,
-                   const PixelRect* hole) {
+void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float radius, Mode mode, float param,
+                   GLuint texture, const PixelRect* hole) {
     if (r.max.x <= r.min.x || r.max.y <= r.min.y) return;
     if (texture) useTexture(texture);
     // Shapes get a pixel of margin so the anti-aliased edge is not cut off.
@@ -157,14 +161,28 @@ void Batch2D::quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 c, float rad
     // Every piece of one quad reads the same local coordinates at the same pixel, so a quad
     // split in pieces shows exactly what it would whole.
     auto vertex = [&](Vec2 p, Vec2 uv, Mode m) {
-        return Vertex{p.x, p.y, uv.x, uv.y, c.x, c.y, c.z, c.w, p.x - centre.x, p.y - centre.y, half.x, half.y, rad, static_cast<float>(m), param};
+        return Vertex{p.x,
+                      p.y,
+                      uv.x,
+                      uv.y,
+                      c.x,
+                      c.y,
+                      c.z,
+                      c.w,
+                      p.x - centre.x,
+                      p.y - centre.y,
+                      half.x,
+                      half.y,
+                      rad,
+                      static_cast<float>(m),
+                      param};
     };
     auto piece = [&](Vec2 lo, Vec2 hi, Mode m) {
         if (hi.x <= lo.x || hi.y <= lo.y) return;
         useProgram(programFor(m));
         // Texture v runs up, screen y down: the rectangle's top edge gets uvMax.y.
-        const Vertex a = vertex(lo, {uvMin.x, uvMax.y}, m), b = vertex({hi.x, lo.y}, uvMax, m), d = vertex(hi, {uvMax.x, uvMin.y}, m),
-                     e = vertex({lo.x, hi.y}, uvMin, m);
+        const Vertex a = vertex(lo, {uvMin.x, uvMax.y}, m), b = vertex({hi.x, lo.y}, uvMax, m),
+                     d = vertex(hi, {uvMax.x, uvMin.y}, m), e = vertex({lo.x, hi.y}, uvMin, m);
         vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
     };
     const Vec2 lo = r.min - Vec2{pad}, hi = r.max + Vec2{pad};
@@ -186,7 +204,8 @@ void Batch2D::roundedRect(const PixelRect& r, Vec4 color, float radius, float so
     quad(r, {0, 0}, {1, 1}, color, radius, kShape, soft, 0);
 }
 
-void Batch2D::shadowedRect(const PixelRect& r, Vec4 color, float radius, Vec2 drop, Vec4 shadow, float shadowRadius, float shadowSoft) {
+void Batch2D::shadowedRect(const PixelRect& r, Vec4 color, float radius, Vec2 drop, Vec4 shadow, float shadowRadius,
+                           float shadowSoft) {
     const PixelRect cast{r.min + drop, r.max + drop};
     const PixelRect a = wholeInside(cast, shadowRadius, shadowSoft), b = wholeInside(r, radius, 1.0f);
     const PixelRect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
@@ -221,13 +240,17 @@ void Batch2D::glyph(const PixelRect& r, GLuint atlas, Vec2 uvMin, Vec2 uvMax, Ve
     useTexture(atlas);
     useProgram(kImages);
     for (int i = 0; i < 4; ++i)
-        v[i] = Vertex{px[i].x, px[i].y, uv[i].x, uv[i].y, color.x, color.y, color.z, color.w, 0, 0, 0, 0, 0, static_cast<float>(kGlyph), 0};
+        v[i] = Vertex{px[i].x, px[i].y, uv[i].x, uv[i].y, color.x, color.y, color.z,
+                      color.w, 0,       0,       0,       0,       0,       static_cast<float>(kGlyph),
+                      0};
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
 void Batch2D::triangle(Vec2 a, Vec2 b, Vec2 c, Vec4 color) {
     useProgram(kFlats);
-    auto vert = [&](Vec2 p) { return Vertex{p.x, p.y, 0, 0, color.x, color.y, color.z, color.w, 0, 0, 0, 0, 0, static_cast<float>(kFlat), 0}; };
+    auto vert = [&](Vec2 p) {
+        return Vertex{p.x, p.y, 0, 0, color.x, color.y, color.z, color.w, 0, 0, 0, 0, 0, static_cast<float>(kFlat), 0};
+    };
     vertices_.insert(vertices_.end(), {vert(a), vert(b), vert(c)});
 }
 
@@ -240,7 +263,8 @@ void Batch2D::flush() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     vertices_.clear();

@@ -27,11 +27,14 @@ public:
     void begin(Vec2 screen);
     // A filled rectangle with round corners; `soft` > 1 blurs the edge over that many pixels.
     void roundedRect(const PixelRect& r, Vec4 color, float radius, float soft = 1.0f);
-    void circle(Vec2 centre, float radius, Vec4 color) { roundedRect({centre - Vec2{radius}, centre + Vec2{radius}}, color, radius); }
+    void circle(Vec2 centre, float radius, Vec4 color) {
+        roundedRect({centre - Vec2{radius}, centre + Vec2{radius}}, color, radius);
+    }
     // A filled rounded rectangle over its soft shadow (`shadow` shifted by `drop`, with its
     // own radius and softness), as the shadow and then the rectangle would be drawn. Where
     // both cover a pixel wholly it is drawn once, in the colour the two blended in turn give.
-    void shadowedRect(const PixelRect& r, Vec4 color, float radius, Vec2 drop, Vec4 shadow, float shadowRadius, float shadowSoft);
+    void shadowedRect(const PixelRect& r, Vec4 color, float radius, Vec2 drop, Vec4 shadow, float shadowRadius,
+                      float shadowSoft);
     // An outline `thickness` wide, centred on the rounded rectangle's edge.
     void ring(const PixelRect& r, Vec4 color, float radius, float thickness);
     void image(const PixelRect& r, GLuint texture, Vec4 color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
@@ -53,8 +56,8 @@ private:
     static Program programFor(Mode mode);
     void useProgram(Program program);
     // `hole`, inside the shape where it covers wholly, is left for the caller to draw.
-    void quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 color, float radius, Mode mode, float param, GLuint texture,
-              const PixelRect* hole = nullptr);
+    void quad(const PixelRect& r, Vec2 uvMin, Vec2 uvMax, Vec4 color, float radius, Mode mode, float param,
+              GLuint texture, const PixelRect* hole = nullptr);
     void useTexture(GLuint texture);
 
     struct Shader {

@@ -17,8 +17,8 @@
 #include "app/desktop/RenderScale.h"
 #include "app/desktop/Renderers.h"
 #include "app/desktop/Screenshot.h"
-#include "app/desktop/SessionRecorder.h"
 #include "app/desktop/SdlAudioDevice.h"
+#include "app/desktop/SessionRecorder.h"
 #include "app/runner/Runner.h"
 #include "platform/Ui.h"
 
@@ -80,7 +80,8 @@ int runDesktop(Runner& runner) {
         std::cerr << "twentydays: " << error << '\n';
         return 1;
     }
-    if (!screen.draw.batch.init(screen.window.dialect(), error) || !screen.draw.world.init(screen.window.dialect(), error) ||
+    if (!screen.draw.batch.init(screen.window.dialect(), error) ||
+        !screen.draw.world.init(screen.window.dialect(), error) ||
         !screen.draw.worldTarget.init(screen.window.dialect(), error)) {
         std::cerr << "twentydays: the renderer's shaders do not build: " << error << '\n';
         return 1;
@@ -154,7 +155,7 @@ int runDesktop(Runner& runner) {
         shownFor += dt;
         const bool done = runner.finished() || quit;
         screen.draw.drawFrame(engine, ads, input.pressed(engine), input.focused(engine), screen.window.drawableSize(),
-                         static_cast<float>(dt), worldScale.scale());
+                              static_cast<float>(dt), worldScale.scale());
         if (capture && !captured && (shownFor >= captureAt - 1e-9 || done)) {
             if (shownFor < captureAt - 1e-9)
                 std::cerr << "twentydays: the run ended at " << shownFor << " s, before --at " << captureAt

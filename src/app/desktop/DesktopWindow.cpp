@@ -55,13 +55,15 @@ int displayAt(int x, int y) {
 
 DisplayArea usableBounds(int display) {
     SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0) return {0, 0, 1 << 14, 1 << 14};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0)
+        return {0, 0, 1 << 14, 1 << 14};
     return {r.x, r.y, r.w, r.h};
 }
 
 }  // namespace
 
-bool DesktopWindow::open(const char* title, const WindowSettings& wanted, Sizing sizing, bool vsync, std::string& error) {
+bool DesktopWindow::open(const char* title, const WindowSettings& wanted, Sizing sizing, bool vsync,
+                         std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         noDisplay_ = true;
@@ -89,8 +91,8 @@ bool DesktopWindow::open(const char* title, const WindowSettings& wanted, Sizing
     if (sizing == Sizing::FirstStart) firstWindowSize(windowed_.width, windowed_.height, usable);
     if (sizing == Sizing::Remembered) fitToScreen(windowed_.width, windowed_.height, usable);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(title, placed ? *wanted.x : SDL_WINDOWPOS_CENTERED, placed ? *wanted.y : SDL_WINDOWPOS_CENTERED,
-                               windowed_.width, windowed_.height, flags);
+    window_ = SDL_CreateWindow(title, placed ? *wanted.x : SDL_WINDOWPOS_CENTERED,
+                               placed ? *wanted.y : SDL_WINDOWPOS_CENTERED, windowed_.width, windowed_.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -123,7 +125,8 @@ bool DesktopWindow::open(const char* title, const WindowSettings& wanted, Sizing
 }
 
 bool DesktopWindow::windowed() const {
-    return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED));
+    return !(SDL_GetWindowFlags(window_) &
+             (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED));
 }
 
 bool DesktopWindow::fullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }

@@ -36,7 +36,8 @@ void DrawBatches::build(std::vector<DrawItem>& opaque, std::vector<DrawItem>& tr
     runs_.reserve(32);
     groupOf_.resize(opaque.size());
     for (std::size_t i = 0; i < opaque.size(); ++i) {
-        const auto found = std::find_if(runs_.begin(), runs_.end(), [&](const DrawRun& r) { return sameDraw(r, opaque[i]); });
+        const auto found =
+            std::find_if(runs_.begin(), runs_.end(), [&](const DrawRun& r) { return sameDraw(r, opaque[i]); });
         if (found == runs_.end()) runs_.push_back({opaque[i].shape, opaque[i].texture, opaque[i].culling, 0, 0});
         const auto group = static_cast<std::size_t>(found - runs_.begin());
         groupOf_[i] = group;
@@ -49,12 +50,14 @@ void DrawBatches::build(std::vector<DrawItem>& opaque, std::vector<DrawItem>& tr
     }
     groupStart_.assign(runs_.size(), 0);
     ordered_.resize(opaque.size());
-    for (std::size_t i = 0; i < opaque.size(); ++i) ordered_[runs_[groupOf_[i]].first + groupStart_[groupOf_[i]]++] = &opaque[i];
+    for (std::size_t i = 0; i < opaque.size(); ++i)
+        ordered_[runs_[groupOf_[i]].first + groupStart_[groupOf_[i]]++] = &opaque[i];
     instances_.reserve(opaque.size() + transparent.size());
     for (const DrawItem* item : ordered_) instances_.push_back(drawInstance(*item));
     opaqueRuns_ = runs_.size();
 
-    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
     for (const DrawItem& item : transparent) append(item);
 }
 

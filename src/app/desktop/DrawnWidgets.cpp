@@ -39,14 +39,16 @@ struct Walk {
             return;
         }
         bool onBackdrop = false;
-        if (auto* image = o.get<Image>(); image && image->running() && image->color.w > 0.0f && image->fillAmount > 0.0f) {
+        if (auto* image = o.get<Image>();
+            image && image->running() && image->color.w > 0.0f && image->fillAmount > 0.0f) {
             PixelRect filled = r;
             filled.max.x = r.min.x + r.size().x * std::min(image->fillAmount, 1.0f);
             out.push_back({&o, filled, false, image->color.w});
             onBackdrop = true;
         }
         if (auto* t = o.get<Text>(); t && t->running() && !t->text().empty() && t->color.w > 0.0f) {
-            const PixelRect ink = text.inkRect(t->text(), widgetTextBox(r, onBackdrop, scale), widgetTextStyle(*t, scale, textScale));
+            const PixelRect ink =
+                text.inkRect(t->text(), widgetTextBox(r, onBackdrop, scale), widgetTextStyle(*t, scale, textScale));
             if (ink.size().x > 0.0f) out.push_back({&o, ink, true, t->color.w});
         }
         if (const std::string speaker = speakerOf(o); !speaker.empty())
@@ -62,13 +64,13 @@ bool isAncestor(const GameObject* a, const GameObject* of) {
 }
 
 bool sameRect(const PixelRect& a, const PixelRect& b) {
-    return std::abs(a.min.x - b.min.x) < 0.5f && std::abs(a.min.y - b.min.y) < 0.5f && std::abs(a.max.x - b.max.x) < 0.5f &&
-           std::abs(a.max.y - b.max.y) < 0.5f;
+    return std::abs(a.min.x - b.min.x) < 0.5f && std::abs(a.min.y - b.min.y) < 0.5f &&
+           std::abs(a.max.x - b.max.x) < 0.5f && std::abs(a.max.y - b.max.y) < 0.5f;
 }
 
 bool inside(const PixelRect& inner, const PixelRect& outer) {
-    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
-           inner.max.y <= outer.max.y + 0.5f;
+    return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+           inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
 }
 
 }  // namespace
@@ -95,7 +97,8 @@ std::vector<WidgetOverlap> widgetOverlaps(const std::vector<DrawnWidget>& widget
         if (!widgets[i].object) layer[i] = backdrops;
     // A veil: an image that covers its parent's rectangle exactly (a locked tile's shade).
     auto veilOver = [&](const DrawnWidget& veil, const DrawnWidget& other) {
-        if (veil.isText || !veil.object || !veil.object->parent() || !isAncestor(veil.object->parent(), other.object)) return false;
+        if (veil.isText || !veil.object || !veil.object->parent() || !isAncestor(veil.object->parent(), other.object))
+            return false;
         for (const DrawnWidget& p : widgets)
             if (p.object == veil.object->parent() && !p.isText) return sameRect(p.rect, veil.rect);
         return false;

@@ -8,10 +8,10 @@
 namespace td {
 
 enum class Outfit {
-    Suit,       // dark suit, white shirt and a tie: the boss
-    Blazer,     // blazer over a white blouse, a badge: the HR manager
-    Shirt,      // a collared shirt, long sleeves, no badge: a candidate
-    Casual,     // a jumper or shirt with short sleeves and a badge: the staff
+    Suit,    // dark suit, white shirt and a tie: the boss
+    Blazer,  // blazer over a white blouse, a badge: the HR manager
+    Shirt,   // a collared shirt, long sleeves, no badge: a candidate
+    Casual,  // a jumper or shirt with short sleeves and a badge: the staff
 };
 
 enum class Hair { Short, Parted, Curly, Receding, Long, Ponytail, Bun };

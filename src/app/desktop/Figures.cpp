@@ -27,7 +27,7 @@ Vec3 mix(Vec3 a, Vec3 b, float k) { return a + (b - a) * k; }
 // yaw, roll and elbow. Pitch < 0 lifts the arm forward, yaw > 0 turns it inwards, roll > 0
 // lifts it out to the side, an elbow < 0 folds the forearm forward.
 constexpr std::array<std::array<float, 8>, 5> kPoses{{
-    {4, 0, 6, -12, 4, 0, 6, -12},           // 0: arms hanging
+    {4, 0, 6, -12, 4, 0, 6, -12},            // 0: arms hanging
     {-10, -35, 40, -80, -10, -35, 40, -80},  // 1: hands on hips
     {-55, 40, 0, -105, -50, 40, 0, -110},    // 2: arms folded
     {4, 0, 6, -12, -10, 0, 150, -30},        // 3: waving
@@ -53,17 +53,23 @@ struct Wardrobe {
 
 Wardrobe wardrobeFor(const FigureLook& look) {
     switch (look.style.outfit) {
-        case Outfit::Suit: return {look.clothes, {0.07f, 0.07f, 0.08f, 1}, look.clothes};
-        case Outfit::Blazer: return {{0.2f, 0.21f, 0.25f, 1}, {0.12f, 0.1f, 0.1f, 1}, look.clothes};
-        case Outfit::Shirt: return {{0.5f, 0.45f, 0.37f, 1}, {0.32f, 0.2f, 0.13f, 1}, look.clothes};
-        case Outfit::Casual: return {{0.24f, 0.3f, 0.44f, 1}, {0.86f, 0.86f, 0.84f, 1}, look.skin};
+        case Outfit::Suit:
+            return {look.clothes, {0.07f, 0.07f, 0.08f, 1}, look.clothes};
+        case Outfit::Blazer:
+            return {{0.2f, 0.21f, 0.25f, 1}, {0.12f, 0.1f, 0.1f, 1}, look.clothes};
+        case Outfit::Shirt:
+            return {{0.5f, 0.45f, 0.37f, 1}, {0.32f, 0.2f, 0.13f, 1}, look.clothes};
+        case Outfit::Casual:
+            return {{0.24f, 0.3f, 0.44f, 1}, {0.86f, 0.86f, 0.84f, 1}, look.skin};
     }
     return {look.clothes, look.clothes, look.clothes};
 }
 
 // Where the chest's front is, for things worn on it: a shirt's front, a tie, a badge.
 void addChestFront(const Mat4& waist, const FigureLook& look, std::vector<FigurePart>& out) {
-    auto flat = [&](Vec3 at, Vec3 size, Vec4 colour) { out.push_back({PrimitiveShape::Box, waist * translate(at) * scale(size), colour}); };
+    auto flat = [&](Vec3 at, Vec3 size, Vec4 colour) {
+        out.push_back({PrimitiveShape::Box, waist * translate(at) * scale(size), colour});
+    };
     switch (look.style.outfit) {
         case Outfit::Suit:
             flat({0, 0.37f, 0.1f}, {0.1f, 0.14f, 0.05f}, kWhite);
@@ -81,8 +87,10 @@ void addChestFront(const Mat4& waist, const FigureLook& look, std::vector<Figure
         case Outfit::Casual:
             // A badge on a lanyard, its strap running up from the badge to either side of the neck.
             for (float s : {-1.0f, 1.0f})
-                out.push_back({PrimitiveShape::Box, waist * translate({0.04f * s, 0.39f, 0.118f}) * rotZ(-22.0f * s) * scale({0.012f, 0.2f, 0.01f}),
-                               {0.15f, 0.22f, 0.45f, 1}});
+                out.push_back(
+                    {PrimitiveShape::Box,
+                     waist * translate({0.04f * s, 0.39f, 0.118f}) * rotZ(-22.0f * s) * scale({0.012f, 0.2f, 0.01f}),
+                     {0.15f, 0.22f, 0.45f, 1}});
             flat({0, 0.27f, 0.124f}, {0.06f, 0.08f, 0.012f}, kWhite);
             break;
     }
@@ -94,16 +102,22 @@ void addHair(const Mat4& head, const FigureLook& look, float swing, std::vector<
     // Longer hair falls past the ears on both sides and frames the face.
     const Mat4 framing = translate({0, 0.025f, -0.025f}) * scale({0.236f, 0.27f, 0.25f});
     switch (look.style.hair) {
-        case Hair::Short: part(PrimitiveShape::Head, cap); break;
+        case Hair::Short:
+            part(PrimitiveShape::Head, cap);
+            break;
         case Hair::Parted:
             part(PrimitiveShape::Head, cap);
-            part(PrimitiveShape::FigureSphere, translate({0.035f, 0.1f, 0.05f}) * rotZ(-12.0f) * scale({0.15f, 0.06f, 0.13f}));
+            part(PrimitiveShape::FigureSphere,
+                 translate({0.035f, 0.1f, 0.05f}) * rotZ(-12.0f) * scale({0.15f, 0.06f, 0.13f}));
             break;
         case Hair::Curly:
             part(PrimitiveShape::Head, translate({0, 0.045f, -0.02f}) * scale({0.255f, 0.25f, 0.255f}));
-            for (float s : {-1.0f, 1.0f}) part(PrimitiveShape::FigureSphere, translate({0.08f * s, 0.09f, 0.0f}) * scale(Vec3{0.11f}));
+            for (float s : {-1.0f, 1.0f})
+                part(PrimitiveShape::FigureSphere, translate({0.08f * s, 0.09f, 0.0f}) * scale(Vec3{0.11f}));
             break;
-        case Hair::Receding: part(PrimitiveShape::Head, translate({0, 0.0f, -0.035f}) * rotX(-14.0f) * scale({0.228f, 0.235f, 0.225f})); break;
+        case Hair::Receding:
+            part(PrimitiveShape::Head, translate({0, 0.0f, -0.035f}) * rotX(-14.0f) * scale({0.228f, 0.235f, 0.225f}));
+            break;
         case Hair::Long:
             part(PrimitiveShape::Head, framing);
             part(PrimitiveShape::FigureCapsule, translate({0, -0.1f, -0.065f}) * scale({0.23f, 0.15f, 0.1f}));
@@ -112,7 +126,8 @@ void addHair(const Mat4& head, const FigureLook& look, float swing, std::vector<
             part(PrimitiveShape::Head, framing);
             const Mat4 tie = translate({0, 0.05f, -0.125f});
             part(PrimitiveShape::FigureSphere, tie * scale(Vec3{0.075f}));
-            part(PrimitiveShape::FigureLimb, tie * rotX(-25.0f + swing) * translate({0, -0.1f, 0}) * scale({0.07f, 0.11f, 0.065f}));
+            part(PrimitiveShape::FigureLimb,
+                 tie * rotX(-25.0f + swing) * translate({0, -0.1f, 0}) * scale({0.07f, 0.11f, 0.065f}));
             break;
         }
         case Hair::Bun:
@@ -158,7 +173,8 @@ void updatePersonMotion(const PersonTargets& t, Vec3 position, Vec3 forward, flo
     m.write = ease(m.write, t.writing ? 1.0f : 0.0f, step);
     m.clap = ease(m.clap, t.clapping ? 1.0f : 0.0f, step);
     m.limp = ease(m.limp, t.limp ? 1.0f : 0.0f, step * 0.6f);
-    const auto& target = kPoses[t.pose >= 0 && t.pose < static_cast<int>(kPoses.size()) ? static_cast<std::size_t>(t.pose) : 0];
+    const auto& target =
+        kPoses[t.pose >= 0 && t.pose < static_cast<int>(kPoses.size()) ? static_cast<std::size_t>(t.pose) : 0];
     for (std::size_t i = 0; i < target.size(); ++i) m.pose[i] = ease(m.pose[i], target[i], step);
     m.started = true;
     m.seen = true;
@@ -184,9 +200,19 @@ void updateDoorMotion(const Animator& a, float dt, DoorMotion& m) {
 }
 
 FigureLook figureLookFor(const std::string& name, const std::string& clothesName, const Vec4* clothes) {
-    static constexpr std::array<Vec4, 4> kSkins{{{0.98f, 0.84f, 0.72f, 1}, {0.90f, 0.72f, 0.56f, 1}, {0.72f, 0.52f, 0.38f, 1}, {0.50f, 0.34f, 0.24f, 1}}};
-    static constexpr std::array<Vec4, 5> kHair{{{0.18f, 0.12f, 0.08f, 1}, {0.08f, 0.07f, 0.07f, 1}, {0.62f, 0.42f, 0.2f, 1}, {0.85f, 0.7f, 0.4f, 1}, {0.45f, 0.2f, 0.12f, 1}}};
-    static constexpr std::array<Vec4, 6> kClothes{{{0.26f, 0.48f, 0.78f, 1}, {0.85f, 0.42f, 0.34f, 1}, {0.36f, 0.66f, 0.5f, 1}, {0.94f, 0.72f, 0.3f, 1}, {0.56f, 0.42f, 0.72f, 1}, {0.3f, 0.3f, 0.36f, 1}}};
+    static constexpr std::array<Vec4, 4> kSkins{
+        {{0.98f, 0.84f, 0.72f, 1}, {0.90f, 0.72f, 0.56f, 1}, {0.72f, 0.52f, 0.38f, 1}, {0.50f, 0.34f, 0.24f, 1}}};
+    static constexpr std::array<Vec4, 5> kHair{{{0.18f, 0.12f, 0.08f, 1},
+                                                {0.08f, 0.07f, 0.07f, 1},
+                                                {0.62f, 0.42f, 0.2f, 1},
+                                                {0.85f, 0.7f, 0.4f, 1},
+                                                {0.45f, 0.2f, 0.12f, 1}}};
+    static constexpr std::array<Vec4, 6> kClothes{{{0.26f, 0.48f, 0.78f, 1},
+                                                   {0.85f, 0.42f, 0.34f, 1},
+                                                   {0.36f, 0.66f, 0.5f, 1},
+                                                   {0.94f, 0.72f, 0.3f, 1},
+                                                   {0.56f, 0.42f, 0.72f, 1},
+                                                   {0.3f, 0.3f, 0.36f, 1}}};
     const std::size_t h = std::hash<std::string>{}(name);
     FigureLook look;
     look.skin = kSkins[h % kSkins.size()];
@@ -196,7 +222,8 @@ FigureLook figureLookFor(const std::string& name, const std::string& clothesName
     return look;
 }
 
-void buildPerson(const PersonMotion& m, const FigureLook& look, double time, float phase, std::vector<FigurePart>& out) {
+void buildPerson(const PersonMotion& m, const FigureLook& look, double time, float phase,
+                 std::vector<FigurePart>& out) {
     const float t = static_cast<float>(time) + phase;
     const float sit = m.sit, stand = 1.0f - m.sit, limp = m.limp;
     const float w = m.walk * stand;
@@ -220,35 +247,44 @@ void buildPerson(const PersonMotion& m, const FigureLook& look, double time, flo
         foot = mix(foot, Vec3{0.0f, hipY - 1.0f, 0.0f}, limp);
         const LegAngles leg = reachLeg({foot.z, foot.y - hipY});
         // Legs turn with the way the body goes, so a foot planted while it turns stays put.
-        const Mat4 hip = root * translate({LegMeasures::kHipSpread * s, hipY, 0.0f}) * rotY(w * m.gait.heading) * rotZ(10.0f * s * limp) * rotX(leg.hip);
-        out.push_back({PrimitiveShape::FigureLimb, hip * translate({0, -0.22f, 0}) * scale({0.15f * build, 0.24f, 0.15f}), wear.trousers});
+        const Mat4 hip = root * translate({LegMeasures::kHipSpread * s, hipY, 0.0f}) * rotY(w * m.gait.heading) *
+                         rotZ(10.0f * s * limp) * rotX(leg.hip);
+        out.push_back({PrimitiveShape::FigureLimb,
+                       hip * translate({0, -0.22f, 0}) * scale({0.15f * build, 0.24f, 0.15f}), wear.trousers});
         const Mat4 knee = hip * translate({0, -LegMeasures::kThigh, 0}) * rotX(leg.knee);
-        out.push_back({PrimitiveShape::FigureLimb, knee * translate({0, -0.21f, 0}) * scale({0.12f * build, 0.235f, 0.12f}), wear.trousers});
+        out.push_back({PrimitiveShape::FigureLimb,
+                       knee * translate({0, -0.21f, 0}) * scale({0.12f * build, 0.235f, 0.12f}), wear.trousers});
         // The sole stays level with the floor, whatever the leg's angles.
         const Mat4 ankle = knee * translate({0, -LegMeasures::kShin, 0}) * rotX(-(leg.hip + leg.knee));
-        out.push_back({PrimitiveShape::Box, ankle * translate({0, -0.045f, 0.05f}) * scale({0.1f, 0.07f, 0.25f}), wear.shoes,
-                       s > 0 ? FigurePiece::LeftShoe : FigurePiece::RightShoe});
+        out.push_back({PrimitiveShape::Box, ankle * translate({0, -0.045f, 0.05f}) * scale({0.1f, 0.07f, 0.25f}),
+                       wear.shoes, s > 0 ? FigurePiece::LeftShoe : FigurePiece::RightShoe});
     }
 
     // Hips, then a body that leans into the walk, over the desk when writing, and breathes.
     const Mat4 pelvis = root * translate({0, hipY, 0}) * rotZ(3.0f * w * std::sin(2.0f * kPi * cycle));
-    out.push_back({PrimitiveShape::FigureCapsule, pelvis * translate({0, 0.03f, 0}) * scale({0.34f * build, 0.12f, 0.21f}), wear.trousers});
+    out.push_back({PrimitiveShape::FigureCapsule,
+                   pelvis * translate({0, 0.03f, 0}) * scale({0.34f * build, 0.12f, 0.21f}), wear.trousers});
     const float breathe = std::sin(2.1f * t);
-    const Mat4 waist = pelvis * translate({0, 0.08f, 0}) * rotX(4.0f * w + 10.0f * m.write * sit) * rotY(-7.0f * w * gaitWave);
-    out.push_back({PrimitiveShape::FigureCapsule, waist * translate({0, 0.25f, 0}) * scale({0.4f * build, 0.29f * (1.0f + 0.012f * breathe), 0.24f}),
+    const Mat4 waist =
+        pelvis * translate({0, 0.08f, 0}) * rotX(4.0f * w + 10.0f * m.write * sit) * rotY(-7.0f * w * gaitWave);
+    out.push_back({PrimitiveShape::FigureCapsule,
+                   waist * translate({0, 0.25f, 0}) * scale({0.4f * build, 0.29f * (1.0f + 0.012f * breathe), 0.24f}),
                    look.clothes});
     addChestFront(waist, look, out);
 
     // Neck and head: nods while talking, bowed over writing, a look around when idle.
     const Mat4 neck = waist * translate({0, 0.5f, 0});
-    out.push_back({PrimitiveShape::FigureCylinder, neck * translate({0, 0.05f, 0}) * scale({0.1f, 0.06f, 0.1f}), look.skin});
+    out.push_back(
+        {PrimitiveShape::FigureCylinder, neck * translate({0, 0.05f, 0}) * scale({0.1f, 0.06f, 0.1f}), look.skin});
     const float nod = m.talk * 4.0f * std::sin(t * 5.0f) + m.write * 16.0f;
     const float around = idle * (1.0f - m.talk) * 10.0f * std::sin(0.31f * t) + m.talk * 6.0f * std::sin(1.3f * t);
-    const Mat4 head = neck * translate({0, 0.03f, 0}) * rotX(nod) * rotY(around) * rotZ(m.talk * 4.0f * std::sin(1.7f * t)) * translate({0, 0.13f, 0.01f}) *
-                     scale(Vec3{kHeadSize});
-    out.push_back({PrimitiveShape::Head, head * scale({0.21f, 0.25f, 0.23f}), look.skin, FigurePiece::Face, faceAt(m, t)});
+    const Mat4 head = neck * translate({0, 0.03f, 0}) * rotX(nod) * rotY(around) *
+                      rotZ(m.talk * 4.0f * std::sin(1.7f * t)) * translate({0, 0.13f, 0.01f}) * scale(Vec3{kHeadSize});
+    out.push_back(
+        {PrimitiveShape::Head, head * scale({0.21f, 0.25f, 0.23f}), look.skin, FigurePiece::Face, faceAt(m, t)});
     for (float s : {-1.0f, 1.0f})  // ears: small discs on the sides
-        out.push_back({PrimitiveShape::FigureCylinder, head * translate({0.1f * s, 0.0f, 0.0f}) * rotZ(90.0f) * scale({0.06f, 0.012f, 0.045f}),
+        out.push_back({PrimitiveShape::FigureCylinder,
+                       head * translate({0.1f * s, 0.0f, 0.0f}) * rotZ(90.0f) * scale({0.06f, 0.012f, 0.045f}),
                        shade(look.skin, 0.95f)});
     addHair(head, look, w * 12.0f * std::sin(4.0f * kPi * cycle), out);
 
@@ -275,11 +311,15 @@ void buildPerson(const PersonMotion& m, const FigureLook& look, double time, flo
         roll = mix(roll, 70.0f, limp);
         elbow = mix(elbow, 0.0f, limp);
         // Yaw and roll mirror for the right arm so that "inwards" and "outwards" match.
-        const Mat4 shoulder = waist * translate({0.215f * build * s, 0.45f + 0.004f * breathe, 0.0f}) * rotY(-yaw * s) * rotX(pitch) * rotZ(roll * s);
-        out.push_back({PrimitiveShape::FigureLimb, shoulder * translate({0, -0.13f, 0}) * scale({0.095f * build, 0.16f, 0.095f}), look.clothes});
+        const Mat4 shoulder = waist * translate({0.215f * build * s, 0.45f + 0.004f * breathe, 0.0f}) * rotY(-yaw * s) *
+                              rotX(pitch) * rotZ(roll * s);
+        out.push_back({PrimitiveShape::FigureLimb,
+                       shoulder * translate({0, -0.13f, 0}) * scale({0.095f * build, 0.16f, 0.095f}), look.clothes});
         const Mat4 forearm = shoulder * translate({0, -0.28f, 0}) * rotX(elbow);
-        out.push_back({PrimitiveShape::FigureLimb, forearm * translate({0, -0.12f, 0}) * scale({0.08f * build, 0.145f, 0.08f}), wear.sleeves});
-        out.push_back({PrimitiveShape::FigureSphere, forearm * translate({0, -0.3f, 0.0f}) * scale({0.07f, 0.1f, 0.045f}), look.skin,
+        out.push_back({PrimitiveShape::FigureLimb,
+                       forearm * translate({0, -0.12f, 0}) * scale({0.08f * build, 0.145f, 0.08f}), wear.sleeves});
+        out.push_back({PrimitiveShape::FigureSphere,
+                       forearm * translate({0, -0.3f, 0.0f}) * scale({0.07f, 0.1f, 0.045f}), look.skin,
                        right ? FigurePiece::RightHand : FigurePiece::LeftHand});
     }
 }

@@ -73,7 +73,8 @@ struct FigurePart {
 };
 
 // The parts of a person at time `t` (seconds; `phase` spreads people apart).
-void buildPerson(const PersonMotion& motion, const FigureLook& look, double t, float phase, std::vector<FigurePart>& out);
+void buildPerson(const PersonMotion& motion, const FigureLook& look, double t, float phase,
+                 std::vector<FigurePart>& out);
 
 // The door's extra turn about its hinge, in its local space.
 Mat4 doorSwing(const DoorMotion& motion);

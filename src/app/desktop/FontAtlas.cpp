@@ -81,11 +81,13 @@ const GlyphInfo& FontAtlas::glyph(char32_t c, int pixelSize, bool bold) {
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RED, GL_UNSIGNED_BYTE, picture.alpha.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RED, GL_UNSIGNED_BYTE,
+                    picture.alpha.data());
     info.drawable = true;
     info.size = {static_cast<float>(picture.width), static_cast<float>(picture.height)};
     info.uvMin = Vec2{static_cast<float>(x), static_cast<float>(y)} / static_cast<float>(kAtlasSize);
-    info.uvMax = Vec2{static_cast<float>(x + picture.width), static_cast<float>(y + picture.height)} / static_cast<float>(kAtlasSize);
+    info.uvMax = Vec2{static_cast<float>(x + picture.width), static_cast<float>(y + picture.height)} /
+                 static_cast<float>(kAtlasSize);
     info.offset = picture.offset;
     return glyphs_[key] = info;
 }

@@ -15,8 +15,8 @@ namespace td {
 struct GlyphInfo {
     bool drawable = false;  // has pixels (a space has none)
     Vec2 uvMin{0.0f}, uvMax{0.0f};
-    Vec2 size{0.0f};        // pixels
-    Vec2 offset{0.0f};      // from the pen on the baseline to the glyph picture's top-left
+    Vec2 size{0.0f};    // pixels
+    Vec2 offset{0.0f};  // from the pen on the baseline to the glyph picture's top-left
     float advance = 0.0f;
 };
 

@@ -37,7 +37,9 @@ void Gait::advance(Vec3 position, Vec3 forward, float dt) {
     }
     if (distance < 1e-6f) return;
     // The way the body goes, in its own terms: ahead, to its left (+X) or back.
-    const Vec3 ahead = glm::length(Vec3{forward.x, 0.0f, forward.z}) > 1e-6f ? glm::normalize(Vec3{forward.x, 0.0f, forward.z}) : Vec3{0, 0, 1};
+    const Vec3 ahead = glm::length(Vec3{forward.x, 0.0f, forward.z}) > 1e-6f
+                           ? glm::normalize(Vec3{forward.x, 0.0f, forward.z})
+                           : Vec3{0, 0, 1};
     const Vec3 left{ahead.z, 0.0f, -ahead.x};
     float aside = std::atan2(glm::dot(moved, left), glm::dot(moved, ahead)) * kDeg;
     float direction = 1.0f;

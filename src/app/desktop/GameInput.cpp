@@ -12,11 +12,16 @@ namespace td {
 
 Vec2 walkPush(GameKey key) {
     switch (key) {
-        case GameKey::Up: return {0, 1};
-        case GameKey::Down: return {0, -1};
-        case GameKey::Left: return {-1, 0};
-        case GameKey::Right: return {1, 0};
-        default: return {0, 0};
+        case GameKey::Up:
+            return {0, 1};
+        case GameKey::Down:
+            return {0, -1};
+        case GameKey::Left:
+            return {-1, 0};
+        case GameKey::Right:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 
@@ -29,7 +34,9 @@ void closeAd(AdOverlay& ads) {
     if (ads.closable && ads.closeFullscreen) ads.closeFullscreen();
 }
 
-bool GameInput::isDown(int finger) const { return std::find(fingers_.begin(), fingers_.end(), finger) != fingers_.end(); }
+bool GameInput::isDown(int finger) const {
+    return std::find(fingers_.begin(), fingers_.end(), finger) != fingers_.end();
+}
 
 void GameInput::fingerDown(int finger, Vec2 at, Engine& engine, AdOverlay& ads) {
     navigator_.hide();
@@ -70,13 +77,25 @@ bool GameInput::keyDown(GameKey key, bool repeat, Engine& engine, AdOverlay& ads
     }
     if (repeat) return false;  // a held key confirms, goes back or toggles once
     switch (key) {
-        case GameKey::FullScreen: return true;
-        case GameKey::Back: navigator_.back(engine); break;
-        case GameKey::Confirm: navigator_.confirm(engine); break;
-        case GameKey::Bigger: textScale_ = nextTextScale(textScale_, 1); break;
-        case GameKey::Smaller: textScale_ = nextTextScale(textScale_, -1); break;
-        case GameKey::ShippedSize: textScale_ = nextTextScale(textScale_, 0); break;
-        default: break;
+        case GameKey::FullScreen:
+            return true;
+        case GameKey::Back:
+            navigator_.back(engine);
+            break;
+        case GameKey::Confirm:
+            navigator_.confirm(engine);
+            break;
+        case GameKey::Bigger:
+            textScale_ = nextTextScale(textScale_, 1);
+            break;
+        case GameKey::Smaller:
+            textScale_ = nextTextScale(textScale_, -1);
+            break;
+        case GameKey::ShippedSize:
+            textScale_ = nextTextScale(textScale_, 0);
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -18,7 +18,21 @@ class Engine;
 struct AdOverlay;
 
 // A key as the game sees it; the window system's key codes are turned into these.
-enum class GameKey { None, Up, Down, Left, Right, Next, Previous, Confirm, Back, FullScreen, Bigger, Smaller, ShippedSize };
+enum class GameKey {
+    None,
+    Up,
+    Down,
+    Left,
+    Right,
+    Next,
+    Previous,
+    Confirm,
+    Back,
+    FullScreen,
+    Bigger,
+    Smaller,
+    ShippedSize
+};
 
 // Which way a walking key pushes the stick (x right, y forward), zero for other keys.
 Vec2 walkPush(GameKey key);

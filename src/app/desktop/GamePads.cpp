@@ -14,24 +14,37 @@ constexpr float kFullTilt = 32767.0f;
 
 PadAction padAction(int sdlButton) {
     switch (sdlButton) {
-        case SDL_CONTROLLER_BUTTON_A: return PadAction::Confirm;
-        case SDL_CONTROLLER_BUTTON_B: return PadAction::Back;
-        case SDL_CONTROLLER_BUTTON_START: return PadAction::Pause;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadAction::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadAction::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadAction::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadAction::Right;
-        default: return PadAction::None;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadAction::Confirm;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadAction::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadAction::Pause;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadAction::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadAction::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadAction::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadAction::Right;
+        default:
+            return PadAction::None;
     }
 }
 
 Vec2 padDirection(PadAction action) {
     switch (action) {
-        case PadAction::Up: return {0, -1};
-        case PadAction::Down: return {0, 1};
-        case PadAction::Left: return {-1, 0};
-        case PadAction::Right: return {1, 0};
-        default: return {0, 0};
+        case PadAction::Up:
+            return {0, -1};
+        case PadAction::Down:
+            return {0, 1};
+        case PadAction::Left:
+            return {-1, 0};
+        case PadAction::Right:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 

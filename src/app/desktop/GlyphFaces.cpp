@@ -82,14 +82,16 @@ struct GlyphFaces::Impl {
         if (auto it = faces.find(key); it != faces.end()) return it->second.font ? &it->second : nullptr;
         Face& f = faces[key];
         const FaceFile& file = files[index];
-        f.font = TTF_OpenFontIndex((bold ? file.bold : file.regular).c_str(), pixelSize, bold ? file.boldIndex : file.index);
+        f.font =
+            TTF_OpenFontIndex((bold ? file.bold : file.regular).c_str(), pixelSize, bold ? file.boldIndex : file.index);
         if (f.font) f.ascent = TTF_FontAscent(f.font);
         return f.font ? &f : nullptr;
     }
 
     std::size_t faceFor(char32_t c, int pixelSize, bool bold) {
         for (std::size_t i = 0; i < files.size(); ++i)
-            if (Face* f = face(i, pixelSize, bold); f && TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c))) return i;
+            if (Face* f = face(i, pixelSize, bold); f && TTF_GlyphIsProvided32(f->font, static_cast<Uint32>(c)))
+                return i;
         return 0;  // the first face's "missing" box
     }
 
@@ -134,7 +136,8 @@ bool GlyphFaces::init(std::string& report) {
 float GlyphFaces::advance(char32_t c, int pixelSize, bool bold) {
     int minx, maxx, miny, maxy, a = 0;
     if (Impl::Face* f = impl_->faceOf(c, pixelSize, bold))
-        if (TTF_GlyphMetrics32(f->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &a) == 0) return static_cast<float>(a);
+        if (TTF_GlyphMetrics32(f->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &a) == 0)
+            return static_cast<float>(a);
     return 0.0f;
 }
 
@@ -143,7 +146,9 @@ bool GlyphFaces::render(char32_t c, int pixelSize, bool bold, GlyphPicture& out)
     if (!f) return false;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
     TTF_GlyphMetrics32(f->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &a);
-    SDL_Surface* rendered = maxx > minx ? TTF_RenderGlyph32_Blended(f->font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* rendered =
+        maxx > minx ? TTF_RenderGlyph32_Blended(f->font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})
+                    : nullptr;
     if (!rendered) return false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

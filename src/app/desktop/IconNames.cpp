@@ -14,12 +14,12 @@ struct IconWord {
 };
 // Checked in order: "off" before "on", and both before "sound", so "soundOff" is a switch that is off.
 constexpr std::array<IconWord, 22> kIconWords{{
-    {"off", IconKind::SwitchOff}, {"on", IconKind::SwitchOn},     {"pause", IconKind::Pause},
-    {"play", IconKind::Play},     {"resume", IconKind::Play},     {"next", IconKind::Play},
-    {"continue", IconKind::Play}, {"home", IconKind::Home},       {"menu", IconKind::Home},
-    {"restart", IconKind::Restart}, {"retry", IconKind::Restart}, {"replay", IconKind::Restart},
-    {"close", IconKind::Close},   {"exit", IconKind::Close},      {"cross", IconKind::Close},
-    {"lock", IconKind::Lock},     {"locked", IconKind::Lock},     {"star", IconKind::Star},
+    {"off", IconKind::SwitchOff},    {"on", IconKind::SwitchOn},      {"pause", IconKind::Pause},
+    {"play", IconKind::Play},        {"resume", IconKind::Play},      {"next", IconKind::Play},
+    {"continue", IconKind::Play},    {"home", IconKind::Home},        {"menu", IconKind::Home},
+    {"restart", IconKind::Restart},  {"retry", IconKind::Restart},    {"replay", IconKind::Restart},
+    {"close", IconKind::Close},      {"exit", IconKind::Close},       {"cross", IconKind::Close},
+    {"lock", IconKind::Lock},        {"locked", IconKind::Lock},      {"star", IconKind::Star},
     {"ffwd", IconKind::FastForward}, {"fast", IconKind::FastForward}, {"sound", IconKind::Sound},
     {"tick", IconKind::Check},
 }};

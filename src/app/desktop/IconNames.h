@@ -6,7 +6,21 @@
 
 namespace td {
 
-enum class IconKind { None, Pause, Play, Home, Restart, Close, Lock, Star, FastForward, SwitchOn, SwitchOff, Sound, Check };
+enum class IconKind {
+    None,
+    Pause,
+    Play,
+    Home,
+    Restart,
+    Close,
+    Lock,
+    Star,
+    FastForward,
+    SwitchOn,
+    SwitchOff,
+    Sound,
+    Check
+};
 
 // Words of a sprite name, lower case: "soundOff_btn" -> sound, off, btn.
 std::vector<std::string> nameWords(std::string_view name);

@@ -10,7 +10,7 @@ namespace td {
 class IdleMotion;
 
 struct IdlePose {
-    float typing = 0.0f;   // 0..1, how much the hands are at the keys
+    float typing = 0.0f;  // 0..1, how much the hands are at the keys
     float turnDegrees = 0.0f;
 };
 

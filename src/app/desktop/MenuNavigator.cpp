@@ -14,8 +14,8 @@ namespace {
 
 // What back means, most specific first: close the dialog or panel on top, leave the pause
 // menu, pause a day, and on the main menu with nothing open the exit dialog.
-const std::vector<const char*> kBackSteps = {"ExitPanelNo", "CrossBtn", "LevelselectionBack", "ResumeBtn", "PauseBtn",
-                                             "ExitPanel"};
+const std::vector<const char*> kBackSteps = {"ExitPanelNo", "CrossBtn", "LevelselectionBack",
+                                             "ResumeBtn",   "PauseBtn", "ExitPanel"};
 const std::vector<const char*> kPauseSteps = {"ResumeBtn", "PauseBtn"};
 
 Vec2 centreOf(Engine& engine, const Button& b) { return engine.ui().screenRect(b.object()).center(); }
@@ -38,8 +38,10 @@ Choice goesOn(const std::vector<Button*>& buttons) {
         if (botMustNotTap(firstStep(*b))) continue;
         ++allowed;
         const int rank = botPreference(firstStep(*b));
-        if (rank < bestRank) best.button = b, bestRank = rank, tied = 1;
-        else if (rank == bestRank) ++tied;
+        if (rank < bestRank)
+            best.button = b, bestRank = rank, tied = 1;
+        else if (rank == bestRank)
+            ++tied;
     }
     const bool wanted = allowed == 1 || bestRank < botPreference({});
     if (!wanted) return {};

@@ -17,13 +17,14 @@ std::string speakerOf(const GameObject& box) {
 namespace {
 constexpr float kFontSize = 22.0f;  // reference pixels
 constexpr float kHeight = 38.0f;
-constexpr float kGap = 6.0f;        // between the plate and the box
-constexpr float kInset = 24.0f;     // from the box's left edge
+constexpr float kGap = 6.0f;     // between the plate and the box
+constexpr float kInset = 24.0f;  // from the box's left edge
 constexpr float kPadding = 16.0f;
 constexpr Vec4 kPlate{0.12f, 0.16f, 0.28f, 0.95f};
 }  // namespace
 
-NamePlateLook namePlate(const PixelRect& box, float scale, float textScale, TextRenderer& text, const std::string& name) {
+NamePlateLook namePlate(const PixelRect& box, float scale, float textScale, TextRenderer& text,
+                        const std::string& name) {
     NamePlateLook look;
     look.style.pixelSize = kFontSize * scale * textScale;
     look.style.bold = true;
@@ -38,7 +39,8 @@ NamePlateLook namePlate(const PixelRect& box, float scale, float textScale, Text
     return look;
 }
 
-void drawNamePlate(Batch2D& batch, TextRenderer& text, const NamePlateLook& look, const std::string& name, float alpha) {
+void drawNamePlate(Batch2D& batch, TextRenderer& text, const NamePlateLook& look, const std::string& name,
+                   float alpha) {
     Vec4 plate = kPlate;
     plate.w *= alpha;
     batch.roundedRect(look.plate, plate, look.plate.size().y * 0.5f);

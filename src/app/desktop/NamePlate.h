@@ -19,7 +19,8 @@ struct NamePlateLook {
     TextStyle style;
 };
 
-NamePlateLook namePlate(const PixelRect& box, float scale, float textScale, TextRenderer& text, const std::string& name);
+NamePlateLook namePlate(const PixelRect& box, float scale, float textScale, TextRenderer& text,
+                        const std::string& name);
 void drawNamePlate(Batch2D& batch, TextRenderer& text, const NamePlateLook& look, const std::string& name, float alpha);
 
 }  // namespace td

@@ -5,12 +5,13 @@
 namespace td {
 
 namespace {
-constexpr float kFontSize = 21.0f;   // reference pixels
+constexpr float kFontSize = 21.0f;  // reference pixels
 constexpr Vec2 kPadding{12.0f, 8.0f};
-constexpr float kMarker = 10.0f;     // the marker's diameter
+constexpr float kMarker = 10.0f;  // the marker's diameter
 }  // namespace
 
-ObjectiveLineLook objectiveLine(const PixelRect& board, float scale, float textScale, TextRenderer& text, const std::string& objective) {
+ObjectiveLineLook objectiveLine(const PixelRect& board, float scale, float textScale, TextRenderer& text,
+                                const std::string& objective) {
     ObjectiveLineLook look;
     const Vec2 pad = kPadding * scale;
     const float markerRoom = (kMarker + 10.0f) * scale;
@@ -26,7 +27,8 @@ ObjectiveLineLook objectiveLine(const PixelRect& board, float scale, float textS
     return look;
 }
 
-void drawObjectiveLine(Batch2D& batch, TextRenderer& text, const ObjectiveLineLook& look, const std::string& objective, float alpha) {
+void drawObjectiveLine(Batch2D& batch, TextRenderer& text, const ObjectiveLineLook& look, const std::string& objective,
+                       float alpha) {
     const float radius = std::min(12.0f, look.plate.size().y * 0.5f);
     batch.roundedRect(look.plate, {0.06f, 0.08f, 0.14f, 0.62f * alpha}, radius);
     batch.circle(look.marker.center(), look.marker.size().x * 0.5f, {0.98f, 0.75f, 0.25f, alpha});

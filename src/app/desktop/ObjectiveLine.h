@@ -14,7 +14,9 @@ struct ObjectiveLineLook {
     TextStyle style;
 };
 
-ObjectiveLineLook objectiveLine(const PixelRect& board, float scale, float textScale, TextRenderer& text, const std::string& objective);
-void drawObjectiveLine(Batch2D& batch, TextRenderer& text, const ObjectiveLineLook& look, const std::string& objective, float alpha);
+ObjectiveLineLook objectiveLine(const PixelRect& board, float scale, float textScale, TextRenderer& text,
+                                const std::string& objective);
+void drawObjectiveLine(Batch2D& batch, TextRenderer& text, const ObjectiveLineLook& look, const std::string& objective,
+                       float alpha);
 
 }  // namespace td

@@ -41,7 +41,8 @@ bool readPng(const std::string& path, RgbaImage& out, std::string& error) {
 }
 
 bool writePng(const std::string& path, const RgbaImage& in, std::string& error) {
-    if (in.empty() || in.pixels.size() != static_cast<std::size_t>(in.width) * static_cast<std::size_t>(in.height) * 4) {
+    if (in.empty() ||
+        in.pixels.size() != static_cast<std::size_t>(in.width) * static_cast<std::size_t>(in.height) * 4) {
         error = path + ": no picture to write";
         return false;
     }

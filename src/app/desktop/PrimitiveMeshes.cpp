@@ -72,7 +72,8 @@ void addLathe(MeshData& m, int rings, int slices, Profile profile, float turn = 
         for (int s = 0; s <= slices; ++s) {
             const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(slices) + turn;
             const float cx = std::sin(a), cz = std::cos(a);
-            m.vertices.push_back({{radius * cx, y, radius * cz}, glm::normalize(Vec3{nr * cx, ny, nr * cz} + Vec3{0.0f, 1e-6f, 0.0f}),
+            m.vertices.push_back({{radius * cx, y, radius * cz},
+                                  glm::normalize(Vec3{nr * cx, ny, nr * cz} + Vec3{0.0f, 1e-6f, 0.0f}),
                                   {static_cast<float>(s) / static_cast<float>(slices), t}});
         }
     }
@@ -106,7 +107,9 @@ void addCap(MeshData& m, float y, float facing, int slices) {
     m.vertices.push_back({{0.0f, y, 0.0f}, normal, {0.5f, 0.5f}});
     for (int s = 0; s <= slices; ++s) {
         const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(slices);
-        m.vertices.push_back({{0.5f * std::sin(a), y, 0.5f * std::cos(a)}, normal, {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)}});
+        m.vertices.push_back({{0.5f * std::sin(a), y, 0.5f * std::cos(a)},
+                              normal,
+                              {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)}});
     }
     for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(slices); ++s) {
         const std::uint32_t a = centre + 1 + s, b = a + 1;
@@ -163,16 +166,26 @@ bool primitiveShapeFromName(std::string_view name, PrimitiveShape& out) {
 
 MeshData makePrimitive(PrimitiveShape shape) {
     switch (shape) {
-        case PrimitiveShape::Box: return makeBox();
-        case PrimitiveShape::Sphere: return makeSphere(kSphereRings, kSlices);
-        case PrimitiveShape::Cylinder: return makeCylinder(kSlices);
-        case PrimitiveShape::Capsule: return makeCapsule(kSphereRings, kSlices);
-        case PrimitiveShape::Plane: return makePlane();
-        case PrimitiveShape::FigureSphere: return makeSphere(kSmallRings, kSmallSlices);
-        case PrimitiveShape::FigureCapsule: return makeCapsule(kFigureRings, kFigureSlices);
-        case PrimitiveShape::FigureLimb: return makeCapsule(kFigureRings, kLimbSlices);
-        case PrimitiveShape::FigureCylinder: return makeCylinder(kFigureSlices);
-        case PrimitiveShape::Head: return makeSphere(kHeadRings, kHeadSlices, kPi);
+        case PrimitiveShape::Box:
+            return makeBox();
+        case PrimitiveShape::Sphere:
+            return makeSphere(kSphereRings, kSlices);
+        case PrimitiveShape::Cylinder:
+            return makeCylinder(kSlices);
+        case PrimitiveShape::Capsule:
+            return makeCapsule(kSphereRings, kSlices);
+        case PrimitiveShape::Plane:
+            return makePlane();
+        case PrimitiveShape::FigureSphere:
+            return makeSphere(kSmallRings, kSmallSlices);
+        case PrimitiveShape::FigureCapsule:
+            return makeCapsule(kFigureRings, kFigureSlices);
+        case PrimitiveShape::FigureLimb:
+            return makeCapsule(kFigureRings, kLimbSlices);
+        case PrimitiveShape::FigureCylinder:
+            return makeCylinder(kFigureSlices);
+        case PrimitiveShape::Head:
+            return makeSphere(kHeadRings, kHeadSlices, kPi);
     }
     return {};
 }

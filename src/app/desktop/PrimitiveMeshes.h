@@ -29,7 +29,18 @@ struct MeshData {
 // The first five are the shapes scenes name; the rest are the figures' own, coarser for the
 // small size people have on screen, and the head, whose texture coordinates put a face
 // (u 0.5, v 0.5) on +Z.
-enum class PrimitiveShape { Box, Sphere, Cylinder, Capsule, Plane, FigureSphere, FigureCapsule, FigureLimb, FigureCylinder, Head };
+enum class PrimitiveShape {
+    Box,
+    Sphere,
+    Cylinder,
+    Capsule,
+    Plane,
+    FigureSphere,
+    FigureCapsule,
+    FigureLimb,
+    FigureCylinder,
+    Head
+};
 inline constexpr int kPrimitiveShapeCount = 10;
 
 // The shape a scene names; false for a name that is none of them.

@@ -34,8 +34,8 @@ struct Renderers {
     // One frame of everything into a drawable of `size` pixels; below a `worldScale` of 1 the
     // world is drawn that much smaller and stretched over the window (RenderScale.h), the
     // interface still at full size. At 1 the world goes straight to the window.
-    void drawFrame(Engine& engine, const AdOverlay& ads, const Button* pressed, const Button* focused, Vec2 size, float dt,
-                   float worldScale = 1.0f);
+    void drawFrame(Engine& engine, const AdOverlay& ads, const Button* pressed, const Button* focused, Vec2 size,
+                   float dt, float worldScale = 1.0f);
 };
 
 }  // namespace td

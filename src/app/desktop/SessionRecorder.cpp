@@ -29,9 +29,12 @@ std::string point(Vec2 p) { return exact(p.x) + " " + exact(p.y); }
 
 const char* phaseName(Touch::Phase phase) {
     switch (phase) {
-        case Touch::Phase::Began: return "began";
-        case Touch::Phase::Moved: return "moved";
-        case Touch::Phase::Ended: return "ended";
+        case Touch::Phase::Began:
+            return "began";
+        case Touch::Phase::Moved:
+            return "moved";
+        case Touch::Phase::Ended:
+            return "ended";
     }
     return "ended";
 }
@@ -59,9 +62,9 @@ bool SessionRecorder::open(const Options& options, const std::string& adCloser, 
     }
     std::string version = versionText();
     version.pop_back();  // its line's end
-    failed_ = !file_.append("# A session of " + version + ", recorded in the window, frame by frame.\n# Replay: " +
-                            replayCommand(options) + (options.fresh ? "" : " --save DIR (a copy of the saved game it began from)") +
-                            "\n" +
+    failed_ = !file_.append("# A session of " + version +
+                            ", recorded in the window, frame by frame.\n# Replay: " + replayCommand(options) +
+                            (options.fresh ? "" : " --save DIR (a copy of the saved game it began from)") + "\n" +
                             "0.0000 ads " + adCloser + "\n");
     return true;
 }
@@ -86,7 +89,8 @@ void SessionRecorder::adClosed(Engine& engine) { line(engine, "adclose"); }
 void SessionRecorder::beforeFrame(Engine& engine, Vec2 stick, double seconds) {
     const auto& touches = engine.input().touches();
     for (std::size_t i = touchesBefore_; i < touches.size(); ++i)
-        line(engine, "touch " + std::to_string(touches[i].id) + " " + phaseName(touches[i].phase) + " " + point(touches[i].position));
+        line(engine, "touch " + std::to_string(touches[i].id) + " " + phaseName(touches[i].phase) + " " +
+                         point(touches[i].position));
     const auto& taps = engine.ui().pendingTaps();
     for (std::size_t i = tapsBefore_; i < taps.size(); ++i) line(engine, "tapat " + point(taps[i]));
     if (stick != stick_) {

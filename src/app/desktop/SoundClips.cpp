@@ -23,7 +23,8 @@ Mixer::Samples SoundClips::get(const std::string& clip) {
             }
         }
     }
-    if (!samples) std::cerr << "twentydays: no sound clip '" << clip << "' under " << dataDir_ << "/audio (it stays silent)\n";
+    if (!samples)
+        std::cerr << "twentydays: no sound clip '" << clip << "' under " << dataDir_ << "/audio (it stays silent)\n";
     loaded_[clip] = samples;
     return samples;
 }

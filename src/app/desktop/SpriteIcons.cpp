@@ -35,7 +35,9 @@ void drawIcon(Batch2D& b, IconKind kind, const PixelRect& r, Vec4 color) {
             b.roundedRect({c + Vec2{-2.5f * u, -3 * u}, c + Vec2{-0.8f * u, 3 * u}}, ink, u * 0.4f);
             b.roundedRect({c + Vec2{0.8f * u, -3 * u}, c + Vec2{2.5f * u, 3 * u}}, ink, u * 0.4f);
             break;
-        case IconKind::Play: b.triangle(c + Vec2{-2 * u, -3 * u}, c + Vec2{3 * u, 0}, c + Vec2{-2 * u, 3 * u}, ink); break;
+        case IconKind::Play:
+            b.triangle(c + Vec2{-2 * u, -3 * u}, c + Vec2{3 * u, 0}, c + Vec2{-2 * u, 3 * u}, ink);
+            break;
         case IconKind::FastForward:
             b.triangle(c + Vec2{-3.5f * u, -2.5f * u}, c + Vec2{0, 0}, c + Vec2{-3.5f * u, 2.5f * u}, ink);
             b.triangle(c + Vec2{0, -2.5f * u}, c + Vec2{3.5f * u, 0}, c + Vec2{0, 2.5f * u}, ink);
@@ -48,7 +50,8 @@ void drawIcon(Batch2D& b, IconKind kind, const PixelRect& r, Vec4 color) {
         case IconKind::Restart:
             b.ring({c - Vec2{2.6f * u}, c + Vec2{2.6f * u}}, ink, 2.6f * u, 1.1f * u);
             b.roundedRect({c + Vec2{0.2f * u, -3.6f * u}, c + Vec2{1.4f * u, -1.6f * u}}, color, 0);
-            b.triangle(c + Vec2{-0.2f * u, -4.4f * u}, c + Vec2{2.2f * u, -2.6f * u}, c + Vec2{-0.2f * u, -0.9f * u}, ink);
+            b.triangle(c + Vec2{-0.2f * u, -4.4f * u}, c + Vec2{2.2f * u, -2.6f * u}, c + Vec2{-0.2f * u, -0.9f * u},
+                       ink);
             break;
         case IconKind::Close:
         case IconKind::Check: {
@@ -88,7 +91,8 @@ void drawIcon(Batch2D& b, IconKind kind, const PixelRect& r, Vec4 color) {
             b.triangle(c + Vec2{-1.6f * u, -1.2f * u}, c + Vec2{1 * u, 3.2f * u}, c + Vec2{-1.6f * u, 1.2f * u}, ink);
             b.ring({c + Vec2{-0.5f * u, -2.5f * u}, c + Vec2{3 * u, 2.5f * u}}, ink, 2.5f * u, 0.6f * u);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -25,15 +25,16 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
 // Scripts written without spaces between words: a line may break between any two of them.
 bool breaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||   // CJK radicals, kana, ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF);     // full-width forms
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // CJK radicals, kana, ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF);    // full-width forms
 }
 
 // Characters that may not start a line (closing brackets and punctuation, small kana).
 bool mayNotStartLine(char32_t c) {
-    static constexpr std::u32string_view kNoStart = U"、。，．！？：；）」』】〕〉》ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]}";
+    static constexpr std::u32string_view kNoStart =
+        U"、。，．！？：；）」』】〕〉》ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]}";
     return kNoStart.find(c) != std::u32string_view::npos;
 }
 
@@ -60,7 +61,8 @@ std::vector<TextLine> wrapText(const std::u32string& text, float maxWidth, const
                 width += advance(c);
                 continue;
             }
-            if (i > lineBegin && !mayNotStartLine(c) && (breaksAnywhere(c) || breaksAnywhere(text[i - 1])) && !isSpace(text[i - 1])) {
+            if (i > lineBegin && !mayNotStartLine(c) && (breaksAnywhere(c) || breaksAnywhere(text[i - 1])) &&
+                !isSpace(text[i - 1])) {
                 breakAt = i;
                 widthAtBreak = width;
             }
@@ -106,15 +108,19 @@ TextAlignment parseAlignment(std::string_view word) {
     if (w.find("left") != std::string::npos) a.horizontal = HorizontalAlign::Left;
     if (w.find("right") != std::string::npos) a.horizontal = HorizontalAlign::Right;
     if (w.find("upper") != std::string::npos || w.find("top") != std::string::npos) a.vertical = VerticalAlign::Top;
-    if (w.find("lower") != std::string::npos || w.find("bottom") != std::string::npos) a.vertical = VerticalAlign::Bottom;
+    if (w.find("lower") != std::string::npos || w.find("bottom") != std::string::npos)
+        a.vertical = VerticalAlign::Bottom;
     return a;
 }
 
 float lineStart(HorizontalAlign align, float lineWidth, float boxWidth) {
     switch (align) {
-        case HorizontalAlign::Left: return 0.0f;
-        case HorizontalAlign::Right: return boxWidth - lineWidth;
-        case HorizontalAlign::Center: return (boxWidth - lineWidth) * 0.5f;
+        case HorizontalAlign::Left:
+            return 0.0f;
+        case HorizontalAlign::Right:
+            return boxWidth - lineWidth;
+        case HorizontalAlign::Center:
+            return (boxWidth - lineWidth) * 0.5f;
     }
     return 0.0f;
 }

@@ -15,7 +15,7 @@ std::u32string decodeUtf8(std::string_view text);
 struct TextLine {
     std::size_t begin = 0;  // code point range [begin, end) of the text
     std::size_t end = 0;
-    float width = 0.0f;     // without trailing spaces
+    float width = 0.0f;  // without trailing spaces
 };
 
 using AdvanceFn = std::function<float(char32_t)>;

@@ -24,7 +24,8 @@ const TextRenderer::Layout& TextRenderer::layout(const std::string& text, Vec2 b
     out.text = decodeUtf8(text);
     // Shrink in steps until the lines fit the box's height, as a "best fit" label does.
     const int smallest = std::max(kMinPixelSize, pixelSize / 2);
-    for (int size = pixelSize;; size = std::max(smallest, static_cast<int>(std::floor(static_cast<float>(size) * 0.9f)))) {
+    for (int size = pixelSize;;
+         size = std::max(smallest, static_cast<int>(std::floor(static_cast<float>(size) * 0.9f)))) {
         out.pixelSize = size;
         out.lines = wrapText(out.text, box.x, [&](char32_t c) { return atlas_.advance(c, size, bold); });
         const float height = static_cast<float>(out.lines.size()) * atlas_.lineHeight(size);
@@ -40,7 +41,8 @@ float TextRenderer::firstLineTop(const Layout& l, const PixelRect& box, const Te
     return box.min.y;
 }
 
-const TextRenderer::Layout& TextRenderer::layoutFor(const std::string& text, const PixelRect& box, const TextStyle& style) {
+const TextRenderer::Layout& TextRenderer::layoutFor(const std::string& text, const PixelRect& box,
+                                                    const TextStyle& style) {
     const int requested = std::clamp(static_cast<int>(std::lround(style.pixelSize)), kMinPixelSize, kMaxPixelSize);
     return layout(text, box.size(), requested, style.bold);
 }
@@ -67,7 +69,8 @@ void TextRenderer::draw(Batch2D& batch, const std::string& text, const PixelRect
     const float lineHeight = atlas_.lineHeight(l.pixelSize);
     const float top = firstLineTop(l, box, style);
     // The ascent sits a little below the line's top so accents (İ, Ş) keep clear of the line above.
-    const float baselineDrop = (lineHeight - static_cast<float>(l.pixelSize)) * 0.5f + atlas_.ascent(l.pixelSize) * 0.92f;
+    const float baselineDrop =
+        (lineHeight - static_cast<float>(l.pixelSize)) * 0.5f + atlas_.ascent(l.pixelSize) * 0.92f;
     for (std::size_t n = 0; n < l.lines.size(); ++n) {
         const TextLine& line = l.lines[n];
         float pen = box.min.x + lineStart(style.align.horizontal, line.width, box.size().x);

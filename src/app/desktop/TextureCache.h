@@ -45,7 +45,7 @@ private:
 
     std::string dataDir_;
     std::string language_ = "en";
-    LanguageTextureFiles languageCopies_;  // found once: the data does not change while the game runs
+    LanguageTextureFiles languageCopies_;    // found once: the data does not change while the game runs
     std::map<std::string, Texture> loaded_;  // by path; id 0 = tried and failed
     std::set<std::string> refused_;          // names that lead outside data/textures
 };

@@ -30,7 +30,6 @@ PixelRect toPixels(const ScreenRect& r) { return {r.min, r.max}; }
 
 }  // namespace
 
-
 void UiRenderer::draw(Engine& engine, Vec2 screen, const Button* pressed) {
     for (Canvas* canvas : engine.ui().canvases()) {
         if (!canvas->running()) continue;
@@ -66,8 +65,8 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
     }
     if (auto* board = o.get<ObjectiveBoard>(); board && board->running()) {
         if (board->showing())
-            drawObjectiveLine(batch_, text_, objectiveLine(r, scale, textScale_, text_, board->objective()), board->objective(),
-                              tint.alpha);
+            drawObjectiveLine(batch_, text_, objectiveLine(r, scale, textScale_, text_, board->objective()),
+                              board->objective(), tint.alpha);
         return;
     }
     bool onBackdrop = false;
@@ -90,7 +89,8 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
     tint.onPanel = tint.onPanel || onBackdrop;
     if (const std::string speaker = speakerOf(o); !speaker.empty())
         drawNamePlate(batch_, text_, namePlate(r, scale, textScale_, text_, speaker), speaker, tint.alpha);
-    for (GameObject* child : engine.ui().childrenInDrawOrder(o)) drawObject(engine, *child, scale, screen, tint, pressed);
+    for (GameObject* child : engine.ui().childrenInDrawOrder(o))
+        drawObject(engine, *child, scale, screen, tint, pressed);
 }
 
 void UiRenderer::drawImage(GameObject& o, const PixelRect& full, float scale, Tint tint) {
@@ -123,8 +123,8 @@ void UiRenderer::drawImage(GameObject& o, const PixelRect& full, float scale, Ti
     // Big panels float a little above what is behind them.
     const Vec2 size = full.size();
     if (size.x * size.y >= kShadowMinArea * scale * scale && color.w > 0.6f) {
-        batch_.shadowedRect(r, color, radius, {0.0f, 5.0f * scale}, {0.05f, 0.07f, 0.12f, 0.22f * color.w}, radius + 6.0f * scale,
-                            16.0f * scale);
+        batch_.shadowedRect(r, color, radius, {0.0f, 5.0f * scale}, {0.05f, 0.07f, 0.12f, 0.22f * color.w},
+                            radius + 6.0f * scale, 16.0f * scale);
         return;
     }
     batch_.roundedRect(r, color, radius);

@@ -13,7 +13,8 @@ class GameObject;
 
 class UiRenderer {
 public:
-    UiRenderer(Batch2D& batch, TextRenderer& text, TextureCache& textures) : batch_(batch), text_(text), textures_(textures) {}
+    UiRenderer(Batch2D& batch, TextRenderer& text, TextureCache& textures)
+        : batch_(batch), text_(text), textures_(textures) {}
     // `pressed` is the button the mouse holds down, if any.
     void draw(Engine& engine, Vec2 screen, const Button* pressed);
     // A ring round the button the keyboard or a pad has focused, over everything else.
@@ -25,7 +26,7 @@ public:
 private:
     struct Tint {
         float alpha = 1.0f;
-        float light = 1.0f;  // < 1 darkens (pressed)
+        float light = 1.0f;    // < 1 darkens (pressed)
         bool onPanel = false;  // an ancestor drew an image: its texts stand on it, not on the world
     };
     void drawObject(Engine& engine, GameObject& object, float scale, Vec2 screen, Tint tint, const Button* pressed);

@@ -17,11 +17,13 @@ ViewFrustum::ViewFrustum(const Mat4& m) {
 }
 
 bool ViewFrustum::mayShow(Vec3 c, float radius) const {
-    return std::none_of(planes_.begin(), planes_.end(), [&](const Vec4& p) { return glm::dot(Vec3(p), c) + p.w < -radius; });
+    return std::none_of(planes_.begin(), planes_.end(),
+                        [&](const Vec4& p) { return glm::dot(Vec3(p), c) + p.w < -radius; });
 }
 
 BoundingSphere boundingSphere(const Mat4& model, float localRadius) {
-    const float stretch = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float stretch =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     return {Vec3(model[3]), localRadius * stretch};
 }
 

@@ -14,9 +14,13 @@ constexpr int kShippedWidth = 1280, kShippedHeight = 720;
 
 }  // namespace
 
-ScreenPoint framePlace(ScreenPoint client, FrameBorders borders) { return {client.x - borders.left, client.y - borders.top}; }
+ScreenPoint framePlace(ScreenPoint client, FrameBorders borders) {
+    return {client.x - borders.left, client.y - borders.top};
+}
 
-ScreenPoint clientPlace(ScreenPoint frame, FrameBorders borders) { return {frame.x + borders.left, frame.y + borders.top}; }
+ScreenPoint clientPlace(ScreenPoint frame, FrameBorders borders) {
+    return {frame.x + borders.left, frame.y + borders.top};
+}
 
 void fitToScreen(int& width, int& height, DisplayArea usable) {
     const int roomX = std::max(usable.width, kSmallestSide);

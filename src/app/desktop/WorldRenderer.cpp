@@ -27,11 +27,15 @@ using A = WorldShader::Attribute;
 // Points the instance attributes of the bound vertex array at `first` on in the bound buffer.
 void pointInstances(std::size_t first) {
     const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
-    const auto at = [&](std::size_t offset) { return reinterpret_cast<const void*>(first * sizeof(DrawInstance) + offset); };
+    const auto at = [&](std::size_t offset) {
+        return reinterpret_cast<const void*>(first * sizeof(DrawInstance) + offset);
+    };
     for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(A::kModel + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, model) + c * sizeof(Vec4)));
+        glVertexAttribPointer(A::kModel + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(DrawInstance, model) + c * sizeof(Vec4)));
     for (GLuint c = 0; c < 3; ++c)
-        glVertexAttribPointer(A::kNormalMatrix + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, normal) + c * sizeof(Vec3)));
+        glVertexAttribPointer(A::kNormalMatrix + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(DrawInstance, normal) + c * sizeof(Vec3)));
     glVertexAttribPointer(A::kColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, color)));
     glVertexAttribPointer(A::kUvTransform, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, uvTransform)));
     glVertexAttribPointer(A::kEmission, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawInstance, emission)));
@@ -51,16 +55,21 @@ void WorldRenderer::upload(GpuMesh& m, const MeshData& data, GLuint instances) {
     }
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(A::kPosition);
-    glVertexAttribPointer(A::kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(A::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(A::kNormal);
-    glVertexAttribPointer(A::kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(A::kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(A::kUv);
-    glVertexAttribPointer(A::kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(A::kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     if (instances) {
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         for (GLuint a = A::kModel; a <= A::kEmission; ++a) {
@@ -125,7 +134,9 @@ std::optional<WorldRenderer::View> WorldRenderer::beginPass(Engine& engine, Vec2
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     shader_.use();
-    WorldShader::Frame frame{viewProj, eye, camera->object().transform().forward(),
+    WorldShader::Frame frame{viewProj,
+                             eye,
+                             camera->object().transform().forward(),
                              {sky.x, sky.y, sky.z, std::max(10.0f, camera->farPlane * 0.25f)}};
     if (const Room* room = rooms_.shaded()) frame.room = true, frame.roomMin = room->min, frame.roomMax = room->max;
     shader_.setFrame(frame);
@@ -154,7 +165,8 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     batches_.build(opaque_, transparent_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::vector<DrawInstance>& instances = batches_.instances();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)), instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)), instances.data(),
+                 GL_STREAM_DRAW);
     const std::vector<DrawRun>& runs = batches_.runs();
     for (std::size_t r = 0; r < batches_.opaqueRuns(); ++r) submit(runs[r]);
     // Signs after the solid world, depth-tested against it, before anything see-through.
@@ -204,7 +216,8 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const View& view) 
     const Material* mat = mr->materials.empty() ? nullptr : mr->material(0);
     if (!mat) return add(shape, model, {defaultColor}, view);
     const Vec4& r = mr->uvRect;  // the shape's part of texture space, then the material's
-    const Vec4 uv{r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x, r.w * mat->tiling.y + mat->offset().y};
+    const Vec4 uv{r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x,
+                  r.w * mat->tiling.y + mat->offset().y};
     add(shape, model, {mat->color, textures_.material(mat->texture), uv, mat->emission}, view);
 }
 
@@ -230,12 +243,14 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const View& view, floa
     parts_.clear();
     buildPerson(motion, look, clock_, phase, parts_);
     // A soft round shadow under the feet keeps people standing on the floor.
-    const Mat4 shadow = glm::translate(Mat4(1.0f), t.position() + Vec3{0.0f, 0.01f, 0.0f}) * glm::scale(Mat4(1.0f), {0.75f, 0.002f, 0.75f});
+    const Mat4 shadow = glm::translate(Mat4(1.0f), t.position() + Vec3{0.0f, 0.01f, 0.0f}) *
+                        glm::scale(Mat4(1.0f), {0.75f, 0.002f, 0.75f});
     add(PrimitiveShape::Cylinder, shadow, {{0.1f, 0.1f, 0.15f, 0.22f * (1.0f - motion.limp)}}, view);
     for (const FigurePart& p : parts_) {
         // A face is its head's piece of the face atlas; the rest of a figure is flat colour.
         const bool face = p.piece == FigurePiece::Face && faces_;
-        add(p.shape, base * p.local, face ? Surface{p.color, faces_, faceFrameTransform(p.face)} : Surface{p.color}, view);
+        add(p.shape, base * p.local, face ? Surface{p.color, faces_, faceFrameTransform(p.face)} : Surface{p.color},
+            view);
     }
 }
 
@@ -252,8 +267,11 @@ void WorldRenderer::add(PrimitiveShape shape, const Mat4& model, const Surface& 
     // Every shape but the plane is closed and wound counter-clockwise seen from outside; a
     // mirroring model matrix turns that round. A plane is seen from both sides.
     FaceCulling culling = FaceCulling::Off;
-    if (solid && shape != PrimitiveShape::Plane) culling = determinant > 0.0f ? FaceCulling::BackOfCounterClockwise : FaceCulling::BackOfClockwise;
-    const DrawItem item{shape, model, surface.color, surface.texture, surface.uvTransform, -(view.view * model[3]).z, culling, surface.emission};
+    if (solid && shape != PrimitiveShape::Plane)
+        culling = determinant > 0.0f ? FaceCulling::BackOfCounterClockwise : FaceCulling::BackOfClockwise;
+    const DrawItem item{
+        shape,   model,           surface.color, surface.texture, surface.uvTransform, -(view.view * model[3]).z,
+        culling, surface.emission};
     (solid ? opaque_ : transparent_).push_back(item);
 }
 
@@ -280,13 +298,15 @@ void WorldRenderer::submit(const DrawRun& run) {
 
 long WorldRenderer::trianglesDrawn() const {
     long triangles = 0;
-    for (const DrawRun& run : batches_.runs()) triangles += shapeTriangles_[static_cast<std::size_t>(run.shape)] * static_cast<long>(run.count);
+    for (const DrawRun& run : batches_.runs())
+        triangles += shapeTriangles_[static_cast<std::size_t>(run.shape)] * static_cast<long>(run.count);
     return triangles;
 }
 
 void WorldRenderer::mergeLastFrame() {
     std::array<MeshData, kPrimitiveShapeCount> shapes;
-    for (int s = 0; s < kPrimitiveShapeCount; ++s) shapes[static_cast<std::size_t>(s)] = makePrimitive(static_cast<PrimitiveShape>(s));
+    for (int s = 0; s < kPrimitiveShapeCount; ++s)
+        shapes[static_cast<std::size_t>(s)] = makePrimitive(static_cast<PrimitiveShape>(s));
     upload(merged_, mergeInstances(batches_.runs(), batches_.instances(), shapes), 0);
 }
 

@@ -113,16 +113,23 @@ bool WorldShader::build(GlslDialect dialect, std::string& error) {
     for (int room = 0; room < 2; ++room)
         for (int textured = 0; textured < 2; ++textured) {
             Variant& v = variants_[room][textured];
-            const std::string fragment = std::string(room ? "#define ROOM\n" : "") + (textured ? "#define TEXTURED\n" : "") + kFragment;
+            const std::string fragment =
+                std::string(room ? "#define ROOM\n" : "") + (textured ? "#define TEXTURED\n" : "") + kFragment;
             if (!v.program.build(dialect, kVertex, fragment.c_str(),
-                                 {{kPosition, "aPos"}, {kNormal, "aNormal"}, {kUv, "aUv"}, {kModel, "aModel"}, {kNormalMatrix, "aNormalMatrix"},
-                                  {kColor, "aColor"}, {kUvTransform, "aUvTransform"}, {kEmission, "aEmission"}},
+                                 {{kPosition, "aPos"},
+                                  {kNormal, "aNormal"},
+                                  {kUv, "aUv"},
+                                  {kModel, "aModel"},
+                                  {kNormalMatrix, "aNormalMatrix"},
+                                  {kColor, "aColor"},
+                                  {kUvTransform, "aUvTransform"},
+                                  {kEmission, "aEmission"}},
                                  error))
                 return false;
             v.program.use();
             const auto at = [&v](const char* name) { return v.program.uniform(name); };
-            v.u = {at("uViewProj"), at("uLightDir"), at("uLightColor"), at("uAmbientSky"), at("uAmbientGround"), at("uFog"),
-                   at("uEye"),      at("uEyeForward"), at("uRoomMin"), at("uRoomMax")};
+            v.u = {at("uViewProj"), at("uLightDir"), at("uLightColor"), at("uAmbientSky"), at("uAmbientGround"),
+                   at("uFog"),      at("uEye"),      at("uEyeForward"), at("uRoomMin"),    at("uRoomMax")};
             glUniform1i(at("uTex"), 0);
         }
     use();

@@ -31,8 +31,8 @@ public:
     struct Frame {
         Mat4 viewProj{1.0f};
         Vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f};
-        Vec4 fog{0.0f};          // colour, and the distance where it starts
-        bool room = false;       // a room's box to shade the corners of
+        Vec4 fog{0.0f};     // colour, and the distance where it starts
+        bool room = false;  // a room's box to shade the corners of
         Vec3 roomMin{0.0f}, roomMax{0.0f};
     };
 

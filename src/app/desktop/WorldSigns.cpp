@@ -38,9 +38,9 @@ void main() {
 }
 )";
 
-constexpr int kPixelSize = 64;      // glyphs as rasterised; the sign scales them
-constexpr float kMargin = 0.12f;    // of the face's height, on every side
-constexpr float kLift = 0.004f;     // metres in front of the face, clear of its depth
+constexpr int kPixelSize = 64;    // glyphs as rasterised; the sign scales them
+constexpr float kMargin = 0.12f;  // of the face's height, on every side
+constexpr float kLift = 0.004f;   // metres in front of the face, clear of its depth
 
 }  // namespace
 
@@ -117,7 +117,8 @@ void WorldSigns::add(const SignText& sign, const Mat4& model) {
         const Vec4 local{x / faceWidth, (totalHeight * 0.5f - y * scale) / faceHeight, 0.5f + kLift / depth, 1.0f};
         return Vec3(model * local);
     };
-    const float baselineDrop = (lineHeight - static_cast<float>(kPixelSize)) * 0.5f + fonts_->ascent(kPixelSize) * 0.92f;
+    const float baselineDrop =
+        (lineHeight - static_cast<float>(kPixelSize)) * 0.5f + fonts_->ascent(kPixelSize) * 0.92f;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const TextLine& line = lines[n];
         float pen = -line.width * 0.5f;
@@ -128,8 +129,9 @@ void WorldSigns::add(const SignText& sign, const Mat4& model) {
                 const float x0 = (pen + g.offset.x) * scale, x1 = x0 + g.size.x * scale;
                 const float y0 = baseline + g.offset.y, y1 = y0 + g.size.y;
                 const Vec3 a = place(x0, y0), b = place(x1, y0), c = place(x1, y1), d = place(x0, y1);
-                const Vertex quad[6] = {{a, g.uvMin, sign.color}, {d, {g.uvMin.x, g.uvMax.y}, sign.color}, {c, g.uvMax, sign.color},
-                                        {a, g.uvMin, sign.color}, {c, g.uvMax, sign.color}, {b, {g.uvMax.x, g.uvMin.y}, sign.color}};
+                const Vertex quad[6] = {{a, g.uvMin, sign.color}, {d, {g.uvMin.x, g.uvMax.y}, sign.color},
+                                        {c, g.uvMax, sign.color}, {a, g.uvMin, sign.color},
+                                        {c, g.uvMax, sign.color}, {b, {g.uvMax.x, g.uvMin.y}, sign.color}};
                 vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
             }
             pen += g.advance;
@@ -145,7 +147,8 @@ bool WorldSigns::draw(const Mat4& viewProj) {
     glBindTexture(GL_TEXTURE_2D, fonts_->texture());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

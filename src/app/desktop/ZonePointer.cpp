@@ -24,7 +24,8 @@ constexpr Vec4 kOutline{0.05f, 0.07f, 0.12f, 0.55f};
 
 bool namedArrow(const std::string& name) {
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower.find("arrow") != std::string::npos;
 }
 

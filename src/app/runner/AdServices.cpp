@@ -40,7 +40,9 @@ TD_RUNNER_INSTALLER(AdServices, 10) {
         return;
     }
     const AdDismissal dismissal = dismissalFor(runner);
-    runner.adCloser = dismissal == AdDismissal::Scripted ? "scripted" : dismissal == AdDismissal::Player ? "player" : "simulated";
+    runner.adCloser = dismissal == AdDismissal::Scripted ? "scripted"
+                      : dismissal == AdDismissal::Player ? "player"
+                                                         : "simulated";
     auto parts = std::make_unique<AdParts>(runner.engine(), std::move(config), dismissal);
     AdParts* p = parts.get();
     runner.parts.push_back(std::move(parts));

@@ -30,7 +30,8 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
     std::string error;
     if (!p->analytics.open(runner.options().saveDir, error))
         std::cerr << "twentydays: " << error << "; analytics are not kept this run\n";
-    if (!runner.options().remoteConfig.empty() && !p->analytics.loadRemoteConfig(runner.options().remoteConfig, error)) {
+    if (!runner.options().remoteConfig.empty() &&
+        !p->analytics.loadRemoteConfig(runner.options().remoteConfig, error)) {
         runner.fail(error);
         return;
     }
@@ -52,6 +53,8 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
     runner.onFinish.push_back([p] { p->analytics.flush(); });
 }
 
-int runReport(const Options& options) { return printAnalyticsReport(options.saveDir, saved::kDays, std::cout, std::cerr); }
+int runReport(const Options& options) {
+    return printAnalyticsReport(options.saveDir, saved::kDays, std::cout, std::cerr);
+}
 
 }  // namespace td

@@ -34,8 +34,11 @@ std::string textOf(SceneLookup& scene, const char* name) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(Runner& runner)
-    : runner_(runner), engine_(runner.engine()), random_(static_cast<std::uint32_t>(runner.options().seed * 2654435761u + 17u)),
-      scene_(runner.engine()), walk_(runner.engine()) {}
+    : runner_(runner),
+      engine_(runner.engine()),
+      random_(static_cast<std::uint32_t>(runner.options().seed * 2654435761u + 17u)),
+      scene_(runner.engine()),
+      walk_(runner.engine()) {}
 
 double AutoPlayer::beat() {
     std::uniform_real_distribution<double> d(kBeat - kJitter, kBeat + kJitter);
@@ -115,7 +118,8 @@ void AutoPlayer::walkToTheDaysZone() {
     if (!zone) return;
     const double now = engine_.clock().realTime;
     const std::string& target = pathOf(*zone);
-    if (target != walkingTo_ || walk_.state() == ScriptedWalk::State::GaveUp || walk_.state() == ScriptedWalk::State::Arrived) {
+    if (target != walkingTo_ || walk_.state() == ScriptedWalk::State::GaveUp ||
+        walk_.state() == ScriptedWalk::State::Arrived) {
         if (now < walkRetryAt_) return;
         if (target == walkingTo_ && ++walkFailures_ > 3) {
             runner_.fail("autoplay: cannot walk to " + target);
@@ -171,7 +175,8 @@ void AutoPlayer::goHomeAfterTheLastDay() {
         const int unlocked = saved::read(engine_.store(), saved::UnlockedLevel);
         if (unlocked >= saved::kDays && now < tapAt_ + kMenuSettles) return;
         const int openDays = std::min(unlocked, saved::kDays - 1) + 1;  // the selection opens no more
-        std::cout << "bot: home in the menu after day " << saved::kDays << ", days 1-" << openDays << " open" << std::endl;
+        std::cout << "bot: home in the menu after day " << saved::kDays << ", days 1-" << openDays << " open"
+                  << std::endl;
         runner_.stop();
         return;
     }
@@ -253,8 +258,8 @@ void AutoPlayer::finish() {
     for (const auto& d : days_) total += d.gameSeconds;
     std::cout.setf(std::ios::fixed);
     std::cout.precision(1);
-    std::cout << "bot: " << days_.size() << " day(s) played, days " << days_.front().day << "-" << days_.back().day << ", "
-              << total << " s game time\n";
+    std::cout << "bot: " << days_.size() << " day(s) played, days " << days_.front().day << "-" << days_.back().day
+              << ", " << total << " s game time\n";
 }
 
 TD_RUNNER_INSTALLER(AutoPlayer, 50) {

@@ -22,10 +22,10 @@ class Button;
 
 class AutoPlayer final : public RunnerPart {
 public:
-    static constexpr double kBeat = 0.5;          // real seconds a person takes to react ...
-    static constexpr double kJitter = 0.2;        // ... give or take this much
-    static constexpr double kGiveUpAfter = 300.0; // real seconds with nothing to do
-    static constexpr double kMenuSettles = 2.0;   // real seconds the menu gets to start
+    static constexpr double kBeat = 0.5;           // real seconds a person takes to react ...
+    static constexpr double kJitter = 0.2;         // ... give or take this much
+    static constexpr double kGiveUpAfter = 300.0;  // real seconds with nothing to do
+    static constexpr double kMenuSettles = 2.0;    // real seconds the menu gets to start
 
     explicit AutoPlayer(Runner& runner);
 
@@ -80,8 +80,8 @@ private:
     bool frameRan_ = false;
     double lastActionAt_ = 0.0;
     std::vector<DayResult> days_;
-    bool lastDayDone_ = false;     // the last day's panel was seen
-    bool goingHome_ = false;       // back at day 1 after it, on the way to the menu
+    bool lastDayDone_ = false;  // the last day's panel was seen
+    bool goingHome_ = false;    // back at day 1 after it, on the way to the menu
 };
 
 }  // namespace td

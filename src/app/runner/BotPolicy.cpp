@@ -10,15 +10,37 @@ namespace {
 
 constexpr std::array<std::string_view, 27> kNeverTapped = {
     // pause, home, restart, fast-forward
-    "PauseBtn", "ResumeBtn", "HomeBtn", "RestartBtn", "TimeScaleIncrease", "TimeScaleReturn",
+    "PauseBtn",
+    "ResumeBtn",
+    "HomeBtn",
+    "RestartBtn",
+    "TimeScaleIncrease",
+    "TimeScaleReturn",
     // rating, links, exit
-    "RateUs", "Privacy", "Moregames", "instagram", "facebook", "youtube", "ExitPanel", "ExitPanelYes", "ExitPanelNo",
+    "RateUs",
+    "Privacy",
+    "Moregames",
+    "instagram",
+    "facebook",
+    "youtube",
+    "ExitPanel",
+    "ExitPanelYes",
+    "ExitPanelNo",
     // skipping (the day-1 skip, and unlocking or skipping by watching a video)
-    "SkipLevel1", "WatchVideo", "CompleteMethodUnlockLevel",
+    "SkipLevel1",
+    "WatchVideo",
+    "CompleteMethodUnlockLevel",
     // screens that only lead back to where the player was
-    "SettingBtn", "CrossBtn", "ChangeLanguage", "SoundBtn", "MusicBtn", "LevelselectionBack",
+    "SettingBtn",
+    "CrossBtn",
+    "ChangeLanguage",
+    "SoundBtn",
+    "MusicBtn",
+    "LevelselectionBack",
     // a language change mid-game (the first-run language panel is handled on its own)
-    "SelectLanguage", "SelectLanguageStart", "BtnSound",
+    "SelectLanguage",
+    "SelectLanguageStart",
+    "BtnSound",
 };
 
 struct Preference {

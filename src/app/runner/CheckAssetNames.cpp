@@ -23,11 +23,12 @@ void checkImages(const GameObject& object, const std::string& scene, std::vector
 
 }  // namespace
 
-void checkAssetNames(const Engine& engine, const std::vector<std::unique_ptr<GameObject>>& roots, const std::string& scene,
-                     std::vector<std::string>& faults) {
+void checkAssetNames(const Engine& engine, const std::vector<std::unique_ptr<GameObject>>& roots,
+                     const std::string& scene, std::vector<std::string>& faults) {
     for (const auto& material : engine.materials())
         if (!material->texture.empty() && !staysBelowFolder(material->texture))
-            faults.push_back(refused(scene, "material " + material->name() + ": texture", material->texture, "textures/"));
+            faults.push_back(
+                refused(scene, "material " + material->name() + ": texture", material->texture, "textures/"));
     for (const auto& root : roots) checkImages(*root, scene, faults);
 }
 

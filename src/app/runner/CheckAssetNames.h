@@ -11,7 +11,7 @@ namespace td {
 class Engine;
 class GameObject;
 
-void checkAssetNames(const Engine& engine, const std::vector<std::unique_ptr<GameObject>>& roots, const std::string& scene,
-                     std::vector<std::string>& faults);
+void checkAssetNames(const Engine& engine, const std::vector<std::unique_ptr<GameObject>>& roots,
+                     const std::string& scene, std::vector<std::string>& faults);
 
 }  // namespace td

@@ -13,8 +13,8 @@
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/dialogue/TourTiming.h"
-#include "game/level/LevelControl.h"
 #include "game/level/DayChecks.h"
+#include "game/level/LevelControl.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -43,11 +43,12 @@ void checkGenericBox(const Reporter& report, const TextTables& names, const Text
     const GameObject& obj = box.object();
     const auto need = static_cast<std::size_t>(box.secondtxt && box.totalIndex > 0 ? box.totalIndex : 0);
     if (box.nextTxts.size() < need)
-        report(obj, "TextTyperGeneric.nextTxts", "has " + std::to_string(box.nextTxts.size()) + " entries, totalIndex asks for " +
-                                                     std::to_string(need));
+        report(obj, "TextTyperGeneric.nextTxts",
+               "has " + std::to_string(box.nextTxts.size()) + " entries, totalIndex asks for " + std::to_string(need));
     if (box.nextTxtsClip.size() < need)
-        report(obj, "TextTyperGeneric.nextTxtsClip",
-               "has " + std::to_string(box.nextTxtsClip.size()) + " entries, totalIndex asks for " + std::to_string(need));
+        report(
+            obj, "TextTyperGeneric.nextTxtsClip",
+            "has " + std::to_string(box.nextTxtsClip.size()) + " entries, totalIndex asks for " + std::to_string(need));
     if (!box.languageCheck) return;
     if (!box.scndTimeinfun && !names.knows(box.languageId))
         report(obj, "TextTyperGeneric.languageId", "'" + box.languageId + "' names no text identifier");
@@ -82,7 +83,8 @@ void checkBoxDay(const Reporter& report, const TextTyperGeneric& box, int day) {
         const int owner = storyDayOf(name);
         if (owner != 0 && owner != day)
             report(box.object(), field,
-                   "'" + name + "' is a line of day " + std::to_string(owner) + ", in a box of day " + std::to_string(day));
+                   "'" + name + "' is a line of day " + std::to_string(owner) + ", in a box of day " +
+                       std::to_string(day));
     };
     if (!box.scndTimeinfun) checkName("TextTyperGeneric.languageId", box.languageId);
     const auto need = static_cast<std::size_t>(box.secondtxt && box.totalIndex > 0 ? box.totalIndex : 0);
@@ -97,8 +99,8 @@ void checkDayOneLinesAreDayOnes(const Reporter& report, const LevelControl& lc) 
         for (std::size_t i = 0; i < list->size(); ++i)
             if (const int owner = storyDayOf((*list)[i]); owner != 0 && owner != 1)
                 report(lc.object(), field,
-                       "entry " + std::to_string(i) + " '" + (*list)[i] + "' is a line of day " + std::to_string(owner) +
-                           ", among day 1's lines");
+                       "entry " + std::to_string(i) + " '" + (*list)[i] + "' is a line of day " +
+                           std::to_string(owner) + ", among day 1's lines");
 }
 
 void checkLinesAreTheirDays(const Reporter& report, const LevelControl& lc) {
@@ -132,7 +134,9 @@ void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults
             {roots.begin(), roots.end()},
             texts,
             [&](const std::string& name) { return names.knows(name); },
-            [&](const GameObject& obj, const std::string& field, const std::string& message) { report(obj, field, message); },
+            [&](const GameObject& obj, const std::string& field, const std::string& message) {
+                report(obj, field, message);
+            },
         };
         checkDays(context);
         checkLinesAreTheirDays(report, *director);

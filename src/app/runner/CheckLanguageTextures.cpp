@@ -37,7 +37,8 @@ std::optional<PixelSize> pngSize(const fs::path& file) {
     if (!readRegularFile(file.string(), kMaxTextureFileBytes, bytes, error) || bytes.size() < 24) return std::nullopt;
     const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
     constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(kSignature.begin(), kSignature.end(), head) || bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
+    if (!std::equal(kSignature.begin(), kSignature.end(), head) || bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
     return PixelSize{bigEndian(&head[16]), bigEndian(&head[20])};
 }
 
@@ -59,8 +60,8 @@ void checkLanguageTextures(const std::string& dataDir, std::vector<std::string>&
         const auto copySize = pngSize(copyPath), sharedSize = pngSize(sharedPath);
         if (!copySize) faults.push_back(copyPath.string() + ": not a PNG file");
         if (copySize && sharedSize && *copySize != *sharedSize)
-            faults.push_back(copyPath.string() + ": " + sizeText(*copySize) + " pixels, but textures/" + shared + " has " +
-                             sizeText(*sharedSize) + " and the scenes' offsets are made for that layout");
+            faults.push_back(copyPath.string() + ": " + sizeText(*copySize) + " pixels, but textures/" + shared +
+                             " has " + sizeText(*sharedSize) + " and the scenes' offsets are made for that layout");
     }
 }
 

@@ -5,9 +5,9 @@
 // with nothing to start, no count on its complete panel or no lock, and a longer one an
 // entry that no saved game can reach.
 #include "app/runner/GameScenes.h"
-#include "game/state/SavedKeys.h"
 #include "game/level/LevelControl.h"
 #include "game/menu/MainMenuController.h"
+#include "game/state/SavedKeys.h"
 #include "platform/DataCheck.h"
 #include "platform/GameObject.h"
 

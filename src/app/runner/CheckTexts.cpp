@@ -39,7 +39,8 @@ struct LanguageTable {
 // `compare` checks one readable table against the names it must carry; the readable tables
 // are returned for the checks of their texts.
 template <typename Compare>
-std::vector<LanguageTable> checkTableDir(const std::string& textDir, Compare compare, std::vector<std::string>& faults) {
+std::vector<LanguageTable> checkTableDir(const std::string& textDir, Compare compare,
+                                         std::vector<std::string>& faults) {
     std::set<std::string> expected;
     std::vector<LanguageTable> languages;
     for (const auto& code : languageFileCodes()) {
@@ -67,7 +68,7 @@ struct SharedWithEnglish {
 
 const SharedWithEnglish kSharedWithEnglish[] = {
     {"idok", {"nl", "fr", "de", "it", "pt"}},  // the button reads "OK"
-    {"idno", {"it", "es"}},                          // "No"
+    {"idno", {"it", "es"}},                    // "No"
     {"gameTitle", {}},
     {"languageDutch", {}},
     {"languageEnglish", {}},
@@ -106,7 +107,8 @@ void checkTranslated(const LanguageTable& language, const TextTable& english, st
     for (const auto& [name, text] : language.table) {
         const auto it = english.find(name);
         if (it != english.end() && it->second == text && !sharesWithEnglish(name, language.code))
-            faults.push_back(language.path + ": " + name + ": the same text as in English, untranslated: \"" + text + "\"");
+            faults.push_back(language.path + ": " + name + ": the same text as in English, untranslated: \"" + text +
+                             "\"");
     }
 }
 
@@ -143,17 +145,26 @@ void checkTexts(const std::vector<LanguageTable>& languages, std::vector<std::st
 
 void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
     const std::string textDir = dataDir + "/text";
-    checkTexts(checkTableDir(textDir, [&](const std::string& path, const TextTable& t) { compareWithIdentifiers(path, t, wordIdTable(), faults); },
-                             faults),
+    checkTexts(checkTableDir(
+                   textDir,
+                   [&](const std::string& path, const TextTable& t) {
+                       compareWithIdentifiers(path, t, wordIdTable(), faults);
+                   },
+                   faults),
                faults);
-    checkTexts(checkTableDir(textDir + "/game", [&](const std::string& path, const TextTable& t) { compareWithGameTexts(path, t, gameTextNames(), faults); },
-                             faults),
+    checkTexts(checkTableDir(
+                   textDir + "/game",
+                   [&](const std::string& path, const TextTable& t) {
+                       compareWithGameTexts(path, t, gameTextNames(), faults);
+                   },
+                   faults),
                faults);
     // Identifiers are looked up first: a game text of the same name would never be shown.
     const TextTables identifiers(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
     for (std::string_view name : gameTextNames())
         if (identifiers.knows(name))
-            faults.push_back("game text " + std::string(name) + ": an identifier has that name; the game text is never shown");
+            faults.push_back("game text " + std::string(name) +
+                             ": an identifier has that name; the game text is never shown");
 }
 
 // Words in a scene's Text are English in every language; a placeholder holds no words.
@@ -172,16 +183,20 @@ void checkSceneLabels(const std::string& dataDir, std::vector<std::string>& faul
         const std::string where = (sceneDir / fileName).string() + ": " + obj.path() + ": ";
         for (const auto& c : obj.components())
             if (auto* label = dynamic_cast<LocalizedText*>(c.get()); label && !names.knows(label->textId))
-                faults.push_back(where + "LocalizedText.textId: '" + label->textId + "' names no text identifier or game text");
+                faults.push_back(where + "LocalizedText.textId: '" + label->textId +
+                                 "' names no text identifier or game text");
             else if (auto* sign = dynamic_cast<SignText*>(c.get()); sign && !names.knows(sign->textId))
-                faults.push_back(where + "SignText.textId: '" + sign->textId + "' names no text identifier or game text");
+                faults.push_back(where + "SignText.textId: '" + sign->textId +
+                                 "' names no text identifier or game text");
         const Text* text = obj.get<Text>();
         if (!text || text->initialText.empty() || obj.get<LocalizedText>()) return;
         if (!text->placeholder)
-            faults.push_back(where + "Text.text: '" + text->initialText +
-                             "' is written into the scene; bind it to a text (LocalizedText) or mark a stand-in `placeholder true`");
+            faults.push_back(
+                where + "Text.text: '" + text->initialText +
+                "' is written into the scene; bind it to a text (LocalizedText) or mark a stand-in `placeholder true`");
         else if (holdsWords(text->initialText))
-            faults.push_back(where + "Text.text: '" + text->initialText + "' is a placeholder with words in it; bind it to a text");
+            faults.push_back(where + "Text.text: '" + text->initialText +
+                             "' is a placeholder with words in it; bind it to a text");
     });
 }
 

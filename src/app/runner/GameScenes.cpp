@@ -32,8 +32,9 @@ void visitTree(GameObject& obj, const std::string& fileName,
 }
 }  // namespace
 
-void visitGameScenes(const std::string& dataDir,
-                     const std::function<void(const std::string& fileName, const std::vector<GameObject*>& roots)>& visit) {
+void visitGameScenes(
+    const std::string& dataDir,
+    const std::function<void(const std::string& fileName, const std::vector<GameObject*>& roots)>& visit) {
     std::error_code ec;
     for (const auto& name : gameSceneNames(dataDir, ec)) {
         EngineConfig config;

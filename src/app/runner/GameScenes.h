@@ -19,8 +19,9 @@ std::vector<std::string> gameSceneNames(const std::string& dataDir, std::error_c
 // Builds each scene in an engine of its own and calls `visit` with its roots, while they
 // live, and the scene's file name ("GamePlay.scene"). A scene that does not build is passed
 // over: the scene check reports it.
-void visitGameScenes(const std::string& dataDir,
-                     const std::function<void(const std::string& fileName, const std::vector<GameObject*>& roots)>& visit);
+void visitGameScenes(
+    const std::string& dataDir,
+    const std::function<void(const std::string& fileName, const std::vector<GameObject*>& roots)>& visit);
 // The same, object by object.
 void visitGameSceneObjects(const std::string& dataDir,
                            const std::function<void(const std::string& fileName, GameObject& obj)>& visit);

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "app/runner/Runner.h"
-#include "platform/Store.h"
 #include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
 #include "game/state/SavedKeys.h"
+#include "platform/Store.h"
 #include "services/TextTables.h"
 
 namespace td {
@@ -26,8 +26,9 @@ struct TextsPart : RunnerPart {
 TD_RUNNER_INSTALLER(Texts, 10) {
     Engine& engine = runner.engine();
     auto part = std::make_unique<TextsPart>();
-    part->tables = std::make_unique<TextTables>(wordIdTable(), languageFileCodes(), kEnglishIndex,
-                                                [&engine](std::string_view line) { engine.log(line); }, gameTextNames());
+    part->tables = std::make_unique<TextTables>(
+        wordIdTable(), languageFileCodes(), kEnglishIndex, [&engine](std::string_view line) { engine.log(line); },
+        gameTextNames());
     std::vector<std::string> faults;
     part->tables->load(engine.dataDir() + "/text", faults);
     // Before the main menu first applies the saved language (it does at each of its starts),

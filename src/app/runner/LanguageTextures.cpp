@@ -21,8 +21,8 @@ LanguageTextureFiles languageTextureFiles(const std::string& dataDir) {
     const fs::path textures = fs::path(dataDir) / "textures";
     for (const auto& code : languageFileCodes()) {
         std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(textures / code, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
+        for (auto it = fs::recursive_directory_iterator(textures / code, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->is_regular_file(ec)) out.insert(it->path().lexically_relative(textures).generic_string());
     }
     return out;

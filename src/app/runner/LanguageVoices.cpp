@@ -35,7 +35,8 @@ void LanguageVoices::play(const void* source, const std::string& clip, bool loop
 }
 
 void LanguageVoices::playOneShot(const void* source, const std::string& clip, float volume) {
-    if (auto inLanguage = clipInLanguage(clip, currentLanguage(), voiced_)) card_.playOneShot(source, *inLanguage, volume);
+    if (auto inLanguage = clipInLanguage(clip, currentLanguage(), voiced_))
+        card_.playOneShot(source, *inLanguage, volume);
 }
 
 }  // namespace td

@@ -20,7 +20,8 @@ bool startsWithWord(std::string_view name, std::string_view word) {
 // The number at the front of `digits`, or 0 when it is not a day's.
 int dayNumber(std::string_view digits) {
     int day = 0;
-    for (std::size_t i = 0; i < digits.size() && isDigit(digits[i]) && day <= saved::kDays; ++i) day = day * 10 + (digits[i] - '0');
+    for (std::size_t i = 0; i < digits.size() && isDigit(digits[i]) && day <= saved::kDays; ++i)
+        day = day * 10 + (digits[i] - '0');
     return day >= 1 && day <= saved::kDays ? day : 0;
 }
 

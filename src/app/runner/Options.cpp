@@ -61,7 +61,9 @@ std::string usageText() {
            "  --fresh               start from an empty store, like a new installation\n"
            "  --pref KEY=VALUE      write a saved key before the start (digits: an integer)\n"
            "  --start SCENE         Boot (default), MainMenu or GamePlay\n"
-           "  --day N               with --start GamePlay: play day N (1-" + days + ")\n"
+           "  --day N               with --start GamePlay: play day N (1-" +
+           days +
+           ")\n"
            "  --bot                 let the autoplay player play\n"
            "  --script FILE         timed input actions\n"
            "  --seconds S           stop after S seconds of (simulated) real time\n"
@@ -79,7 +81,9 @@ std::string usageText() {
            "  --render-scale S      (window) draw the world at S (0.5 to 1) of the window's size;\n"
            "                        without it the size follows the frame rate, whole in screenshots\n"
            "  --verbose             print the debug log on stderr\n"
-           "  --days                print the number of days (" + days + ") and exit\n"
+           "  --days                print the number of days (" +
+           days +
+           ") and exit\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n"
            "\n"

@@ -17,9 +17,9 @@ TD_RUNNER_INSTALLER(RunSummary, 1000) {
             live += o.live() ? 1 : 0;
             components += o.components().size();
         });
-        std::cout << "twentydays: scene '" << e.sceneName() << "' with " << objects << " objects (" << live << " live), "
-                  << components << " components; ran " << e.clock().frame << " frames, " << e.clock().realTime
-                  << " s simulated (" << e.clock().gameTime << " s of game time)\n";
+        std::cout << "twentydays: scene '" << e.sceneName() << "' with " << objects << " objects (" << live
+                  << " live), " << components << " components; ran " << e.clock().frame << " frames, "
+                  << e.clock().realTime << " s simulated (" << e.clock().gameTime << " s of game time)\n";
         // With neither a player nor a script nothing taps the boot screen's tap to continue.
         if (e.sceneName() == "Boot" && !options.bot && options.script.empty())
             std::cout << "twentydays: idled on the boot screen because nobody tapped; --bot lets the autoplay player "

@@ -25,7 +25,8 @@ std::multimap<int, RunnerInstaller>& installers() {
 bool allDigits(const std::string& s) {
     if (s.empty()) return false;
     const std::size_t start = s[0] == '-' ? 1 : 0;
-    return start < s.size() && std::all_of(s.begin() + static_cast<long>(start), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    return start < s.size() &&
+           std::all_of(s.begin() + static_cast<long>(start), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ int Runner::setUp() {
         return 1;
     }
     if (!options_.trace.empty() && !engine_->trace().openFile(options_.trace)) {
-        std::cerr << "twentydays: cannot write the trace file " << options_.trace << ": " << engine_->trace().writeFault() << '\n';
+        std::cerr << "twentydays: cannot write the trace file " << options_.trace << ": "
+                  << engine_->trace().writeFault() << '\n';
         return 2;
     }
     if (!options_.script.empty()) {
@@ -158,7 +160,9 @@ void Runner::runAction(const ScriptAction& a) {
     } else if (a.verb == "joystick") {
         // The script parser has checked these are finite numbers; the stick clamps them
         // to its disc, so a huge value is a full push, not a crash.
-        auto axis = [](const std::string& s) { return static_cast<float>(std::clamp(std::strtod(s.c_str(), nullptr), -1e6, 1e6)); };
+        auto axis = [](const std::string& s) {
+            return static_cast<float>(std::clamp(std::strtod(s.c_str(), nullptr), -1e6, 1e6));
+        };
         engine_->input().setExternalStick({axis(a.args[0]), axis(a.args[1])});
         holds_.push_back({a.time + std::strtod(a.args[2].c_str(), nullptr)});
     } else if (a.verb == "walkto") {
@@ -169,7 +173,7 @@ void Runner::runAction(const ScriptAction& a) {
     } else if (a.verb == "screen") {
         engine_->input().screenSize = {value(0), value(1)};
     } else if (a.verb == "touch") {
-        const Touch::Phase phase = a.args[1] == "began" ? Touch::Phase::Began
+        const Touch::Phase phase = a.args[1] == "began"   ? Touch::Phase::Began
                                    : a.args[1] == "moved" ? Touch::Phase::Moved
                                                           : Touch::Phase::Ended;
         engine_->input().addTouch({std::stoi(a.args[0]), phase, {value(2), value(3)}});
@@ -198,8 +202,9 @@ void Runner::runScript() {
         runAction(script_[nextAction_++]);
     if (!holds_.empty()) {
         const auto before = holds_.size();
-        holds_.erase(std::remove_if(holds_.begin(), holds_.end(), [now](const Hold& h) { return h.until <= now + 1e-9; }),
-                     holds_.end());
+        holds_.erase(
+            std::remove_if(holds_.begin(), holds_.end(), [now](const Hold& h) { return h.until <= now + 1e-9; }),
+            holds_.end());
         if (holds_.empty() && before > 0) engine_->input().setExternalStick({0.0f, 0.0f});
     }
 }
@@ -214,7 +219,8 @@ void Runner::frame(double seconds) {
     for (auto& f : afterFrame) f();
     if (const std::string& f = engine_->trace().writeFault(); !f.empty())
         fail("cannot write the trace file " + options_.trace + ": " + f);
-    if (!options_.until.empty() && !untilMatched_ && !options_.seconds && engine_->clock().realTime >= kUntilLimitSeconds)
+    if (!options_.until.empty() && !untilMatched_ && !options_.seconds &&
+        engine_->clock().realTime >= kUntilLimitSeconds)
         fail("--until " + options_.until + ": no such event in the first " +
              std::to_string(static_cast<int>(kUntilLimitSeconds)) + " s");
 }

@@ -52,9 +52,9 @@ public:
     void stop() { stopRequested_ = true; }  // the run is over as asked (a player is done)
 
     // --- extension points, filled by installers (services, navigation, autoplay player) ---
-    std::vector<std::function<void()>> beforeFrame;   // after the script, before each frame
+    std::vector<std::function<void()>> beforeFrame;  // after the script, before each frame
     std::vector<std::function<void()>> afterFrame;
-    std::vector<std::function<void()>> bootSkipped;   // --start MainMenu/GamePlay: boot is done
+    std::vector<std::function<void()>> bootSkipped;  // --start MainMenu/GamePlay: boot is done
     std::vector<std::function<void()>> onFinish;
     // While any of these says so, no game frame runs and no clock advances (a full-screen ad
     // covers the game); each gets the frame's time to pass instead.
@@ -106,7 +106,7 @@ bool addRunnerInstaller(int order, RunnerInstaller installer);
 
 }  // namespace td
 
-#define TD_RUNNER_INSTALLER(Tag, Order) \
-    static void tdInstall_##Tag(::td::Runner& runner); \
+#define TD_RUNNER_INSTALLER(Tag, Order)                                                                       \
+    static void tdInstall_##Tag(::td::Runner& runner);                                                        \
     [[maybe_unused]] static const bool tdInstaller_##Tag = ::td::addRunnerInstaller(Order, &tdInstall_##Tag); \
     static void tdInstall_##Tag([[maybe_unused]] ::td::Runner& runner)

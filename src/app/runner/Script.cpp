@@ -44,9 +44,11 @@ std::string recordedActionFault(const ScriptAction& a) {
         return n == 2 && numbers(a.args, 0, 1.0, 65536.0) ? "" : "screen takes WIDTH HEIGHT in pixels (1 to 65536)";
     } else if (a.verb == "touch") {
         const bool phase = n == 4 && (a.args[1] == "began" || a.args[1] == "moved" || a.args[1] == "ended");
-        const bool finger = n == 4 && a.args[0].size() <= 3 && a.args[0].find_first_not_of("0123456789") == std::string::npos;
-        return phase && finger && numbers(a.args, 2, -kFarthestPixel, kFarthestPixel) ? ""
-                                                                                  : "touch takes FINGER (0 to 999) began|moved|ended X Y";
+        const bool finger =
+            n == 4 && a.args[0].size() <= 3 && a.args[0].find_first_not_of("0123456789") == std::string::npos;
+        return phase && finger && numbers(a.args, 2, -kFarthestPixel, kFarthestPixel)
+                   ? ""
+                   : "touch takes FINGER (0 to 999) began|moved|ended X Y";
     } else if (a.verb == "tapat" || a.verb == "stick") {
         return n == 2 && numbers(a.args, 0, -kFarthestPixel, kFarthestPixel) ? "" : a.verb + " takes X Y";
     } else if (a.verb == "adclose") {
@@ -54,7 +56,8 @@ std::string recordedActionFault(const ScriptAction& a) {
     } else if (a.verb == "ads") {
         return n == 1 && (a.args[0] == "player" || a.args[0] == "scripted") ? "" : "ads takes player or scripted";
     }
-    return "unknown action '" + a.verb + "' (tap, joystick, walkto, bot; a recorded session's frame, screen, touch, tapat, stick, adclose, ads)";
+    return "unknown action '" + a.verb +
+           "' (tap, joystick, walkto, bot; a recorded session's frame, screen, touch, tapat, stick, adclose, ads)";
 }
 
 }  // namespace
@@ -63,7 +66,8 @@ bool timedByFrames(const std::vector<ScriptAction>& script) {
     return std::any_of(script.begin(), script.end(), [](const ScriptAction& a) { return a.verb == "frame"; });
 }
 
-bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptAction>& out, std::string& error) {
+bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptAction>& out,
+                 std::string& error) {
     out.clear();
     std::istringstream in(text);
     std::string line;
@@ -97,7 +101,8 @@ bool parseScript(const std::string& text, const std::string& fileName, std::vect
             if (n != 1) return fail(action.verb + " takes one name");
         } else if (action.verb == "joystick") {
             double x, y, s;
-            if (n != 3 || !number(action.args[0], x) || !number(action.args[1], y) || !number(action.args[2], s) || s < 0.0)
+            if (n != 3 || !number(action.args[0], x) || !number(action.args[1], y) || !number(action.args[2], s) ||
+                s < 0.0)
                 return fail("joystick takes X Y SECONDS");
         } else if (action.verb == "bot") {
             if (n != 1 || (action.args[0] != "on" && action.args[0] != "off")) return fail("bot takes on or off");

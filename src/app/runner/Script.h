@@ -39,7 +39,8 @@ struct ScriptAction {
 };
 
 // Parses a script; on a fault returns false with "FILE:LINE: message".
-bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptAction>& out, std::string& error);
+bool parseScript(const std::string& text, const std::string& fileName, std::vector<ScriptAction>& out,
+                 std::string& error);
 bool loadScript(const std::string& path, std::vector<ScriptAction>& out, std::string& error);
 // Whether a script is timed by its frames (it has `frame` lines: a recorded session).
 bool timedByFrames(const std::vector<ScriptAction>& script);

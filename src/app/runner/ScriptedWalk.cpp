@@ -59,7 +59,8 @@ bool ScriptedWalk::plan(GameObject& player, GameObject& target) {
 bool ScriptedWalk::reached(const GameObject& player, const GameObject& target) const {
     if (const Collider* zone = zoneOf(target)) {
         const Body* body = player.get<Body>();
-        return body ? zone->containsPoint(body->worldCenter(), body->radius) : zone->containsPoint(player.transform().position(), 0.0f);
+        return body ? zone->containsPoint(body->worldCenter(), body->radius)
+                    : zone->containsPoint(player.transform().position(), 0.0f);
     }
     const Vec3 d = target.transform().position() - player.transform().position();
     return glm::length(Vec2{d.x, d.z}) <= kNextTo;
@@ -78,7 +79,8 @@ void ScriptedWalk::tick() {
     if (!walk || !walk->player || !target) return end(State::GaveUp, "the player or the object is gone");
     GameObject& player = *walk->player;
     if (reached(player, *target)) return end(State::Arrived, "arrived");
-    if (engine_.clock().realTime - startedAt_ > kGiveUpAfter) return end(State::GaveUp, "gave up after " + std::to_string(static_cast<int>(kGiveUpAfter)) + " s");
+    if (engine_.clock().realTime - startedAt_ > kGiveUpAfter)
+        return end(State::GaveUp, "gave up after " + std::to_string(static_cast<int>(kGiveUpAfter)) + " s");
 
     const Vec3 at = player.transform().position();
     if (follower_.arrived()) return end(State::Arrived, "as close as the furniture allows");

@@ -18,11 +18,11 @@ class PlayerWalk;
 class ScriptedWalk {
 public:
     enum class State { Idle, Walking, Arrived, GaveUp };
-    static constexpr double kGiveUpAfter = 90.0;   // real seconds
-    static constexpr double kStuckAfter = 1.5;     // game seconds without progress
-    static constexpr float kProgress = 0.1f;       // units that count as progress
+    static constexpr double kGiveUpAfter = 90.0;  // real seconds
+    static constexpr double kStuckAfter = 1.5;    // game seconds without progress
+    static constexpr float kProgress = 0.1f;      // units that count as progress
     static constexpr int kReplans = 3;
-    static constexpr float kNextTo = 0.5f;         // "there" for an object without a zone
+    static constexpr float kNextTo = 0.5f;  // "there" for an object without a zone
 
     explicit ScriptedWalk(Engine& engine) : engine_(engine), scene_(engine) {}
 

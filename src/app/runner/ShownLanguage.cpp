@@ -13,7 +13,7 @@ std::string shownLanguage(Engine& engine) {
     const auto* texts = engine.services().get<Localization>();
     const int index = texts ? texts->languageIndex() : kEnglishIndex;
     return index >= 0 && index < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(index)]
-                                                                  : codes[kEnglishIndex];
+                                                                : codes[kEnglishIndex];
 }
 
 }  // namespace td

@@ -61,7 +61,8 @@ void fitCanvas(Page& page) {
     const double ratio = emscripten_get_device_pixel_ratio();
     const Vec2 css{static_cast<float>(std::max(w, 1.0)), static_cast<float>(std::max(h, 1.0))};
     const Vec2 pixels = glm::max(glm::round(css * static_cast<float>(ratio)), Vec2{1.0f});
-    if (pixels != page.drawable) emscripten_set_canvas_element_size(kCanvas, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    if (pixels != page.drawable)
+        emscripten_set_canvas_element_size(kCanvas, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     page.drawable = pixels;
     page.cssSize = css;
     page.engine().input().screenSize = pixels;

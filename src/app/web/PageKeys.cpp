@@ -10,10 +10,12 @@ GameKey pageKey(const std::string& code, bool ctrl, bool shift) {
         GameKey key;
     };
     static constexpr Named kKeys[] = {
-        {"KeyW", GameKey::Up},       {"ArrowUp", GameKey::Up},       {"KeyS", GameKey::Down},
-        {"ArrowDown", GameKey::Down}, {"KeyA", GameKey::Left},        {"ArrowLeft", GameKey::Left},
-        {"KeyD", GameKey::Right},    {"ArrowRight", GameKey::Right}, {"Enter", GameKey::Confirm},
-        {"NumpadEnter", GameKey::Confirm}, {"Space", GameKey::Confirm}, {"Escape", GameKey::Back},
+        {"KeyW", GameKey::Up},        {"ArrowUp", GameKey::Up},
+        {"KeyS", GameKey::Down},      {"ArrowDown", GameKey::Down},
+        {"KeyA", GameKey::Left},      {"ArrowLeft", GameKey::Left},
+        {"KeyD", GameKey::Right},     {"ArrowRight", GameKey::Right},
+        {"Enter", GameKey::Confirm},  {"NumpadEnter", GameKey::Confirm},
+        {"Space", GameKey::Confirm},  {"Escape", GameKey::Back},
         {"F11", GameKey::FullScreen},
     };
     if (code == "Tab") return shift ? GameKey::Previous : GameKey::Next;
@@ -26,7 +28,8 @@ GameKey pageKey(const std::string& code, bool ctrl, bool shift) {
 }
 
 void PageKeys::down(const std::string& code) {
-    if (walkPush(pageKey(code, false, false)) != Vec2{0.0f} && std::find(held_.begin(), held_.end(), code) == held_.end())
+    if (walkPush(pageKey(code, false, false)) != Vec2{0.0f} &&
+        std::find(held_.begin(), held_.end(), code) == held_.end())
         held_.push_back(code);
 }
 

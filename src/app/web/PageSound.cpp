@@ -101,5 +101,4 @@ EMSCRIPTEN_KEEPALIVE void td_sound_decoded(const char* clip, const float* sample
 EMSCRIPTEN_KEEPALIVE void td_sound_missing(const char* clip, const char* why) {
     if (td::current) td::current->missing(clip, why);
 }
-
 }

@@ -36,8 +36,13 @@ void AdShowInterstitial::onDestroy() {
 }
 
 void AdShowInterstitial::Show_Interstitial(bool mrec) {
-    engine().trace().event("ad").str("op", "request").str("format", "interstitial")
-        .str("detail", mrec ? "Show_Interstitial(true)" : "Show_Interstitial(false)").str("kind", "request");
+    engine()
+        .trace()
+        .event("ad")
+        .str("op", "request")
+        .str("format", "interstitial")
+        .str("detail", mrec ? "Show_Interstitial(true)" : "Show_Interstitial(false)")
+        .str("kind", "request");
     AdsManager* ads = AdsManager::instance;
     if (!ads) {
         engine().warnOnce(this, "no AdsManager: the ad break shows nothing");
@@ -61,9 +66,7 @@ Routine AdShowInterstitial::AdShowing(bool mrec) {
     activate(adShowPanel, false);
 }
 
-void AdShowInterstitial::Show_Appopen() {
-    startRoutine(AppoepnShowing());
-}
+void AdShowInterstitial::Show_Appopen() { startRoutine(AppoepnShowing()); }
 
 Routine AdShowInterstitial::AppoepnShowing() {
     activate(adShowPanelopen, true);

@@ -1,5 +1,5 @@
-#include "platform/NamedStep.h"
 #include "game/ads/AdsManager.h"
+#include "platform/NamedStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +54,13 @@ AdSdk* AdsManager::sdk() const {
 }
 
 void AdsManager::request(std::string_view name, AdFormat format) const {
-    engine().trace().event("ad").str("op", "request").str("format", adFormatName(format)).str("detail", name).str("kind",
-                                                                                                                   "request");
+    engine()
+        .trace()
+        .event("ad")
+        .str("op", "request")
+        .str("format", adFormatName(format))
+        .str("detail", name)
+        .str("kind", "request");
 }
 
 // --- life -------------------------------------------------------------------------------------
@@ -93,10 +98,14 @@ void AdsManager::onDestroy() {
 
 int AdsManager::retryAttempts(AdFormat format) const {
     switch (format) {
-        case AdFormat::Interstitial: return interstitialRetryAttempt;
-        case AdFormat::Rewarded: return rewardedRetryAttempt;
-        case AdFormat::RewardedInterstitial: return rewardedInterstitialRetryAttempt;
-        default: return 0;
+        case AdFormat::Interstitial:
+            return interstitialRetryAttempt;
+        case AdFormat::Rewarded:
+            return rewardedRetryAttempt;
+        case AdFormat::RewardedInterstitial:
+            return rewardedInterstitialRetryAttempt;
+        default:
+            return 0;
     }
 }
 
@@ -125,7 +134,9 @@ void AdsManager::initializeInterstitialAds() {
         log("Interstitial loaded");
         interstitialRetryAttempt = 0;
     };
-    h.loadFailed = [this](const std::string&, const AdError&) { retryLater(interstitialRetryAttempt, &AdsManager::LoadInterstitial); };
+    h.loadFailed = [this](const std::string&, const AdError&) {
+        retryLater(interstitialRetryAttempt, &AdsManager::LoadInterstitial);
+    };
     h.displayFailed = [this](const std::string&, const AdError& e, const AdInfo&) {
         log("Interstitial failed to display with error code: " + e.name);
         call(&AdsManager::LoadInterstitial);
@@ -145,7 +156,9 @@ void AdsManager::initializeRewardedAds() {
         log("Rewarded ad loaded");
         rewardedRetryAttempt = 0;
     };
-    h.loadFailed = [this](const std::string&, const AdError&) { retryLater(rewardedRetryAttempt, &AdsManager::LoadRewardedAd); };
+    h.loadFailed = [this](const std::string&, const AdError&) {
+        retryLater(rewardedRetryAttempt, &AdsManager::LoadRewardedAd);
+    };
     h.displayFailed = [this](const std::string&, const AdError& e, const AdInfo&) {
         log("Rewarded ad failed to display with error code: " + e.name);
         call(&AdsManager::LoadRewardedAd);
@@ -169,7 +182,9 @@ void AdsManager::initializeBannerAds() {
     log("Banner ad loaded");  // written at set-up, before any banner exists
     AdEventHandlers h;
     h.loaded = [this](const std::string&, const AdInfo&) { log("Banner ad loaded"); };
-    h.loadFailed = [this](const std::string&, const AdError& e) { log("Banner ad failed to load with error code: " + e.name); };
+    h.loadFailed = [this](const std::string&, const AdError& e) {
+        log("Banner ad failed to load with error code: " + e.name);
+    };
     h.clicked = [this](const std::string&, const AdInfo&) { log("Banner ad clicked"); };
     h.revenuePaid = [this](const std::string&, const AdInfo&) { log("Banner ad revenue paid"); };
     sdk()->subscribe(this, AdFormat::Banner, std::move(h));
@@ -179,7 +194,9 @@ void AdsManager::initializeMRecAds() {
     log("MRec Banner loaded");
     AdEventHandlers h;
     h.loaded = [this](const std::string&, const AdInfo&) { log("MRec ad loaded"); };
-    h.loadFailed = [this](const std::string&, const AdError& e) { log("MRec ad failed to load with error code: " + e.name); };
+    h.loadFailed = [this](const std::string&, const AdError& e) {
+        log("MRec ad failed to load with error code: " + e.name);
+    };
     h.clicked = [this](const std::string&, const AdInfo&) { log("MRec ad clicked"); };
     h.revenuePaid = [this](const std::string&, const AdInfo&) { log("MRec ad revenue paid"); };
     sdk()->subscribe(this, AdFormat::MRec, std::move(h));
@@ -231,9 +248,7 @@ void AdsManager::LoadRewardedInterstitialAd() {
     if (AdSdk* s = sdk()) s->load(AdFormat::RewardedInterstitial, RewardedInterstitialAdUnitId);
 }
 
-void AdsManager::AdclickedFalse() {
-    adclick = false;
-}
+void AdsManager::AdclickedFalse() { adclick = false; }
 
 // --- full-screen shows ----------------------------------------------------------------------------
 

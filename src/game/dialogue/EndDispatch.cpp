@@ -48,8 +48,10 @@ bool TextTyperGeneric::addEndRow(EndRow row, std::source_location where) {
     ClassBuilder<TextTyperGeneric> cls(Registry::get().classNamed("TextTyperGeneric"));
     cls.custom(EndFlagField::of(row.flagName, index), where);
     // The body reads its row by index: the table grows while the families register.
-    cls.familyStep(row.step, [index](TextTyperGeneric& box) { box.runEndStep(endRows()[index]); }, where);
-    Registry::get().requireStep("LevelControl", row.directorStep, std::string("the dialogue end table (") + row.flagName + ")");
+    cls.familyStep(
+        row.step, [index](TextTyperGeneric& box) { box.runEndStep(endRows()[index]); }, where);
+    Registry::get().requireStep("LevelControl", row.directorStep,
+                                std::string("the dialogue end table (") + row.flagName + ")");
     return true;
 }
 

@@ -7,8 +7,6 @@ namespace td {
 
 TD_COMPONENT(GameManager) { cls.step("SelectLanguage", &GameManager::SelectLanguage); }
 
-void GameManager::SelectLanguage(int language) {
-    selectLanguage(engine(), language);
-}
+void GameManager::SelectLanguage(int language) { selectLanguage(engine(), language); }
 
 }  // namespace td

@@ -95,9 +95,7 @@ void TextTyper::lineTyped() {
         schedule(&TextTyper::After2convo, kBetweenLines);
 }
 
-void TextTyper::InvokeStop() {
-    stopOwnVoice();
-}
+void TextTyper::InvokeStop() { stopOwnVoice(); }
 
 void TextTyper::After2convo() {
     if (DialogueHost* h = host()) h->openingConversationEnded();

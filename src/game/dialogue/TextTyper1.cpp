@@ -70,8 +70,6 @@ void TextTyper1::advanceLineCounter() {
     if (DialogueHost* h = host()) ++h->linesEnded();
 }
 
-void TextTyper1::InvokeStop() {
-    stopOwnVoice();
-}
+void TextTyper1::InvokeStop() { stopOwnVoice(); }
 
 }  // namespace td

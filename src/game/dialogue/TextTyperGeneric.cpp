@@ -31,11 +31,10 @@ TD_COMPONENT(TextTyperGeneric) {
         .step("MessageChange1", &TextTyperGeneric::MessageChange1);
 }
 
-
 namespace {
 constexpr double kFirstLineDelay = 0.3;
 constexpr double kFollowUpDelay = 1.0;
-constexpr int kLastVoicedLevel = 9;   // days 1-10 are voiced
+constexpr int kLastVoicedLevel = 9;  // days 1-10 are voiced
 }  // namespace
 
 void TextTyperGeneric::onEnable() { schedule(&TextTyperGeneric::AfterOneSec, kFirstLineDelay); }
@@ -106,12 +105,8 @@ void TextTyperGeneric::runEndStep(const EndRow& row) {
     if (DialogueHost* h = host()) h->takeStep(row.directorStep);
 }
 
-void TextTyperGeneric::MessageChange() {
-    messagetoShow = lookUp(languageId);
-}
+void TextTyperGeneric::MessageChange() { messagetoShow = lookUp(languageId); }
 
-void TextTyperGeneric::MessageChange1() {
-    messagetoShow = languageId;
-}
+void TextTyperGeneric::MessageChange1() { messagetoShow = languageId; }
 
 }  // namespace td

@@ -11,8 +11,8 @@
 namespace td::tour {
 
 inline constexpr int kStops = 5;
-inline constexpr int kOpeningLines = 5;           // the designer and the boss in turn, the designer first
-inline constexpr int kClosingLines = kStops + 1;  // a line at each stop, and one after the last
+inline constexpr int kOpeningLines = 5;                  // the designer and the boss in turn, the designer first
+inline constexpr int kClosingLines = kStops + 1;         // a line at each stop, and one after the last
 inline constexpr double kClosingLineAfterArrival = 4.0;  // the boss's turn at a stop
 inline constexpr double kLeaveAfterArrival = 8.0;        // the guides walk on, the box hides
 inline constexpr double kCongratsAfterEnd = 3.0;         // the panel that hides the last line

@@ -57,9 +57,7 @@ DialogueHost* Typewriter::host() const {
     return found;
 }
 
-int Typewriter::savedLevelNo() const {
-    return saved::read(engine().store(), saved::levelNo);
-}
+int Typewriter::savedLevelNo() const { return saved::read(engine().store(), saved::levelNo); }
 
 std::string Typewriter::lookUp(const std::string& identifierName) const {
     return textOfIdentifierName(engine(), identifierName);

@@ -1,5 +1,5 @@
-#include "game/ads/AdRequests.h"
 #include "game/flow/LoadingBar.h"
+#include "game/ads/AdRequests.h"
 
 #include <cfenv>
 #include <cmath>
@@ -9,9 +9,7 @@
 
 namespace td {
 
-TD_COMPONENT(LoadingBar1) {
-    cls.field("percentTxt", &LoadingBar1::percentTxt).field("fillImg", &LoadingBar1::fillImg);
-}
+TD_COMPONENT(LoadingBar1) { cls.field("percentTxt", &LoadingBar1::percentTxt).field("fillImg", &LoadingBar1::fillImg); }
 TD_COMPONENT(LoadingBar) { cls.field("percentTxt", &LoadingBar::percentTxt).field("fillImg", &LoadingBar::fillImg); }
 
 std::string fillPercentText(float fillAmount) {

@@ -1,5 +1,5 @@
-#include "game/ads/AdRequests.h"
 #include "game/flow/SceneLoader.h"
+#include "game/ads/AdRequests.h"
 
 #include <sstream>
 

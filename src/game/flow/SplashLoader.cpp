@@ -1,5 +1,5 @@
-#include "game/ads/AdRequests.h"
 #include "game/flow/SplashLoader.h"
+#include "game/ads/AdRequests.h"
 
 #include <sstream>
 
@@ -45,9 +45,7 @@ void SplashLoader::AdSub() {
     if (auto* a = engine().services().get<Analytics>()) a->linkAdImpressionRevenue();
 }
 
-void SplashLoader::GameStart() {
-    LoadScene("MainMenu");
-}
+void SplashLoader::GameStart() { LoadScene("MainMenu"); }
 
 void SplashLoader::LoadScene(const std::string& scene) {
     sceneName = scene;

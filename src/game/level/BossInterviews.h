@@ -23,15 +23,15 @@ inline constexpr double kClosingFadeAfter = 10.0;   // from the hire
 struct BossDay {
     DayNumber day;
     // Steps.
-    const char* setup;            // the setup step (Level2Working, Level14Working)
-    const char* opening;          // waiting routine: title, then the CV panel
-    const char* properStart;      // the CV panel's button
-    const char* startInterview;   // a button
-    const char* firstSeated;      // scheduled by the start of the interview
-    const char* nextCandidate;    // a button
-    const char* secondComesIn;    // waiting routine
-    const char* secondSeated;     // waiting routine
-    const char* hire;             // a button
+    const char* setup;           // the setup step (Level2Working, Level14Working)
+    const char* opening;         // waiting routine: title, then the CV panel
+    const char* properStart;     // the CV panel's button
+    const char* startInterview;  // a button
+    const char* firstSeated;     // scheduled by the start of the interview
+    const char* nextCandidate;   // a button
+    const char* secondComesIn;   // waiting routine
+    const char* secondSeated;    // waiting routine
+    const char* hire;            // a button
     // Bindings.
     Binding boss, introCamera, titleCard, cvPanel, sittingView, backView, startButton;
     Binding firstWalking, firstSeatedFigure, nextButton, secondWalking, secondSeatedFigure, hireButton, congratulations;

@@ -33,12 +33,12 @@ struct BossTalkDay {
     const char* properStart;    // the start panel's button
     const char* atBoss;         // the zone in front of the boss calls it
     const char* bossZone;
-    DialogueEnd talk;     // the boss's box's end, and its delay
+    DialogueEnd talk;  // the boss's box's end, and its delay
     double talkEndDelay;
-    bool recentreAtBoss;        // the stick let go first, so the player stops on the spot
+    bool recentreAtBoss;  // the stick let go first, so the player stops on the spot
     // Bindings.
     Binding title, startPanel, arrow, startMarker, cutCam, bossView, hrBossfront, convoPanel;
-    Binding closingCard;        // day 12's closing title; on day 13 day 3's post flow shows it
+    Binding closingCard;  // day 12's closing title; on day 13 day 3's post flow shows it
     // Day 12: the HR manager leaves, and a routine shows the closing title. A second step
     // ends the talk the same way with a closing routine of its own; no box reaches it.
     const char* closingTitle = nullptr;

@@ -3,10 +3,10 @@
 // would otherwise show as an empty line or a tour that stops half-way. (That the closing lines
 // are short enough in every language to be typed before the tour moves on is a text check,
 // over the table of lines on a clock, app/runner/TimedLines.h.)
+#include "game/dialogue/TourTiming.h"
 #include "game/level/Day1.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
-#include "game/dialogue/TourTiming.h"
 #include "game/world/FlyingAi.h"
 
 namespace td {
@@ -16,7 +16,8 @@ namespace {
 void checkNames(const DayCheckContext& cx, const std::string& field, const std::vector<std::string>& list) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (!cx.knowsText(list[i]))
-            cx.report(cx.director.object(), field, "entry " + std::to_string(i) + " '" + list[i] + "' names no text identifier");
+            cx.report(cx.director.object(), field,
+                      "entry " + std::to_string(i) + " '" + list[i] + "' names no text identifier");
 }
 
 void checkLists(const DayCheckContext& cx) {
@@ -38,7 +39,8 @@ void checkLists(const DayCheckContext& cx) {
     };
     for (const ListNeed& l : lists)
         if (l.have < l.need)
-            cx.report(lc.object(), l.field, "has " + std::to_string(l.have) + " entries, day 1 needs " + std::to_string(l.need));
+            cx.report(lc.object(), l.field,
+                      "has " + std::to_string(l.have) + " entries, day 1 needs " + std::to_string(l.need));
     checkNames(cx, "LevelControl.level1Conversation", lc.level1Conversation);
     checkNames(cx, "LevelControl.level1EndConvo", lc.level1EndConvo);
 }
@@ -62,8 +64,9 @@ void checkGuides(const DayCheckContext& cx, const day1::Day1& d) {
         if (walker->enabled()) cx.report(*who, "FlyingAi.enabled", "must be false: the tour enables it");
         const bool flagsRight = g.boss ? walker->secondLastpos && walker->functionon : walker->lastPost;
         if (!flagsRight)
-            cx.report(*who, "FlyingAi", g.boss ? "the boss's walker needs secondLastpos and functionon"
-                                               : "the designer's walker needs lastPost");
+            cx.report(*who, "FlyingAi",
+                      g.boss ? "the boss's walker needs secondLastpos and functionon"
+                             : "the designer's walker needs lastPost");
     }
 }
 

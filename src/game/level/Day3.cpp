@@ -25,10 +25,10 @@ constexpr double kSeatedBeforeTalk = 2.0;   // then the boss begins
 struct Day3 {
     DayNumber day;
     // Steps.
-    const char* opening;           // waiting routine, from the day's setup
-    const char* instructionDone;   // the instruction panel's button
-    const char* hrSitsDown;        // waiting routine
-    DialogueEnd talk;     // the boss's box's end, and its delay
+    const char* opening;          // waiting routine, from the day's setup
+    const char* instructionDone;  // the instruction panel's button
+    const char* hrSitsDown;       // waiting routine
+    DialogueEnd talk;             // the boss's box's end, and its delay
     double talkEndDelay;
     // Bindings: the opening, HR walking in and the talk.
     Binding title, hrWalking, entranceCam, bossCam, instructionPanel, pathToSeat, hrSeated, convoPanel, boss;
@@ -113,10 +113,14 @@ void AdsPostlvl3(Lc& lc, const Day3& d) { lc.show(d.desk.postedAds, true); }
 // The completion card of the day that posted, by saved level index; null for none.
 const Ref<GameObject>* completionCard(const Lc& lc, const Day3& d, int levelNo) {
     switch (levelNo) {
-        case 2: return &lc[d.card];
-        case 12: return &lc[shared::day13completed];
-        case 16: return nullptr;
-        default: return &lc.day1txt;
+        case 2:
+            return &lc[d.card];
+        case 12:
+            return &lc[shared::day13completed];
+        case 16:
+            return nullptr;
+        default:
+            return &lc.day1txt;
     }
 }
 
@@ -132,7 +136,8 @@ void checkHrWalker(const DayCheckContext& cx, const Day3& d) { requireWalkersDis
 
 }  // namespace
 
-void sitAtHrDesk(Lc& lc, const Ref<GameObject>& view, const Ref<GameObject>& onChair, const Ref<GameObject>& postButton) {
+void sitAtHrDesk(Lc& lc, const Ref<GameObject>& view, const Ref<GameObject>& onChair,
+                 const Ref<GameObject>& postButton) {
     lc.activate(view, true);
     lc.activate(lc.walkPlayerControl, false);
     lc.show(shared::bosstrigger, false);

@@ -34,10 +34,21 @@ const IntroductionsDay kDay8 = {
     .closingTitle = hidden("day8completed"),
     .door = shared::doorLvl4,
     .newcomers = {{
-        {"FirstCandidateIn", {"lvl8intro1", "Afterone8Intro2", "Secondcandid"}, hidden("introcandid1"), hidden("firstIntro")},
-        {"SecondCandidateIn", {"lvl8intro2", "Afterone8Intro3", "Thirdcandid"}, hidden("introcandid2"), hidden("secondIntro")},
-        {"ThirdCandidateIn", {"lvl8intro3", "Afterone8Intro4", "Fourthcandid"}, hidden("introcandid3"), hidden("thirdIntro")},
-        {"FourthCandidateIn", {"lvl8intro4", "Afterone8Intro5", "FourthcandidateOut"}, hidden("introcandid4"),
+        {"FirstCandidateIn",
+         {"lvl8intro1", "Afterone8Intro2", "Secondcandid"},
+         hidden("introcandid1"),
+         hidden("firstIntro")},
+        {"SecondCandidateIn",
+         {"lvl8intro2", "Afterone8Intro3", "Thirdcandid"},
+         hidden("introcandid2"),
+         hidden("secondIntro")},
+        {"ThirdCandidateIn",
+         {"lvl8intro3", "Afterone8Intro4", "Fourthcandid"},
+         hidden("introcandid3"),
+         hidden("thirdIntro")},
+        {"FourthCandidateIn",
+         {"lvl8intro4", "Afterone8Intro5", "FourthcandidateOut"},
+         hidden("introcandid4"),
          hidden("fourthIntro")},
     }},
 };
@@ -72,7 +83,9 @@ void introductionEnded(Lc& lc, const IntroductionsDay& d) {
     }
 }
 
-Routine closing(Lc& lc, const IntroductionsDay& d) { return closingTitle(lc, d.closingTitle, kDay8ClosingTitleSeconds); }
+Routine closing(Lc& lc, const IntroductionsDay& d) {
+    return closingTitle(lc, d.closingTitle, kDay8ClosingTitleSeconds);
+}
 
 // The walking controls stay off for the rest of the day.
 void BossTalkEnded(Lc& lc, const IntroductionsDay& d) {
@@ -90,7 +103,9 @@ DayScript<IntroductionsDay>& newcomer(DayScript<IntroductionsDay>& script, const
 
 }  // namespace
 
-void checkIntroductionsDay(const DayCheckContext& cx, const IntroductionsDay& d) { requireWalkersDisabled(cx, {d.hrReturn}); }
+void checkIntroductionsDay(const DayCheckContext& cx, const IntroductionsDay& d) {
+    requireWalkersDisabled(cx, {d.hrReturn});
+}
 
 }  // namespace td::team_days
 

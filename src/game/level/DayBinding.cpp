@@ -63,8 +63,8 @@ void registerField(const char* name, std::size_t slot) {
 DayNumber::DayNumber(int day, std::source_location where) : value(day) {
     openDay() = day;
     if (day < 1 || day > saved::kDays)
-        Registry::get().addFault(placeOf(where) + ": a row of day " + std::to_string(day) + ", and the game has days 1 to " +
-                                 std::to_string(saved::kDays));
+        Registry::get().addFault(placeOf(where) + ": a row of day " + std::to_string(day) +
+                                 ", and the game has days 1 to " + std::to_string(saved::kDays));
 }
 
 void closeDayRow() { openDay() = 0; }

@@ -25,7 +25,7 @@ namespace td {
 struct DayNumber {
     int value = 0;
     DayNumber(int day, std::source_location where = std::source_location::current());  // NOLINT: `.day = 4`
-    operator int() const { return value; }  // NOLINT
+    operator int() const { return value; }                                             // NOLINT
 };
 
 // Ends the row being written: bindings named later (a copy of a row at run time) join no day.
@@ -51,7 +51,7 @@ public:
     struct Shared {};
 
     BindingOf() = default;
-    BindingOf(const char* name) : BindingOf(name, false) {}  // NOLINT: rows name bindings
+    BindingOf(const char* name) : BindingOf(name, false) {}     // NOLINT: rows name bindings
     BindingOf(HiddenName name) : BindingOf(name.name, true) {}  // NOLINT
     // A binding of several families (TD_SHARED_BINDING): it joins the rows that copy it.
     BindingOf(Shared, const char* name) : name_(name), slot_(slot(name)) { binding_detail::markShared(name); }
@@ -68,9 +68,7 @@ private:
     BindingOf(const char* name, bool startsHidden) : name_(name), slot_(slot(name)), hidden_(startsHidden) {
         binding_detail::joinOpenRow(name_, hidden_, std::is_same_v<T, Material>);
     }
-    static std::size_t slot(const char* name) {
-        return binding_detail::slotOf(name, std::is_same_v<T, Material>);
-    }
+    static std::size_t slot(const char* name) { return binding_detail::slotOf(name, std::is_same_v<T, Material>); }
 
     const char* name_ = nullptr;
     std::size_t slot_ = 0;
@@ -93,4 +91,5 @@ std::size_t materialSlotCount();
 }  // namespace td
 
 // A binding that the rows of several families (and the director's own code) use.
-#define TD_SHARED_BINDING(name) inline const ::td::Binding name{::td::Binding::Shared{}, #name}
+#define TD_SHARED_BINDING(name) \
+    inline const ::td::Binding name { ::td::Binding::Shared{}, #name }

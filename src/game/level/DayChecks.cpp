@@ -56,7 +56,8 @@ void checkBindings(const DayCheckContext& cx, const DayNeeds& day, const GameObj
         const FieldDef* field = cls.field(name);
         const std::string where = "LevelControl." + name;
         if (!field || !field->objects) {
-            cx.report(lc.object(), where, "day " + std::to_string(day.day) + " names a binding the director does not have");
+            cx.report(lc.object(), where,
+                      "day " + std::to_string(day.day) + " names a binding the director does not have");
             continue;
         }
         const auto objects = field->objects(lc);
@@ -69,7 +70,8 @@ void checkBindings(const DayCheckContext& cx, const DayNeeds& day, const GameObj
         for (const GameObject* o : objects) {
             const GameObject* root = dayRootOf(lc, *o);
             if (root && root != &dayRoot)
-                cx.report(*o, where, "lies under " + root->name() + ", but day " + std::to_string(day.day) + " uses it");
+                cx.report(*o, where,
+                          "lies under " + root->name() + ", but day " + std::to_string(day.day) + " uses it");
             if (hidden && o->activeSelf()) cx.report(*o, where, "must start hidden (active false)");
         }
     }
@@ -84,8 +86,9 @@ void checkZones(const DayCheckContext& cx, const DayNeeds& day) {
         bool found = false;
         visitScene(cx, [&](const GameObject& o) { found = found || isZoneTagged(o, tag); });
         if (!found)
-            cx.report(cx.director.object(), "zones",
-                      "day " + std::to_string(day.day) + " waits for a trigger zone tagged \"" + tag + "\"; none has it");
+            cx.report(
+                cx.director.object(), "zones",
+                "day " + std::to_string(day.day) + " waits for a trigger zone tagged \"" + tag + "\"; none has it");
     }
 }
 
@@ -94,7 +97,8 @@ void checkButtons(const DayCheckContext& cx, const DayNeeds& day) {
         bool called = false;
         visitScene(cx, [&](const GameObject& o) {
             if (auto* b = o.get<Button>())
-                for (const StepCall& c : b->onClick) called = called || (c.component == "LevelControl" && c.step == step);
+                for (const StepCall& c : b->onClick)
+                    called = called || (c.component == "LevelControl" && c.step == step);
         });
         if (!called)
             cx.report(cx.director.object(), "buttons",
@@ -109,7 +113,8 @@ void checkEndFlags(const DayCheckContext& cx, const DayNeeds& day, const GameObj
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (flag == rows[i].flagName) row = i;
         if (row == rows.size()) {
-            cx.report(cx.director.object(), "dialogue ends", "day " + std::to_string(day.day) + " needs the unknown end flag " + flag);
+            cx.report(cx.director.object(), "dialogue ends",
+                      "day " + std::to_string(day.day) + " needs the unknown end flag " + flag);
             continue;
         }
         int boxes = 0;
@@ -117,8 +122,9 @@ void checkEndFlags(const DayCheckContext& cx, const DayNeeds& day, const GameObj
             if (auto* box = o.get<TextTyperGeneric>(); box && box->endsWith(row)) ++boxes;
         });
         if (boxes != 1)
-            cx.report(dayRoot, "TextTyperGeneric." + flag,
-                      "is set on " + std::to_string(boxes) + " dialogue boxes of the day; exactly one must end with it");
+            cx.report(
+                dayRoot, "TextTyperGeneric." + flag,
+                "is set on " + std::to_string(boxes) + " dialogue boxes of the day; exactly one must end with it");
     }
 }
 
@@ -133,7 +139,9 @@ void checkOneEndPerBox(const DayCheckContext& cx) {
         int count = 0;
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (box->endsWith(i)) set += std::string(count++ ? ", " : "") + rows[i].flagName;
-        if (count > 1) cx.report(o, "TextTyperGeneric", "sets " + std::to_string(count) + " end flags (" + set + "); a box ends one way");
+        if (count > 1)
+            cx.report(o, "TextTyperGeneric",
+                      "sets " + std::to_string(count) + " end flags (" + set + "); a box ends one way");
     });
 }
 
@@ -145,8 +153,9 @@ void checkWalkers(const DayCheckContext& cx, const GameObject& dayRoot) {
             if (!w || !w->WayPoints) continue;
             const auto count = static_cast<int>(w->WayPoints->childCount());
             if (w->posNo < 0 || w->posNo >= count)
-                cx.report(o, w->className() + ".posNo",
-                          "starts on waypoint " + std::to_string(w->posNo) + ", but its path has " + std::to_string(count));
+                cx.report(
+                    o, w->className() + ".posNo",
+                    "starts on waypoint " + std::to_string(w->posNo) + ", but its path has " + std::to_string(count));
         }
     });
 }
@@ -173,9 +182,11 @@ void requireWalkerDisabled(const DayCheckContext& cx, const GameObject& o, const
 
 }  // namespace
 
-void requireWalkersDisabled(const DayCheckContext& cx, std::initializer_list<std::reference_wrapper<const Binding>> bindings) {
+void requireWalkersDisabled(const DayCheckContext& cx,
+                            std::initializer_list<std::reference_wrapper<const Binding>> bindings) {
     for (const Binding& b : bindings)
-        if (const GameObject* o = cx.director[b].get()) requireWalkerDisabled(cx, *o, b.name());  // unbound: reported with the row
+        if (const GameObject* o = cx.director[b].get())
+            requireWalkerDisabled(cx, *o, b.name());  // unbound: reported with the row
 }
 
 void addFamilyCheck(int day, std::function<void(const DayCheckContext&)> check) {

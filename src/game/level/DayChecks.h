@@ -53,6 +53,7 @@ void checkDays(const DayCheckContext& context);
 
 // For a family's check: the characters these bindings of a row hold carry a waypoint walker
 // that is disabled in the scene data, since the day's script is what starts them walking.
-void requireWalkersDisabled(const DayCheckContext& context, std::initializer_list<std::reference_wrapper<const Binding>> bindings);
+void requireWalkersDisabled(const DayCheckContext& context,
+                            std::initializer_list<std::reference_wrapper<const Binding>> bindings);
 
 }  // namespace td

@@ -91,13 +91,15 @@ public:
     // A field of the director that no row binding holds (a list of cameras, a sound source)
     // but that the row's day uses: it is checked as the row's bindings are.
     template <class M>
-    DayScript& field(const char* name, M LevelControl::*member, std::source_location where = std::source_location::current()) {
+    DayScript& field(const char* name, M LevelControl::*member,
+                     std::source_location where = std::source_location::current()) {
         cls_.field(name, member, where);
         needs().bindings.emplace_back(name);
         return *this;
     }
     template <class M>
-    DayScript& field(HiddenName name, M LevelControl::*member, std::source_location where = std::source_location::current()) {
+    DayScript& field(HiddenName name, M LevelControl::*member,
+                     std::source_location where = std::source_location::current()) {
         needs().startHidden.emplace_back(name.name);
         return field(name.name, member, where);
     }

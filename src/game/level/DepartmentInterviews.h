@@ -30,30 +30,30 @@ using Four = std::array<Binding, kCandidates>;
 struct DepartmentDay {
     DayNumber day;
     // Steps.
-    const char* opening;         // waiting routine started by the day's setup
-    const char* controlsOn;      // called by the opening
-    const char* properStart;     // the start panel's button
-    const char* formsHandedOut;  // called by the fourth hand-out
-    const char* objectiveButton; // the objective panel's button
-    const char* deskTag;         // the HR desk's zone ...
-    const char* atTheDesk;       // ... and its step
-    const char* reviewNext;      // the next-form button
-    const char* proceed;         // the proceed button
-    const char* confirm;         // the confirmation panel's button
-    const char* nextButtonOn;    // scheduled by the confirmation
-    const char* nextCandidate;   // the next-candidate controls
+    const char* opening;                          // waiting routine started by the day's setup
+    const char* controlsOn;                       // called by the opening
+    const char* properStart;                      // the start panel's button
+    const char* formsHandedOut;                   // called by the fourth hand-out
+    const char* objectiveButton;                  // the objective panel's button
+    const char* deskTag;                          // the HR desk's zone ...
+    const char* atTheDesk;                        // ... and its step
+    const char* reviewNext;                       // the next-form button
+    const char* proceed;                          // the proceed button
+    const char* confirm;                          // the confirmation panel's button
+    const char* nextButtonOn;                     // scheduled by the confirmation
+    const char* nextCandidate;                    // the next-candidate controls
     std::array<const char*, 3> candidateChanges;  // waiting routines: candidates 2, 3, 4 come in
-    const char* hire;            // the hire button
-    void (LevelControl::*closing)();  // the closing fade, by the hire
+    const char* hire;                             // the hire button
+    void (LevelControl::*closing)();              // the closing fade, by the hire
     // Bindings.
     Binding titleCard, entranceCamera;
-    Four arriving;               // present at the start, walkers off
+    Four arriving;  // present at the start, walkers off
     Binding startPanel;
-    Four formZones;              // the hand-out zones, hidden until the start panel closes
+    Four formZones;  // the hand-out zones, hidden until the start panel closes
     Binding objectivePanel, deskZone, deskView, reviewButton, proceedButton, confirmationPanel, bossCamera;
     Four interviewed;
-    Binding inPath, outPath;           // candidates 1 to 3 in, 1 and 2 out
-    Binding lastInPath, lastOutPath;   // the fourth routine's
+    Binding inPath, outPath;          // candidates 1 to 3 in, 1 and 2 out
+    Binding lastInPath, lastOutPath;  // the fourth routine's
     Binding nextButton, hireControl, donePanel, congratulations;
     SheetBinding sheet;
     std::array<const char*, 2> sheets;  // the objects that show the sheet material

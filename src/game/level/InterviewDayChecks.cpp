@@ -54,8 +54,9 @@ void checkWalk(const DayCheckContext& cx, const GameObject& who, const std::stri
     }
     const double took = walkSeconds(*walker, *path);
     if (took >= seconds)
-        cx.report(who, field, "takes about " + std::to_string(took) + " s along " + path->name() + "; the day gives it " +
-                                  std::to_string(seconds) + " s");
+        cx.report(who, field,
+                  "takes about " + std::to_string(took) + " s along " + path->name() + "; the day gives it " +
+                      std::to_string(seconds) + " s");
 }
 
 std::vector<std::string> materialsOf(const GameObject& o) {
@@ -73,7 +74,8 @@ void checkCandidate(const DayCheckContext& cx, const Binding& walking, const Bin
     if (!walker || !figure) return;  // reported as unbound bindings
     checkWalk(cx, *walker, std::string("LevelControl.") + walking.name(), nullptr, seconds);
     if (materialsOf(*walker) != materialsOf(*figure))
-        cx.report(*figure, "MeshRenderer.materials", std::string("must be ") + walking.name() + "'s: they are one person");
+        cx.report(*figure, "MeshRenderer.materials",
+                  std::string("must be ") + walking.name() + "'s: they are one person");
     if (const auto* w = walker->get<FlyingAiGeneric>(); w && w->WayPoints && w->WayPoints->childCount() > 0) {
         const GameObject& seat = *w->WayPoints->child(w->WayPoints->childCount() - 1);
         if (glm::length(seat.transform().position() - figure->transform().position()) > kSeatTolerance)
@@ -101,7 +103,8 @@ void checkSheets(const DayCheckContext& cx, const std::string& material, const s
         const auto* mr = sheet->get<MeshRenderer>();
         const Material* m = mr && !mr->materials.empty() ? mr->material(0) : nullptr;
         if (!m || m->name() != material || m->texture.empty())
-            cx.report(*sheet, "MeshRenderer.materials", "must show the day's sheet material " + material + " with its atlas");
+            cx.report(*sheet, "MeshRenderer.materials",
+                      "must show the day's sheet material " + material + " with its atlas");
     }
 }
 
@@ -133,12 +136,14 @@ void boss_interviews::checkBossDay(const DayCheckContext& cx, const BossDay& d) 
 void department_interviews::checkDepartmentDay(const DayCheckContext& cx, const DepartmentDay& d) {
     checkHandOuts(cx, d);
     for (const Binding& who : d.arriving)
-        if (const GameObject* o = bindingOf(cx, who)) checkWalk(cx, *o, std::string("LevelControl.") + who.name(), nullptr, 1e9);
+        if (const GameObject* o = bindingOf(cx, who))
+            checkWalk(cx, *o, std::string("LevelControl.") + who.name(), nullptr, 1e9);
     // Each of the first three walks in along the day's path; the fourth along day 4's.
     for (const Binding& who : d.interviewed)
         if (const GameObject* o = bindingOf(cx, who))
             for (const Binding* path : {&d.lastInPath, &d.inPath})
-                checkWalk(cx, *o, std::string("LevelControl.") + who.name(), bindingOf(cx, *path), kControlsAfterCallIn);
+                checkWalk(cx, *o, std::string("LevelControl.") + who.name(), bindingOf(cx, *path),
+                          kControlsAfterCallIn);
     checkSheets(cx, d.sheet.name(), {d.sheets.begin(), d.sheets.end()});
 }
 

@@ -53,9 +53,7 @@ void LevelControl::ValueGet() {
     valueGet = interval.value_or(kDefaultInterval);
 }
 
-void LevelControl::TimerStart() {
-    repeat(&LevelControl::AdBreakStart, valueGet, valueGet);
-}
+void LevelControl::TimerStart() { repeat(&LevelControl::AdBreakStart, valueGet, valueGet); }
 
 void LevelControl::AdBreakStart() {
     if (!engine().internetReachable()) {

@@ -28,17 +28,11 @@ void LevelControl::FadeFunction() {
     activate(bgTxt, false);
 }
 
-void LevelControl::FadeFunctionCG() {
-    fadeToLevelComplete();
-}
+void LevelControl::FadeFunctionCG() { fadeToLevelComplete(); }
 
-void LevelControl::FadeFunctionQA() {
-    fadeToLevelComplete();
-}
+void LevelControl::FadeFunctionQA() { fadeToLevelComplete(); }
 
-void LevelControl::FadeFalse() {
-    activate(fadeIn, false);
-}
+void LevelControl::FadeFalse() { activate(fadeIn, false); }
 
 void LevelControl::LevelCompleteFunction() {
     Adbreakcheck = true;

@@ -96,9 +96,9 @@ public:
     RefList<GameObject> deptCam;   // a camera at each stop
     RefList<GameObject> pathsall;  // the guides' leg to each stop
     // 0 / false when the day starts.
-    int indexchat = 0;   // opening line counter; every dialogue line start advances it
-    int camIndex = 0;    // tour stop counter
-    int camIndex1 = 0;   // closing line counter; every generic and closing line end advances it
+    int indexchat = 0;  // opening line counter; every dialogue line start advances it
+    int camIndex = 0;   // tour stop counter
+    int camIndex1 = 0;  // closing line counter; every generic and closing line end advances it
     bool deptCamTrue = false;
     // The introduction was skipped: the guides may still be on their way to a stop, and their
     // arrival must not start the tour again behind the congratulation panel.
@@ -159,7 +159,7 @@ public:
     // walker restarted, so one re-pathed mid-walk starts the new path from the beginning.
     void walkPath(const Ref<GameObject>& who, GameObject* path);
     void walkPath(const Ref<GameObject>& who, const Ref<GameObject>& path);  // warns when unbound
-    void walkOn(const Ref<GameObject>& who);  // the walker enabled on the path it has
+    void walkOn(const Ref<GameObject>& who);                                 // the walker enabled on the path it has
 
     // --- what the folders below the director ask of it (LevelControlHosts.cpp) ---------------
     int& linesStarted() override;

@@ -82,7 +82,10 @@ struct DayRow {
 
 const DayRow kDayTable[LevelControl::kDays] = {
     {.day = 1, .firstStep = "Level1Working", .firstStepDelay = 1.0, .startOn = {"laptopAds"}},
-    {.day = 2, .firstStep = "Level2Working", .firstStepDelay = 4.0, .startOn = {shared::camCandidate, hidden("bosslaptopHire")}},
+    {.day = 2,
+     .firstStep = "Level2Working",
+     .firstStepDelay = 4.0,
+     .startOn = {shared::camCandidate, hidden("bosslaptopHire")}},
     {.day = 3, .setupOn = {hidden(shared::bosssitting), hidden("lvl3Laptop")}},
     {.day = 4, .setupOn = {hidden("lvl4Laptop")}},
     {.day = 5, .setupOn = {hidden("lvl5Laptop")}},
@@ -115,7 +118,8 @@ std::string openingRoutineStep(int levelIndex) { return "Day" + std::to_string(l
 TD_COMPONENT_PART(LevelControl, daySetups) {
     for (int i = 2; i < LevelControl::kDays; ++i) {
         if (kDayTable[i].familySetup)
-            Registry::get().requireStep("LevelControl", setupStepName(i), "the day table (day " + std::to_string(i + 1) + ")");
+            Registry::get().requireStep("LevelControl", setupStepName(i),
+                                        "the day table (day " + std::to_string(i + 1) + ")");
         else
             cls.familyStep(setupStepName(i), [i](LevelControl& lc) { lc.LevelWorking(i); });
     }

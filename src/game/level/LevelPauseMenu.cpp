@@ -68,13 +68,9 @@ void LevelControl::MusicBtn() {
     touchSwitch(*this, musicIndex, musicBtn, bound(bgAudi) ? bgAudi.get() : nullptr);
 }
 
-void LevelControl::TimeScaleIncrease() {
-    engine().setTimeScale(3.0);
-}
+void LevelControl::TimeScaleIncrease() { engine().setTimeScale(3.0); }
 
-void LevelControl::TimeScaleReturn() {
-    engine().setTimeScale(1.0);
-}
+void LevelControl::TimeScaleReturn() { engine().setTimeScale(1.0); }
 
 void LevelControl::RateUs() {
     const std::string& store = buildSettings(engine()).links.store;

@@ -25,12 +25,12 @@ struct SpeechDay {
     const char* opening;        // waiting routine, from the day's setup
     const char* controlActive;  // scheduled by the opening: the start panel over the meeting camera
     const char* start;          // the start panel's button
-    DialogueEnd speechEnds;  // the speech box's end
+    DialogueEnd speechEnds;     // the speech box's end
     // Bindings.
     Binding title, startPanel;
     Binding openingCam{};  // taken down when the meeting camera comes (none: no opening camera)
     Binding speechCam, speaker;
-    Binding afterCam{};    // the view held once the speech is over (none: the meeting camera stays)
+    Binding afterCam{};  // the view held once the speech is over (none: the meeting camera stays)
     double fadeAfter;    // seconds from the speech's end to the closing fade
 };
 

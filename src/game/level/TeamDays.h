@@ -20,11 +20,11 @@ inline constexpr double kTitleSeconds = 2.0;
 inline constexpr double kBossTalkEndsAfter = 2.0;
 
 // Day 8.
-inline constexpr double kFirstComesAfter = 5.0;     // from the end of the boss's conversation
-inline constexpr double kNextComesAfter = 3.0;      // from the previous one leaving
-inline constexpr double kIntroductionAfter = 6.0;   // from the newcomer coming in
+inline constexpr double kFirstComesAfter = 5.0;        // from the end of the boss's conversation
+inline constexpr double kNextComesAfter = 3.0;         // from the previous one leaving
+inline constexpr double kIntroductionAfter = 6.0;      // from the newcomer coming in
 inline constexpr double kIntroductionEndsAfter = 1.0;  // from its last line
-inline constexpr double kDay8FadeAfter = 6.0;       // from the last one leaving
+inline constexpr double kDay8FadeAfter = 6.0;          // from the last one leaving
 inline constexpr double kDay8ClosingTitleSeconds = 2.5;
 
 // Day 9.
@@ -62,8 +62,8 @@ struct BossWalk {
 inline constexpr std::size_t kNewcomers = 4;
 
 struct Newcomer {
-    const char* comesIn;  // waiting routine
-    DialogueEnd introduced;    // the end of the introduction's box
+    const char* comesIn;     // waiting routine
+    DialogueEnd introduced;  // the end of the introduction's box
     Binding person, introduction;
 };
 
@@ -83,9 +83,9 @@ struct EmployeeOfTheMonthDay {
     DayNumber day;
     BossWalk walk;
     DialogueEnd bossTalkEnds;
-    const char* deskTag;    // the HR desk's zone ...
-    const char* atTheDesk;  // ... and its step
-    const char* sendData, *dataSent, *complete;  // buttons
+    const char* deskTag;                         // the HR desk's zone ...
+    const char* atTheDesk;                       // ... and its step
+    const char *sendData, *dataSent, *complete;  // buttons
     Binding arrowToDesk, deskView, hrOnChair, sendButton, sentNotice, employeeOfTheMonth;
 };
 
@@ -107,7 +107,7 @@ struct JackVisitDay {
     const char* setsOff;     // scheduled by the opening
     const char* chatStarts;  // scheduled by setting off
     DialogueEnd chatEnds;
-    const char* closing;     // the closing title
+    const char* closing;  // the closing title
     Binding title, closingTitle, deskCamera, openingCamera, jackSeated, jackWalking, chat, wayBack;
 };
 

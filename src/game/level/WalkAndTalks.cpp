@@ -24,20 +24,20 @@ constexpr double kFadeAfterConference = 1.0;
 struct WalkAndTalkDay {
     DayNumber day;
     // Steps.
-    const char* opening;          // waiting routine, from the day's setup
-    const char* controlActive;    // the player takes control under the instruction panel
+    const char* opening;             // waiting routine, from the day's setup
+    const char* controlActive;       // the player takes control under the instruction panel
     const char* panelOff = nullptr;  // the instruction panel's button (none: the panel has none)
-    const char* atBoss;           // the zone in front of the boss calls it
+    const char* atBoss;              // the zone in front of the boss calls it
     const char* bossZone;
     DialogueEnd talk;  // the boss's box's end
     // Bindings.
     Binding title, camAnim, instruction;
-    Binding toBoss;               // the guide (arrow or zone) to the boss, taken down there
+    Binding toBoss;  // the guide (arrow or zone) to the boss, taken down there
     Binding startMarker;
     Binding bossCam, bossSide, convoPanel;
-    Binding returnMarker{};       // where the player walks on from (none: the player walks no more)
-    Binding speaker{};            // shown after the talk, first (none: no one speaks)
-    Binding shownAfterBoss;       // the guide onwards, or the conference
+    Binding returnMarker{};  // where the player walks on from (none: the player walks no more)
+    Binding speaker{};       // shown after the talk, first (none: no one speaks)
+    Binding shownAfterBoss;  // the guide onwards, or the conference
     Binding hiddenAfterBoss{};
     // Day 16's errand: the shop's zone, its step and the bought things on the counter.
     const char* shopZone = nullptr;

@@ -1,7 +1,7 @@
 #include "game/menu/MainMenuController.h"
 
-#include "game/state/SavedKeys.h"
 #include "game/menu/MenuRequests.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/Store.h"
@@ -98,7 +98,8 @@ void MainMenuController::SetLock() {
     Store* s = store();
     if (!s) return;
     // A record of exactly 20 (the last day was finished) is kept as the last day's index.
-    if (saved::readAsStored(s, saved::UnlockedLevel) == saved::kDays) saved::write(s, saved::UnlockedLevel, saved::kDays - 1);
+    if (saved::readAsStored(s, saved::UnlockedLevel) == saved::kDays)
+        saved::write(s, saved::UnlockedLevel, saved::kDays - 1);
     // Read again on each pass, as the store is the only truth; never past the last day's lock,
     // and day 1 is always open whatever a damaged store says.
     for (int j = 0; j < saved::kDays && j <= saved::read(s, saved::UnlockedLevel); ++j) openLock(j);
@@ -117,13 +118,9 @@ void MainMenuController::MainmenuPlay() {
     call(&MainMenuController::SetLock);
 }
 
-void MainMenuController::AdShow() {
-    menu::showInterstitial(engine(), false);
-}
+void MainMenuController::AdShow() { menu::showInterstitial(engine(), false); }
 
-void MainMenuController::LoadOff() {
-    activate(mrecLoading, false);
-}
+void MainMenuController::LoadOff() { activate(mrecLoading, false); }
 
 void MainMenuController::LevelSelect(int index) {
     if (dayChosen()) return;
@@ -138,7 +135,8 @@ void MainMenuController::Levelselectionplay() {
     activate(loadingPnl, true);
     call(&MainMenuController::BtnSound);
     Store* s = store();
-    if (s && saved::read(s, saved::levelNo) < saved::read(s, saved::videounlock)) saved::write(s, saved::watchvideovalue, "false");
+    if (s && saved::read(s, saved::levelNo) < saved::read(s, saved::videounlock))
+        saved::write(s, saved::watchvideovalue, "false");
 }
 
 void MainMenuController::LevelselectionBack() {
@@ -161,9 +159,7 @@ void MainMenuController::WatchVideo(int index) {
     menu::request(engine(), ads::kShowRewardedAd);
 }
 
-void MainMenuController::CompleteMethodUnlockLevel() {
-    call(&MainMenuController::AfterVideoLock);
-}
+void MainMenuController::CompleteMethodUnlockLevel() { call(&MainMenuController::AfterVideoLock); }
 
 void MainMenuController::AfterVideoLock() {
     if (Store* s = store()) openLock(saved::read(s, saved::videounlock));

@@ -1,8 +1,8 @@
 // The menu's language choice: the saved language applied at each start, the ten language
 // buttons with their marks, and the four labels the menu fills itself.
 #include "game/dialogue/Texts.h"
-#include "game/state/SavedKeys.h"
 #include "game/menu/MainMenuController.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Registry.h"
 #include "platform/Store.h"
 
@@ -53,9 +53,7 @@ void MainMenuController::LanguageSet(int ID) {
     activate(oneTimeLanguage, false);
 }
 
-void MainMenuController::ChangeLanguage() {
-    activate(oneTimeLanguage, true);
-}
+void MainMenuController::ChangeLanguage() { activate(oneTimeLanguage, true); }
 
 void MainMenuController::RefreshText() {
     for (const auto& [label, id] : kLabels) {

@@ -1,8 +1,8 @@
 // The menu's small dialogs and buttons: sound and music switches, the settings panel, the
 // exit dialog, the outward links and the button sound.
+#include "game/flow/SwitchIndex.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MenuRequests.h"
-#include "game/flow/SwitchIndex.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -82,30 +82,18 @@ void MainMenuController::openLink(const char* what, const std::string& address) 
         log(std::string("link not opened: ") + what + " has no https address in the build settings");
 }
 
-void MainMenuController::RateUs() {
-    openLink("the store page", links_.store);
-}
+void MainMenuController::RateUs() { openLink("the store page", links_.store); }
 
-void MainMenuController::Privacy() {
-    openLink("the privacy page", links_.privacy);
-}
+void MainMenuController::Privacy() { openLink("the privacy page", links_.privacy); }
 
-void MainMenuController::Moregames() {
-    openLink("the list of games", links_.moregames);
-}
+void MainMenuController::Moregames() { openLink("the list of games", links_.moregames); }
 
 // The social pages have no address of their own: these buttons open nothing.
-void MainMenuController::instagram() {
-    openLink("instagram", {});
-}
+void MainMenuController::instagram() { openLink("instagram", {}); }
 
-void MainMenuController::facebook() {
-    openLink("facebook", {});
-}
+void MainMenuController::facebook() { openLink("facebook", {}); }
 
-void MainMenuController::youtube() {
-    openLink("youtube", {});
-}
+void MainMenuController::youtube() { openLink("youtube", {}); }
 
 void MainMenuController::BtnSound() {
     if (bound(audi)) audi->playOneShot(btnSnd);

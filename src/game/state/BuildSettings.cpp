@@ -30,9 +30,13 @@ struct Setting {
     std::string* (*member)(BuildSettings&);
 };
 template <auto Member>
-std::string* ads(BuildSettings& s) { return &(s.*Member); }
+std::string* ads(BuildSettings& s) {
+    return &(s.*Member);
+}
 template <auto Member>
-std::string* link(BuildSettings& s) { return &(s.links.*Member); }
+std::string* link(BuildSettings& s) {
+    return &(s.links.*Member);
+}
 const char* const kSections[] = {"ads", "links"};
 const Setting kSettings[] = {
     {"ads", "sdkKey", Shape::SdkKey, ads<&BuildSettings::sdkKey>},
@@ -51,8 +55,10 @@ std::string shapeFault(Shape shape, const std::string& v) {
     switch (shape) {
         case Shape::SdkKey:
             return v.size() == 86 && urlSafeBase64(v) ? "" : "must be 86 URL-safe base64 characters";
-        case Shape::AdUnit: return v.size() == 16 && lowerHex(v) ? "" : "must be 16 lowercase hexadecimal digits";
-        case Shape::Address: return isOpenableAddress(v) ? "" : "is not an https address";
+        case Shape::AdUnit:
+            return v.size() == 16 && lowerHex(v) ? "" : "must be 16 lowercase hexadecimal digits";
+        case Shape::Address:
+            return isOpenableAddress(v) ? "" : "is not an https address";
     }
     return "unknown setting";
 }
@@ -72,7 +78,8 @@ BuildSettings readBuildSettings(const std::string& file, std::vector<std::string
         return out;
     }
     for (const char* section : kSections)
-        if (!doc.contains(section) || !doc[section].is_object()) faults.push_back(file + ": no \"" + section + "\" object");
+        if (!doc.contains(section) || !doc[section].is_object())
+            faults.push_back(file + ": no \"" + section + "\" object");
     for (const auto& s : kSettings) {
         if (!doc.contains(s.section) || !doc[s.section].is_object()) continue;  // said once above
         const std::string where = file + ": " + s.section + "." + s.key;

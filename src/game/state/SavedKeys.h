@@ -26,22 +26,24 @@ struct TextKey {
 inline constexpr int kDays = 20;
 
 //                                  key                absent  range
-inline constexpr IntKey levelNo       {"levelNo",        0,    0, kDays - 1};
-inline constexpr IntKey UnlockedLevel {"UnlockedLevel",  0,    0, kDays};
-inline constexpr IntKey videounlock   {"videounlock",    0,    0, kDays - 1};
+inline constexpr IntKey levelNo{"levelNo", 0, 0, kDays - 1};
+inline constexpr IntKey UnlockedLevel{"UnlockedLevel", 0, 0, kDays};
+inline constexpr IntKey videounlock{"videounlock", 0, 0, kDays - 1};
 // Only 1 and 2 route a reward; any other value is meaningful too ("nobody"), so no clamping.
-inline constexpr IntKey rewardvideo   {"rewardvideo",    0,    INT_MIN, INT_MAX};
+inline constexpr IntKey rewardvideo{"rewardvideo", 0, INT_MIN, INT_MAX};
 // The text service refuses an index outside its languages and says so, the language staying
 // as it was; a damaged value is left for it to judge, so no clamping.
-inline constexpr IntKey languageset   {"languageset",    1,    INT_MIN, INT_MAX};
-inline constexpr IntKey onetimereview {"onetimereview",  0,    INT_MIN, INT_MAX};
+inline constexpr IntKey languageset{"languageset", 1, INT_MIN, INT_MAX};
+inline constexpr IntKey onetimereview{"onetimereview", 0, INT_MIN, INT_MAX};
 inline constexpr TextKey watchvideovalue{"watchvideovalue", ""};
 
 inline int clampTo(const IntKey& key, int value) { return std::clamp(value, key.min, key.max); }
 
 // The value as stored, for the one rule about an exact stored value: the menu keeps a record of
 // exactly 20 as 19 and leaves a damaged larger one as it is. Everything else reads `read`.
-inline int readAsStored(const Store* store, const IntKey& key) { return store ? store->getInt(key.name, key.absent) : key.absent; }
+inline int readAsStored(const Store* store, const IntKey& key) {
+    return store ? store->getInt(key.name, key.absent) : key.absent;
+}
 inline int read(const Store* store, const IntKey& key) { return clampTo(key, readAsStored(store, key)); }
 inline void write(Store* store, const IntKey& key, int value) {
     if (store) store->setInt(key.name, value);

@@ -1,5 +1,5 @@
-#include "platform/NamedStep.h"
 #include "game/world/AutoDoor.h"
+#include "platform/NamedStep.h"
 
 #include "platform/Animator.h"
 #include "platform/Engine.h"

@@ -1,5 +1,5 @@
-#include "platform/NamedStep.h"
 #include "game/world/FlyingAi.h"
+#include "platform/NamedStep.h"
 
 #include "game/world/TourGuides.h"
 #include "platform/Engine.h"

@@ -20,7 +20,7 @@ TD_COMPONENT(FollowCamera) {
 
 namespace {
 constexpr unsigned kEveryLayer = ~0u;
-constexpr float kJump = 3.0f;  // more than a walk covers in a frame: the character was put there
+constexpr float kJump = 3.0f;      // more than a walk covers in a frame: the character was put there
 constexpr float kNearest = 0.05f;  // a character pressed to a wall: the camera at its chest, never behind the wall
 }  // namespace
 

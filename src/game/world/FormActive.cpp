@@ -4,6 +4,8 @@
 
 namespace td {
 
-TD_COMPONENT(FormActive) { cls.field("formToactive", &FormActive::formToactive).field("writingAnim", &FormActive::writingAnim); }
+TD_COMPONENT(FormActive) {
+    cls.field("formToactive", &FormActive::formToactive).field("writingAnim", &FormActive::writingAnim);
+}
 
 }  // namespace td

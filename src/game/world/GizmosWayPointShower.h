@@ -12,8 +12,8 @@ namespace td {
 struct GuideShape {
     enum class Kind { Line, Sphere, Cube };
     Kind kind = Kind::Line;
-    Vec3 from{0.0f};  // a line's start, a sphere's or cube's centre
-    Vec3 to{0.0f};    // a line's end
+    Vec3 from{0.0f};    // a line's start, a sphere's or cube's centre
+    Vec3 to{0.0f};      // a line's end
     float size = 1.0f;  // sphere radius, cube edge
     Vec4 color{1.0f};
 };

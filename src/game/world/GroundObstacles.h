@@ -20,8 +20,8 @@ struct GroundBox {
 };
 
 struct WalkBand {
-    static constexpr float kStepHeight = 0.3f;   // floors and rugs below this are walked over
-    static constexpr float kBodyHeight = 1.8f;   // beams above this are walked under
+    static constexpr float kStepHeight = 0.3f;  // floors and rugs below this are walked over
+    static constexpr float kBodyHeight = 1.8f;  // beams above this are walked under
     float feetY = 0.0f;
 };
 

@@ -25,7 +25,8 @@ void Navigation::build(const Physics& physics, const GameObject& walker, NavSett
         if (c->isTrigger || !c->running()) continue;
         const GroundBox b = groundBox(c->footprint());
         for (float sx : {-1.0f, 1.0f})
-            for (float sz : {-1.0f, 1.0f}) extent.push_back(b.center + b.axisX * (sx * b.half.x) + b.axisZ * (sz * b.half.y));
+            for (float sz : {-1.0f, 1.0f})
+                extent.push_back(b.center + b.axisX * (sx * b.half.x) + b.axisZ * (sz * b.half.y));
     }
     const Vec3 at = walker.transform().position();
     extent.push_back({at.x, at.z});
@@ -36,7 +37,8 @@ void Navigation::build(const std::vector<GroundBox>& obstacles, std::vector<Vec2
     Vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
     for (const GroundBox& b : obstacles)
         for (float sx : {-1.0f, 1.0f})
-            for (float sz : {-1.0f, 1.0f}) extra.push_back(b.center + b.axisX * (sx * b.half.x) + b.axisZ * (sz * b.half.y));
+            for (float sz : {-1.0f, 1.0f})
+                extra.push_back(b.center + b.axisX * (sx * b.half.x) + b.axisZ * (sz * b.half.y));
     for (Vec2 p : extra) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
@@ -69,7 +71,8 @@ void Navigation::block(const GroundBox& b) {
     Cell from{0, 0}, to{width_ - 1, depth_ - 1};
     const bool square = std::abs(glm::dot(b.axisX, b.axisZ)) < 1e-3f && std::abs(glm::length(b.axisX) - 1.0f) < 1e-3f &&
                         std::abs(glm::length(b.axisZ) - 1.0f) < 1e-3f;
-    const Vec2 reach = glm::abs(b.axisX) * b.half.x + glm::abs(b.axisZ) * b.half.y + Vec2{settings_.clearance + settings_.cellSize};
+    const Vec2 reach =
+        glm::abs(b.axisX) * b.half.x + glm::abs(b.axisZ) * b.half.y + Vec2{settings_.clearance + settings_.cellSize};
     const Vec2 low = b.center - reach, high = b.center + reach;
     if (square && std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) && std::isfinite(high.y)) {
         const Cell lo = cellAt(low), hi = cellAt(high);

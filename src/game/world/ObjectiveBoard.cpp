@@ -17,7 +17,8 @@ namespace {
 
 // The text tables name the days' objectives Level1Obj, level4obj2, level19Objective, ...
 bool namesAnObjective(std::string id) {
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return id.find("obj") != std::string::npos;
 }
 

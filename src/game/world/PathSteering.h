@@ -10,10 +10,10 @@
 namespace td {
 
 struct SteerSettings {
-    float cornerReach = 0.35f;  // a corner counts as taken this close
-    float arriveWithin = 0.25f; // the end counts as reached this close
-    float easeOver = 0.8f;      // the stick eases off over the last stretch ...
-    float slowest = 0.35f;      // ... down to this much
+    float cornerReach = 0.35f;   // a corner counts as taken this close
+    float arriveWithin = 0.25f;  // the end counts as reached this close
+    float easeOver = 0.8f;       // the stick eases off over the last stretch ...
+    float slowest = 0.35f;       // ... down to this much
 };
 
 class PathFollower {

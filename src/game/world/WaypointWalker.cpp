@@ -36,7 +36,8 @@ Vec3 WaypointWalker::worldPosition(const GameObject& wp) const {
 
 // Inline: every walker asks every frame, and the answer is nearly always what it kept.
 inline const Vec3* WaypointWalker::headingFor(int index) {
-    if (index == heading_.index && WayPoints.get() == heading_.path && engine().worldRevision() == heading_.worldRevision &&
+    if (index == heading_.index && WayPoints.get() == heading_.path &&
+        engine().worldRevision() == heading_.worldRevision &&
         heading_.waypoint->transform().worldVersion() == heading_.placedVersion)
         return &heading_.at;
     return readHeading(index);
@@ -46,7 +47,8 @@ const Vec3* WaypointWalker::readHeading(int index) {
     heading_.index = -1;
     GameObject* wp = waypoint(index);
     if (!wp) return nullptr;
-    heading_ = {index, WayPoints.get(), wp, engine().worldRevision(), wp->transform().worldVersion(), worldPosition(*wp)};
+    heading_ = {
+        index, WayPoints.get(), wp, engine().worldRevision(), wp->transform().worldVersion(), worldPosition(*wp)};
     return &heading_.at;
 }
 

@@ -19,11 +19,11 @@ class WaypointWalker : public Component {
 public:
     static constexpr float kArrivalRadius = 3.0f;  // inclusive
 
-    Ref<GameObject> WayPoints;  // the path; assigned by the level director before enabling
-    float MoveSpeed = 0.0f;     // units per second along the character's facing
-    float RotationSpeed = 1.0f; // fraction of the remaining turn closed per second
-    int pointer = 0;            // the current waypoint
-    int posNo = 0;              // the start waypoint
+    Ref<GameObject> WayPoints;   // the path; assigned by the level director before enabling
+    float MoveSpeed = 0.0f;      // units per second along the character's facing
+    float RotationSpeed = 1.0f;  // fraction of the remaining turn closed per second
+    int pointer = 0;             // the current waypoint
+    int posNo = 0;               // the start waypoint
 
     float lastDistance() const { return WPdistance; }
     Vec3 lastTargetPoint() const { return TargetPoint; }

@@ -11,9 +11,7 @@ void footAnim::start() { repeat(&footAnim::ArrowAgain, 0.0, kPassInterval); }
 
 void footAnim::onDisable() { cancelScheduled(&footAnim::ArrowAgain); }
 
-void footAnim::ArrowAgain() {
-    startRoutine(onePass());
-}
+void footAnim::ArrowAgain() { startRoutine(onePass()); }
 
 Routine footAnim::onePass() {
     for (std::size_t i = 0; i < object().childCount(); ++i) {

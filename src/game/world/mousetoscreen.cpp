@@ -51,13 +51,9 @@ void mousetoscreen::update() {
     }
 }
 
-void mousetoscreen::DoorOpen() {
-    setDoor(true);
-}
+void mousetoscreen::DoorOpen() { setDoor(true); }
 
-void mousetoscreen::DoorClose() {
-    setDoor(false);
-}
+void mousetoscreen::DoorClose() { setDoor(false); }
 
 void mousetoscreen::setDoor(bool open) {
     if (!bound(doorObj)) return;  // no door aimed at yet

@@ -9,13 +9,16 @@
 namespace td {
 
 TD_COMPONENT(offsetChange) {
-    cls.field("indexy", &offsetChange::indexy).field("indexx", &offsetChange::indexx).step("MaterialChange", &offsetChange::MaterialChange);
+    cls.field("indexy", &offsetChange::indexy)
+        .field("indexx", &offsetChange::indexx)
+        .step("MaterialChange", &offsetChange::MaterialChange);
 }
 
 Material* offsetChange::screenMaterial() const {
     auto* renderer = object().get<MeshRenderer>();
     Material* material = renderer ? renderer->material(1) : nullptr;
-    if (!material) engine().warnOnce(this, "offsetChange on " + object().path() + ": needs a renderer with two materials");
+    if (!material)
+        engine().warnOnce(this, "offsetChange on " + object().path() + ": needs a renderer with two materials");
     return material;
 }
 

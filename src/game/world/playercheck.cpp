@@ -42,8 +42,8 @@ const std::vector<playercheck::ZoneRow>& playercheck::zoneTable() { return zoneR
 bool playercheck::addZone(std::string_view tag, std::string_view step, std::source_location where) {
     for (const ZoneRow& row : zoneRows())
         if (row.tag == tag) {
-            Registry::get().addFault(placeOf(where) + ": the zone tag \"" + std::string(tag) + "\" is in the zone table already (step " +
-                                     std::string(row.step) + ")");
+            Registry::get().addFault(placeOf(where) + ": the zone tag \"" + std::string(tag) +
+                                     "\" is in the zone table already (step " + std::string(row.step) + ")");
             return false;
         }
     zoneRows().push_back({tag, step});

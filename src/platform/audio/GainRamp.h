@@ -9,7 +9,9 @@ class GainRamp {
 public:
     // `fallSeconds` / `riseSeconds`: the time to cover about two thirds of a move down / up.
     GainRamp(double sampleRate, double fallSeconds, double riseSeconds, float start = 1.0f)
-        : fall_(coefficient(sampleRate, fallSeconds)), rise_(coefficient(sampleRate, riseSeconds)), value_(start),
+        : fall_(coefficient(sampleRate, fallSeconds)),
+          rise_(coefficient(sampleRate, riseSeconds)),
+          value_(start),
           target_(start) {}
 
     void setTarget(float target) { target_ = target; }

@@ -44,7 +44,9 @@ public:
     Mixer(int sampleRate, int channels, MixSettings settings = {});
 
     void play(const void* owner, Samples samples, MixBus bus, bool loop, float volume);
-    void playOneShot(Samples samples, MixBus bus, float volume) { play(nullptr, std::move(samples), bus, false, volume); }
+    void playOneShot(Samples samples, MixBus bus, float volume) {
+        play(nullptr, std::move(samples), bus, false, volume);
+    }
     void stop(const void* owner);
     bool isPlaying(const void* owner) const;
 

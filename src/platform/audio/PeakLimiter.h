@@ -15,7 +15,7 @@
 namespace td {
 
 struct LimiterSettings {
-    float ceiling = 0.891f;          // -1 dBFS: room for the converters that come after us
+    float ceiling = 0.891f;  // -1 dBFS: room for the converters that come after us
     double lookaheadSeconds = 0.005;
     double releaseSeconds = 0.25;
 };

@@ -21,9 +21,9 @@ namespace {
 // 1 and a malloc'd copy of the item, 0 when absent, -1 when there is no local storage.
 EM_JS(int, td_local_read, (const char* key, char** text), {
     try {
-        if (typeof localStorage === 'undefined') return -1;
+        if (typeof localStorage == = 'undefined') return -1;
         const value = localStorage.getItem(UTF8ToString(key));
-        if (value === null) return 0;
+        if (value == = null) return 0;
         const size = lengthBytesUTF8(value) + 1;
         const ptr = _malloc(size);
         stringToUTF8(value, ptr, size);
@@ -47,7 +47,7 @@ EM_JS(int, td_local_write, (const char* key, const char* text), {
 EM_JS(void, td_local_rename, (const char* from, const char* to), {
     try {
         const value = localStorage.getItem(UTF8ToString(from));
-        if (value !== null) localStorage.setItem(UTF8ToString(to), value);
+        if (value != = null) localStorage.setItem(UTF8ToString(to), value);
         localStorage.removeItem(UTF8ToString(from));
     } catch (e) {
     }
@@ -68,8 +68,8 @@ std::string freeItemName(const std::string& name) {
 }
 
 std::string timestamp() {
-    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch()).count());
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace

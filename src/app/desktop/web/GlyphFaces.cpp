@@ -13,18 +13,20 @@ namespace td {
 // to its own fallbacks for a character none of them has.
 EM_JS(void, tdGlyphFont, (int pixelSize, int bold), {
     if (!Module.tdGlyphs) {
-        const canvas = typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(8, 8) : document.createElement("canvas");
+        const canvas =
+            typeof OffscreenCanvas != = "undefined" ? new OffscreenCanvas(8, 8) : document.createElement("canvas");
         Module.tdGlyphs = {canvas : canvas, context : canvas.getContext("2d", {willReadFrequently : true})};
     }
-    Module.tdGlyphs.font = (bold ? "bold " : "") + pixelSize + "px 'DejaVu Sans', 'Noto Sans', 'Noto Sans CJK JP', 'Noto Sans CJK KR', sans-serif";
+    Module.tdGlyphs.font = (bold ? "bold " : "") + pixelSize +
+                           "px 'DejaVu Sans', 'Noto Sans', 'Noto Sans CJK JP', 'Noto Sans CJK KR', sans-serif";
     Module.tdGlyphs.context.font = Module.tdGlyphs.font;
 });
 
-EM_JS(int, tdGlyphFontAvailable, (), { return typeof OffscreenCanvas !== "undefined" || typeof document !== "undefined"; });
+EM_JS(int, tdGlyphFontAvailable, (),
+      { return typeof OffscreenCanvas != = "undefined" || typeof document != = "undefined"; });
 
-EM_JS(double, tdGlyphAdvance, (int codePoint), {
-    return Module.tdGlyphs.context.measureText(String.fromCodePoint(codePoint)).width;
-});
+EM_JS(double, tdGlyphAdvance, (int codePoint),
+      { return Module.tdGlyphs.context.measureText(String.fromCodePoint(codePoint)).width; });
 
 // Draws the glyph into the canvas and says where its picture is: box = left, top (from the
 // pen on the baseline), width, height. The picture is taken with tdGlyphCopy.

@@ -25,12 +25,14 @@ bool readPng(const std::string& path, RgbaImage& out, std::string& error) {
     }
     out.width = width;
     out.height = height;
-    out.pixels.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    out.pixels.assign(pixels.get(),
+                      pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     return true;
 }
 
 bool writePng(const std::string& path, const RgbaImage& in, std::string& error) {
-    if (in.empty() || in.pixels.size() != static_cast<std::size_t>(in.width) * static_cast<std::size_t>(in.height) * 4) {
+    if (in.empty() ||
+        in.pixels.size() != static_cast<std::size_t>(in.width) * static_cast<std::size_t>(in.height) * 4) {
         error = path + ": no picture to write";
         return false;
     }
