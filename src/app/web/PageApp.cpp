@@ -28,10 +28,13 @@ constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rath
 
 // The page hears of each frame (its loading screen goes, a test reads the frame times and the
 // run's time, which --at counts in the window) and may open a link the game shows.
+// The bodies below are the page's JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, tdPageFrame, (int frame, double updateMs, double drawMs, double seconds), {
     if (Module.onGameFrame) Module.onGameFrame(frame, updateMs, drawMs, seconds);
 });
 EM_JS(void, tdPageOpen, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format on
 
 struct Page {
     Runner& runner;

@@ -19,11 +19,13 @@ namespace td {
 namespace {
 
 // 1 and a malloc'd copy of the item, 0 when absent, -1 when there is no local storage.
+// The bodies below are the page's JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(int, td_local_read, (const char* key, char** text), {
     try {
-        if (typeof localStorage == = 'undefined') return -1;
+        if (typeof localStorage === 'undefined') return -1;
         const value = localStorage.getItem(UTF8ToString(key));
-        if (value == = null) return 0;
+        if (value === null) return 0;
         const size = lengthBytesUTF8(value) + 1;
         const ptr = _malloc(size);
         stringToUTF8(value, ptr, size);
@@ -47,11 +49,12 @@ EM_JS(int, td_local_write, (const char* key, const char* text), {
 EM_JS(void, td_local_rename, (const char* from, const char* to), {
     try {
         const value = localStorage.getItem(UTF8ToString(from));
-        if (value != = null) localStorage.setItem(UTF8ToString(to), value);
+        if (value !== null) localStorage.setItem(UTF8ToString(to), value);
         localStorage.removeItem(UTF8ToString(from));
     } catch (e) {
     }
 });
+// clang-format on
 
 constexpr int kFormat = 1;
 

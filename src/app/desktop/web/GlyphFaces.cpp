@@ -11,22 +11,22 @@ namespace td {
 
 // The families asked for, in the order the desktop looks its faces up; the browser goes on
 // to its own fallbacks for a character none of them has.
+// The bodies below are the page's JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, tdGlyphFont, (int pixelSize, int bold), {
     if (!Module.tdGlyphs) {
-        const canvas =
-            typeof OffscreenCanvas != = "undefined" ? new OffscreenCanvas(8, 8) : document.createElement("canvas");
+        const canvas = typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(8, 8) : document.createElement("canvas");
         Module.tdGlyphs = {canvas : canvas, context : canvas.getContext("2d", {willReadFrequently : true})};
     }
-    Module.tdGlyphs.font = (bold ? "bold " : "") + pixelSize +
-                           "px 'DejaVu Sans', 'Noto Sans', 'Noto Sans CJK JP', 'Noto Sans CJK KR', sans-serif";
+    Module.tdGlyphs.font = (bold ? "bold " : "") + pixelSize + "px 'DejaVu Sans', 'Noto Sans', 'Noto Sans CJK JP', 'Noto Sans CJK KR', sans-serif";
     Module.tdGlyphs.context.font = Module.tdGlyphs.font;
 });
 
-EM_JS(int, tdGlyphFontAvailable, (),
-      { return typeof OffscreenCanvas != = "undefined" || typeof document != = "undefined"; });
+EM_JS(int, tdGlyphFontAvailable, (), { return typeof OffscreenCanvas !== "undefined" || typeof document !== "undefined"; });
 
-EM_JS(double, tdGlyphAdvance, (int codePoint),
-      { return Module.tdGlyphs.context.measureText(String.fromCodePoint(codePoint)).width; });
+EM_JS(double, tdGlyphAdvance, (int codePoint), {
+    return Module.tdGlyphs.context.measureText(String.fromCodePoint(codePoint)).width;
+});
 
 // Draws the glyph into the canvas and says where its picture is: box = left, top (from the
 // pen on the baseline), width, height. The picture is taken with tdGlyphCopy.
@@ -65,6 +65,7 @@ EM_JS(void, tdGlyphCopy, (unsigned char* out), {
     const pixels = g.context.getImageData(0, 0, g.width, g.height).data;
     for (let i = 0, n = g.width * g.height; i < n; ++i) HEAPU8[out + i] = pixels[i * 4 + 3];
 });
+// clang-format on
 
 struct GlyphFaces::Impl {
     std::vector<std::string> names{"DejaVu Sans", "Noto Sans CJK (the browser's own fonts)"};
