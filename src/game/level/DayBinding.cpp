@@ -68,7 +68,6 @@ DayNumber::DayNumber(int day, std::source_location where) : value(day) {
 }
 
 void closeDayRow() { openDay() = 0; }
-int openDayRow() { return openDay(); }
 
 namespace binding_detail {
 

@@ -30,8 +30,6 @@ struct DayNumber {
 
 // Ends the row being written: bindings named later (a copy of a row at run time) join no day.
 void closeDayRow();
-// The day of the row being written, 0 when none is open.
-int openDayRow();
 
 namespace binding_detail {
 std::size_t slotOf(const char* name, bool material);

@@ -202,8 +202,6 @@ DayNeeds& needsOfDay(int day) {
     return rows().back();
 }
 
-const std::vector<DayNeeds>& dayNeeds() { return rows(); }
-
 void checkDays(const DayCheckContext& cx) {
     const LevelControl& lc = cx.director;
     checkDirectorBound(cx);

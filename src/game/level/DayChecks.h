@@ -45,7 +45,6 @@ DayNeeds& needsOfDay(int day);
 // A check of the scene data that a family's script adds for `day` (DayScript::check); a day
 // may have several, from the rows of several families, and each runs.
 void addFamilyCheck(int day, std::function<void(const DayCheckContext&)> check);
-const std::vector<DayNeeds>& dayNeeds();
 
 // Every row's rules against the loaded gameplay scene whose director is `context.director`;
 // also that the walkers under each day's root have paths long enough for them.
