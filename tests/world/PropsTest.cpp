@@ -44,12 +44,13 @@ const std::vector<std::string> kFlagsClose{"dooropen=false", "doorclose=true"};
 
 class Doors : public ::testing::TestWithParam<DoorCase> {
 protected:
-    void SetUp() override {
+    void SetUp() override { load(GetParam().zoneComp); }
+    void load(const std::string& zoneComp) {
         w.load(std::string("object Director { comp DirectorStandIn { } }\n"
                            "object door { comp Animator { rig door } }\n"
                            "object frame { comp Animator { rig door }\n"
                            "  object zone { comp BoxCollider { isTrigger true; size 2 2 2 } comp ") +
-               GetParam().zoneComp +
+               zoneComp +
                " } }\n"
                "object cand1 { tag candidate; pos 0 0 -20; comp Body { } }\n"
                "object cand2 { tag candidate; pos 0 0 -20; comp Body { } }\n"
@@ -98,12 +99,40 @@ TEST_P(Doors, AFrontmanOpensButLeavingDoesNotCloseAndOthersDoNothing) {
     EXPECT_EQ(logCount(w, "front Out"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Doors,
-                         ::testing::Values(DoorCase{"doorOpen", "doorOpen { }", kFlagsOpen, kFlagsClose},
-                                           DoorCase{"doorOpenboss", "doorOpenboss { door door }", kFlagsOpen,
-                                                    kFlagsClose},
-                                           DoorCase{"doorOpenMain", "doorOpenMain { }", {"play Open"}, {"play Close"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The same doors marked for the player (the boss's office door is one).
+class DoorsForThePlayer : public Doors {
+protected:
+    void SetUp() override {
+        std::string zoneComp = GetParam().zoneComp;
+        zoneComp.insert(zoneComp.find('{') + 1, " opensForPlayer true;");
+        load(zoneComp);
+    }
+};
+
+TEST_P(DoorsForThePlayer, ThePlayerOpensItAndClosesItBehindHerAsACandidateDoes) {
+    const DoorCase& c = GetParam();
+    pass("visitor", true);
+    EXPECT_EQ(animOps(w, animated), c.open);
+    EXPECT_EQ(director->calls, std::vector<std::string>{"DoorSound"});
+    pass("visitor", false);
+    std::vector<std::string> both = c.open;
+    both.insert(both.end(), c.close.begin(), c.close.end());
+    EXPECT_EQ(animOps(w, animated), both);
+
+    pass("front", true);
+    pass("front", false);
+    pass("cand1", true);
+    pass("cand1", false);
+    EXPECT_EQ(animOps(w, animated).size(), 2 * both.size() + c.open.size()) << "the others as on any door";
+}
+
+const auto kDoorKinds =
+    ::testing::Values(DoorCase{"doorOpen", "doorOpen { }", kFlagsOpen, kFlagsClose},
+                      DoorCase{"doorOpenboss", "doorOpenboss { door door }", kFlagsOpen, kFlagsClose},
+                      DoorCase{"doorOpenMain", "doorOpenMain { }", {"play Open"}, {"play Close"}});
+const auto kDoorName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Kinds, Doors, kDoorKinds, kDoorName);
+INSTANTIATE_TEST_SUITE_P(Kinds, DoorsForThePlayer, kDoorKinds, kDoorName);
 
 // --- the aiming cross and the door buttons ------------------------------------------------
 

@@ -110,8 +110,8 @@ struct GenericRun {
         if (ref.lastDistance <= 3.0f) {
             ++ref.pointer;
             if (ref.pointer == n - 1) {
-                if (sitting) ref.placeOn(points[static_cast<std::size_t>(ref.pointer)]);
                 ref.enabled = false;
+                if (sitting) return ref.placeOn(points[static_cast<std::size_t>(ref.pointer)]);  // and stays
             }
         }
         ref.turnAndStep(points[static_cast<std::size_t>(ref.pointer)], kDt, rotationSpeed, moveSpeed);
@@ -166,6 +166,28 @@ TEST(Walkers, ASittingWalkerReachesZeroOneTwoThenSitsExactlyOnTheSeat) {
     const Vec3 rest = run.w.obj("walker").transform().position();
     run.w.frames(60);
     EXPECT_EQ(run.w.obj("walker").transform().position(), rest) << "a stopped walker does nothing";
+}
+
+// However long the frame in which it arrives, a sitting walker ends on its seat, facing as
+// the seat does: at a low frame rate the turn of that frame is a whole one and the step a long
+// stride, and neither may move it off the chair.
+TEST(Walkers, ASeatedWalkerStaysOnTheSeatWithItsRotationAtAnyFrameRate) {
+    const double rates[] = {7.0, 30.0, 60.0};
+    for (double fps : rates) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        GenericRun run;
+        run.points = kFourPoints;
+        run.sitting = true;
+        run.rotationSpeed = 10.0f;
+        run.start();
+        for (int f = 0; f < 2000 && run.walker->enabled(); ++f) run.w.frames(1, fps);
+        ASSERT_FALSE(run.walker->enabled()) << "it sat down";
+        run.w.frames(3, fps);
+        const Transform& seat = run.w.obj("path/w3").transform();
+        const Transform& self = run.w.obj("walker").transform();
+        EXPECT_EQ(self.position(), seat.position());
+        expectSameRotation(self.rotation(), seat.rotation(), "the seat's rotation");
+    }
 }
 
 // The walker keeps where the waypoint it heads for is; moving that waypoint, or the whole

@@ -23,9 +23,11 @@ const JackVisitDay kDay11 = {
     .jackWalking = hidden("walkingJack"),
     .chat = hidden("level11Chat"),
     .wayBack = "returnPathlvl11",
+    .hrAtDesk = "hrAtDesk11",
 };
 
 Routine opening(Lc& lc, const JackVisitDay& d) {
+    lc.showStandIn(lc[d.hrAtDesk]);  // she never walks today: control does not return
     co_await waitGame(0.0);
     lc.showCaption(lc[d.title]);
     co_await waitGame(kDay11TitleSeconds);

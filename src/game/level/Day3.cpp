@@ -143,7 +143,7 @@ void sitAtHrDesk(Lc& lc, const Ref<GameObject>& view, const Ref<GameObject>& onC
     lc.show(shared::bosstrigger, false);
     lc.activate(lc.aim, false);
     lc.activate(lc.joystick, false);
-    lc.activate(onChair, true);
+    lc.showStandIn(onChair);
     lc.activate(postButton, true);
 }
 

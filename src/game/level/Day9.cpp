@@ -51,7 +51,7 @@ void BossTalkEnded(Lc& lc, const EmployeeOfTheMonthDay& d) {
 
 void AtTheDesk(Lc& lc, const EmployeeOfTheMonthDay& d) {
     lc.show(d.deskView, true);
-    lc.show(d.hrOnChair, true);
+    lc.showStandIn(lc[d.hrOnChair]);
     lc.walkingControls(false);
     lc.show(d.sendButton, true);
 }

@@ -142,8 +142,13 @@ public:
     // Sets an animation flag on a character binding (warns once when it has no Animator).
     void animBool(const Ref<GameObject>& who, const char* flag, bool value);
     void animPlay(const Ref<GameObject>& who, const char* state);
-    // Walking controls on or off together.
+    // Walking controls on or off together. Handing control back also brings back the
+    // player's own figure, which a seated stand-in may have hidden.
     void walkingControls(bool on);
+    // Shows a stand-in of the HR manager (seated at a desk, before the boss) in the player's
+    // place: one HR manager on screen, so the player's own figure is hidden until control
+    // returns.
+    void showStandIn(const Ref<GameObject>& standIn);
     // Puts the on-screen stick back to rest, so the character stops at once.
     void recenterJoystick();
     // Puts the player at a start marker: its position, then its rotation.

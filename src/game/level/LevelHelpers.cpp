@@ -24,9 +24,15 @@ void LevelControl::animPlay(const Ref<GameObject>& who, const char* state) {
 }
 
 void LevelControl::walkingControls(bool on) {
+    if (on) activate(player, true);
     activate(walkPlayerControl, on);
     activate(aim, on);
     activate(joystick, on);
+}
+
+void LevelControl::showStandIn(const Ref<GameObject>& standIn) {
+    activate(standIn, true);
+    activate(player, false);
 }
 
 void LevelControl::recenterJoystick() { engine().input().recenterStick(); }

@@ -109,6 +109,7 @@ struct JackVisitDay {
     DialogueEnd chatEnds;
     const char* closing;  // the closing title
     Binding title, closingTitle, deskCamera, openingCamera, jackSeated, jackWalking, chat, wayBack;
+    Binding hrAtDesk;  // the HR manager seated at her desk the whole day, in the player's place
 };
 
 // The walk to the boss's steps, written once over the row's `walk` (WalkToTheBoss.cpp).

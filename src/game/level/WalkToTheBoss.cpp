@@ -31,7 +31,7 @@ void atTheBoss(LevelControl& lc, const BossWalk& w) {
     lc.show(w.arrow, false);
     lc.walkingControls(false);
     lc.show(w.bossView, true);
-    lc.show(w.figureBeforeBoss, true);
+    lc.showStandIn(lc[w.figureBeforeBoss]);
     lc.show(w.box, true);
 }
 

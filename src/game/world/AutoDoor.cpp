@@ -11,9 +11,11 @@ namespace {
 const NamedStep kDoorSound{"LevelControl", "DoorSound"};  // a door opening for the first time
 }  // namespace
 
-TD_COMPONENT(doorOpen) {}
-TD_COMPONENT(doorOpenboss) { cls.field("door", &doorOpenboss::door); }
-TD_COMPONENT(doorOpenMain) {}
+TD_COMPONENT(doorOpen) { cls.field("opensForPlayer", &AutoDoor::opensForPlayer); }
+TD_COMPONENT(doorOpenboss) {
+    cls.field("door", &doorOpenboss::door).field("opensForPlayer", &AutoDoor::opensForPlayer);
+}
+TD_COMPONENT(doorOpenMain) { cls.field("opensForPlayer", &AutoDoor::opensForPlayer); }
 
 namespace {
 
@@ -27,6 +29,10 @@ bool opensDoor(const GameObject& body) { return body.tag() == "frontman" || body
 bool closesDoor(const GameObject& body) { return body.tag() == "candidate"; }
 
 }  // namespace
+
+// The player comes and goes as a candidate does: the door opens before her and closes
+// behind her.
+bool AutoDoor::forPlayer(const GameObject& body) const { return opensForPlayer && body.tag() == "Player"; }
 
 doorOpen::doorOpen() : AutoDoor(kParentFlags) {}
 doorOpenboss::doorOpenboss() : AutoDoor(kBindingFlags) {}
@@ -54,7 +60,7 @@ void AutoDoor::move(bool open) const {
 }
 
 void AutoDoor::onTriggerEnter(GameObject& other) {
-    if (!opensDoor(other)) return;
+    if (!opensDoor(other) && !forPlayer(other)) return;
     move(true);
     if (!dooropen) {
         kDoorSound.callOn(engine());
@@ -64,7 +70,7 @@ void AutoDoor::onTriggerEnter(GameObject& other) {
 }
 
 void AutoDoor::onTriggerExit(GameObject& other) {
-    if (!closesDoor(other)) return;
+    if (!closesDoor(other) && !forPlayer(other)) return;
     move(false);
     log("front Out");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Automatic doors: a trigger zone in front of a door opens it for an arriving "frontman" or
-// "candidate" and closes it when a "candidate" leaves. The three kinds differ only in where
+// "candidate" and closes it when a "candidate" leaves. A door the player must pass through
+// (the boss's office) is marked `opensForPlayer`: it opens and closes for her as for a
+// candidate. The three kinds differ only in where
 // the door's animation component is and how it is told to move (see kDoorKinds in the .cpp).
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -20,11 +22,14 @@ public:
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
 
+    bool opensForPlayer = false;
+
 protected:
     explicit AutoDoor(DoorKind kind) : kind_(kind) {}
     virtual GameObject* doorBinding() const { return nullptr; }
 
 private:
+    bool forPlayer(const GameObject& body) const;
     Animator* doorAnimator() const;
     void move(bool open) const;
 

@@ -26,6 +26,9 @@ void FlyingAiGeneric::StopFollowPlayer() {
     if (pointer == waypointCount() - 1) {
         if (sitting) sitDown();
         setEnabled(false);
+        // Seated is where it stays: this frame's step would turn it toward the seat it is on
+        // and walk it forward, off the chair (at a low frame rate by a whole stride).
+        if (sitting) return;
     }
     steerToward(pointer);
 }
