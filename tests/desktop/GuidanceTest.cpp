@@ -90,5 +90,34 @@ TEST(Guidance, TheObjectiveLineHoldsTheObjectiveWhileThePlayerWalks) {
     EXPECT_TRUE(zoneTagTheGameKnows(zone->tag())) << zone->tag();
 }
 
+// Days whose start panel states the task under the bare heading "Objective": the line the
+// player walks with is the task, not the heading.
+TEST(Guidance, TheObjectiveLineStatesTheTaskOfAPanelHeadedObjective) {
+    struct Case {
+        const char* day;
+        const char* button;
+        const char* statement;
+    };
+    for (const Case& c : {Case{"3", "hrStartBtn", "level3/level3Canvas/hrStart/instruction"},
+                          Case{"9", "startPanellvl9Btn", "level9/level9Canvas/startPanellvl9/objective"}}) {
+        GameRun run({"--start", "GamePlay", "--day", c.day, "--pref", "languageset=2"});
+        ASSERT_TRUE(run.ok()) << "day " << c.day;
+        const ObjectiveBoard* board = run.engine().find("objectiveBoard")->get<ObjectiveBoard>();
+        ASSERT_TRUE(runUntil(
+            run, [&] { return live(run, c.button); }, 20.0))
+            << "day " << c.day;
+        GameObject* statement = run.engine().find(c.statement);
+        ASSERT_NE(statement, nullptr) << c.statement;
+        run.run(0.2);
+        const std::string task = statement->get<Text>()->text();
+        EXPECT_FALSE(task.empty()) << c.statement;
+        ASSERT_TRUE(run.tap(c.button));
+        ASSERT_TRUE(runUntil(
+            run, [&] { return live(run, "joystick") && board->showing(); }, 120.0))
+            << "day " << c.day;
+        EXPECT_EQ(board->objective(), task) << "day " << c.day;
+    }
+}
+
 }  // namespace
 }  // namespace td::test
