@@ -4,6 +4,9 @@
 // stating it is up; and the zone the pointer points at, the one the day waits for.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/desktop/NamePlate.h"
 #include "flow/GameRun.h"
 #include "game/world/ObjectiveBoard.h"
@@ -44,6 +47,32 @@ TEST(Guidance, TheDialogueBoxNamesWhoeverSpeaksInThePlayersLanguage) {
             run, [&] { return speakerOf(box) != c.designer; }, 20.0))
             << c.language;
         EXPECT_EQ(speakerOf(box), c.boss) << "the second, the boss's";
+    }
+}
+
+// Every line's plate names the one who says it: Jack's chat on day 11, and on day 12 the boss's
+// talk whose last line, the thanks, is the HR manager's.
+TEST(Guidance, EachLineOfABoxNamesItsOwnSpeaker) {
+    struct Case {
+        const char* day;
+        const char* box;
+        std::vector<std::string> plates;  // the plates met, in order, each once
+    };
+    for (const Case& c :
+         {Case{"11", "level11Chat", {"Jack"}}, Case{"12", "convoPanellvl12", {"Patron", "Responsable RH"}}}) {
+        GameRun run({"--start", "GamePlay", "--day", c.day, "--bot", "--seed", "7", "--pref", "languageset=2"});
+        ASSERT_TRUE(run.ok()) << "day " << c.day;
+        ASSERT_TRUE(runUntil(
+            run, [&] { return live(run, c.box); }, 60.0))
+            << c.box;
+        GameObject& box = *run.engine().find(c.box);
+        std::vector<std::string> met;
+        while (live(run, c.box)) {
+            if (const std::string plate = speakerOf(box); !plate.empty() && (met.empty() || met.back() != plate))
+                met.push_back(plate);
+            run.run(0.05);
+        }
+        EXPECT_EQ(met, c.plates) << "day " << c.day;
     }
 }
 
@@ -88,6 +117,35 @@ TEST(Guidance, TheObjectiveLineHoldsTheObjectiveWhileThePlayerWalks) {
     ASSERT_NE(zone, nullptr);
     EXPECT_TRUE(zone->live());
     EXPECT_TRUE(zoneTagTheGameKnows(zone->tag())) << zone->tag();
+}
+
+// Days whose start panel states the task under the bare heading "Objective": the line the
+// player walks with is the task, not the heading.
+TEST(Guidance, TheObjectiveLineStatesTheTaskOfAPanelHeadedObjective) {
+    struct Case {
+        const char* day;
+        const char* button;
+        const char* statement;
+    };
+    for (const Case& c : {Case{"3", "hrStartBtn", "level3/level3Canvas/hrStart/instruction"},
+                          Case{"9", "startPanellvl9Btn", "level9/level9Canvas/startPanellvl9/objective"}}) {
+        GameRun run({"--start", "GamePlay", "--day", c.day, "--pref", "languageset=2"});
+        ASSERT_TRUE(run.ok()) << "day " << c.day;
+        const ObjectiveBoard* board = run.engine().find("objectiveBoard")->get<ObjectiveBoard>();
+        ASSERT_TRUE(runUntil(
+            run, [&] { return live(run, c.button); }, 20.0))
+            << "day " << c.day;
+        GameObject* statement = run.engine().find(c.statement);
+        ASSERT_NE(statement, nullptr) << c.statement;
+        run.run(0.2);
+        const std::string task = statement->get<Text>()->text();
+        EXPECT_FALSE(task.empty()) << c.statement;
+        ASSERT_TRUE(run.tap(c.button));
+        ASSERT_TRUE(runUntil(
+            run, [&] { return live(run, "joystick") && board->showing(); }, 120.0))
+            << "day " << c.day;
+        EXPECT_EQ(board->objective(), task) << "day " << c.day;
+    }
 }
 
 }  // namespace

@@ -171,8 +171,12 @@ protected:
         EXPECT_TRUE(w.live(c.deskZone));
         for (const char* who : c.arriving)
             EXPECT_EQ(w.obj(who).get<Animator>()->getBool("writing"), !c.stopsWriting) << who;
+        // The objective panel is left open: the desk itself puts it away from the forms.
+        const std::string objective = "lvl" + std::to_string(c.day()) + "ObjPanel";
+        EXPECT_TRUE(w.live(objective.c_str())) << objective;
         enterZone(w, c.deskZone);
         EXPECT_EQ(w.stepTimes(c.deskStep).size(), 1u);
+        EXPECT_FALSE(w.live(objective.c_str())) << objective << " covers the forms at the desk";
         for (const char* control : {"walkPlayerControl", "aim", "joystick"}) EXPECT_FALSE(w.live(control)) << control;
     }
 

@@ -4,9 +4,13 @@
 // silent visit on day 11.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/dialogue/TextTyperGeneric.h"
 #include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/LocalizedText.h"
 #include "support/DayScript.h"
 
 namespace td::test {
@@ -80,7 +84,11 @@ TEST(Day9, TheDeskWaitsForTheBossAndTheEmployeeOfTheMonthClosesTheDay) {
     const double bossSeconds = boxSeconds(w, "convoPanellvl9");
     EXPECT_NEAR(w.runUntilStep("Level9ConrolActive") - w.directorStart(), 2.0, kFrameTolerance);
     EXPECT_FALSE(zoneLive(w, "hrlvl9")) << "the desk is not the way before the boss has talked";
+    // The player walks off with the start panel open: the conversation puts it away, so it
+    // cannot lie under the desk's notices later.
+    EXPECT_TRUE(w.live("startPanellvl9"));
     enterZone(w, "bosslvl9");
+    EXPECT_FALSE(w.live("startPanellvl9"));
     const double convoEnd = w.runUntilStep("ConvoEndLvl9");
     EXPECT_NEAR(convoEnd - first(w.activations("convoPanellvl9")), bossSeconds + 2.0, 1e-6);
     EXPECT_TRUE(w.live("joystick"));
@@ -93,6 +101,18 @@ TEST(Day9, TheDeskWaitsForTheBossAndTheEmployeeOfTheMonthClosesTheDay) {
     EXPECT_TRUE(w.live("hrSitViewlvl9"));
     w.tap("postbtnhrlvl9");
     EXPECT_TRUE(w.live("datasendNoti"));
+    // Neither the start panel nor the notice says what only the boss says: their texts are none
+    // of his lines.
+    const auto* box = w.obj("convoPanellvl9").get<TextTyperGeneric>();
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> bossLines = box->nextTxts;
+    bossLines.push_back(box->languageId);
+    for (const char* panel : {"startPanellvl9", "datasendNoti"})
+        for (const auto& part : w.obj(panel).children())
+            if (const auto* words = part->get<LocalizedText>()) {
+                EXPECT_EQ(std::count(bossLines.begin(), bossLines.end(), words->textId), 0)
+                    << panel << " repeats the boss's " << words->textId;
+            }
     w.tap("datasendNotiBtn");
     for (const char* gone : {"postbtnhrlvl9", "datasendNoti", "hrSitViewlvl9"}) EXPECT_FALSE(w.live(gone)) << gone;
     EXPECT_TRUE(w.live("bossViewlvl9"));

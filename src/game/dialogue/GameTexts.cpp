@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 45> kNames{
+constexpr std::array<std::string_view, 47> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -63,6 +63,10 @@ constexpr std::array<std::string_view, 45> kNames{
     "signMeetingRoom",
     // the window's notice while the game's changes cannot be saved
     "progressNotSaved",
+    // day 9: the start panel's task, before the boss has said what it is, and the notice that
+    // the data went out
+    "level9obj",
+    "level9dataSent",
 };
 
 }  // namespace

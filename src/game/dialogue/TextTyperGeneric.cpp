@@ -25,6 +25,7 @@ TD_COMPONENT(TextTyperGeneric) {
         .field("languageCheck", &TextTyperGeneric::languageCheck)
         .field("scndTimeinfun", &TextTyperGeneric::scndTimeinfun)
         .field("speaker", &TextTyperGeneric::speaker)
+        .field("lineSpeakers", &TextTyperGeneric::lineSpeakers)
         .step("AfterOneSec", &TextTyperGeneric::AfterOneSec)
         .step("InvokeStop", &TextTyperGeneric::InvokeStop)
         .step("MessageChange", &TextTyperGeneric::MessageChange)
@@ -50,9 +51,16 @@ void TextTyperGeneric::AfterOneSec() {
         message = messagetoShow;
     }
     clearText();
+    shownLine_ = txtIndex;
     startRoutine(ObjectiveTextCharbyChar(false));
     if (DialogueHost* h = host()) ++h->linesStarted();
     if (savedLevelNo() <= kLastVoicedLevel) playOwnVoice();
+}
+
+std::string TextTyperGeneric::speakerId() const {
+    const auto line = static_cast<std::size_t>(shownLine_);
+    if (line < lineSpeakers.size() && !lineSpeakers[line].empty()) return lineSpeakers[line];
+    return speaker;
 }
 
 void TextTyperGeneric::lineTyped() {

@@ -30,6 +30,9 @@ public:
     bool scndTimeinfun = false;
     // The text identifier of the name of whoever says this box's lines (scene data), or empty.
     std::string speaker;
+    // Where the lines have different speakers: the speaker of each line, the first line's first
+    // (scene data); a line past the list, or given as "", is the `speaker`'s.
+    std::vector<std::string> lineSpeakers;
 
     void onEnable() override;
     void AfterOneSec();
@@ -59,9 +62,10 @@ public:
 private:
     friend struct EndFlagField;
     std::vector<bool> endFlags_ = std::vector<bool>(endDispatch().size(), false);
+    int shownLine_ = 0;  // the line in the box: 0 for the first, then each follow-up's number
 
     void lineTyped() override;
-    std::string speakerId() const override { return speaker; }
+    std::string speakerId() const override;
     void queueFollowUp();
     void dispatchEnd();
 };

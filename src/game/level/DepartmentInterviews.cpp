@@ -191,7 +191,10 @@ void FormsHandedOut(Lc& lc, const DepartmentDay& d) {
 
 void ObjectiveButton(Lc& lc, const DepartmentDay& d) { lc.show(d.objectivePanel, false); }
 
+// A player who walked to the desk without closing the objective panel would find it over the
+// forms: the desk puts it away.
 void AtTheDesk(Lc& lc, const DepartmentDay& d) {
+    lc.show(d.objectivePanel, false);
     lc.show(d.deskView, true);
     lc.show(d.reviewButton, true);
     lc.walkingControls(false);

@@ -26,7 +26,10 @@ void control(LevelControl& lc, const BossWalk& w) {
 // The player may already walk while the panel is shown; its button only hides it.
 void properStart(LevelControl& lc, const BossWalk& w) { lc.show(w.startPanel, false); }
 
+// A start panel the player walked away from unclosed goes with the conversation: it would
+// stay under the day's later notices.
 void atTheBoss(LevelControl& lc, const BossWalk& w) {
+    lc.show(w.startPanel, false);
     lc.recenterJoystick();
     lc.show(w.arrow, false);
     lc.walkingControls(false);

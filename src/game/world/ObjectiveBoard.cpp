@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -22,13 +23,32 @@ bool namesAnObjective(std::string id) {
     return id.find("obj") != std::string::npos;
 }
 
+// The heading "Objective" over a panel only names what the panel's other lines state.
+constexpr std::string_view kHeading = "IDOBJECTIVE";
+
+const LocalizedText* textOf(const GameObject& o) {
+    auto* l = o.get<LocalizedText>();
+    return l && o.get<Text>() ? l : nullptr;
+}
+
 }  // namespace
 
 void ObjectiveBoard::start() {
     // Once per scene: the days' panels are all in it from the start, most of them inactive.
+    auto add = [&](GameObject* o) {
+        if (std::find(sources_.begin(), sources_.end(), o) == sources_.end()) sources_.push_back(o);
+    };
     engine().forEachObject([&](GameObject& o) {
-        if (&o == &object()) return;
-        if (auto* l = o.get<LocalizedText>(); l && o.get<Text>() && namesAnObjective(l->textId)) sources_.push_back(&o);
+        const LocalizedText* l = textOf(o);
+        if (&o == &object() || !l) return;
+        if (l->textId != kHeading) {
+            if (namesAnObjective(l->textId)) add(&o);
+            return;
+        }
+        // Under the heading, the lines beside it are the objective, whatever their texts are called.
+        if (!o.parent()) return;
+        for (const auto& beside : o.parent()->children())
+            if (const LocalizedText* b = textOf(*beside); b && b->textId != kHeading) add(beside.get());
     });
     walkingControls_ = engine().find("joystick");
 }

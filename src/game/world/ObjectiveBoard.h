@@ -1,6 +1,7 @@
 #pragma once
 // The objective line of the HUD: remembers the last objective a day's panel put before the
-// player (any live text whose identifier names an objective), so that it stays readable while
+// player (any live text whose identifier names an objective, or that stands beside a
+// panel's heading "Objective"), so that it stays readable while
 // the player walks. It only reads: it sets no text and calls no step, so the days run as they
 // did; the window draws the line while the walking controls are shown.
 #include <string>
