@@ -25,12 +25,8 @@ struct StandInDay {
 
 // Day 11's stand-in sits at her desk from the start: the day's root shows her.
 const StandInDay kDays[] = {
-    {3, {"hrOnchair"}, false},
-    {8, {"devBossfrontlvl8"}, false},
-    {9, {"devBossfrontlvl9", "hrOnchairlvl9"}, true},
-    {11, {"level11"}, false},
-    {13, {"hrOnchair13"}, false},
-    {17, {"hrOnchair17"}, false},
+    {3, {"hrOnchair"}, false}, {8, {"devBossfrontlvl8"}, false}, {9, {"devBossfrontlvl9", "hrOnchairlvl9"}, true},
+    {11, {"level11"}, false},  {13, {"hrOnchair13"}, false},     {17, {"hrOnchair17"}, false},
 };
 
 struct Activation {
