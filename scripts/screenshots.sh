@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
+# Takes the pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
 # Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it and its
 # day tiles, day 1's conversation in English, Japanese and Turkish, the tour, the office in
 # Japanese, the pause menu with its medium rectangle in English, Japanese and Turkish, the

@@ -7,7 +7,7 @@
 
 namespace td {
 
-// The command line of `twentydays` (see the README for each option).
+// The command line of `twentydays` (docs/command-line.md describes each option).
 struct Options {
     enum class Mode { Desktop, Headless, Check, Report, Help, Version, Days };
     Mode mode = Mode::Desktop;
