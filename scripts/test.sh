@@ -24,7 +24,7 @@ begin() {
 fail() { echo "test.sh: $*" >&2; exit 1; }
 
 begin "set-up (Debian packages)"
-scripts/setup.sh
+scripts/setup.sh --dev
 
 begin "format (.clang-format)"
 scripts/check-format.sh

@@ -45,7 +45,8 @@ void Engine::setTimeScale(double scale) {
 
 void Engine::log(std::string_view text) {
     trace_.event("log").str("text", text);
-    if (logToStderr_) std::cerr << text << '\n';
+    // Marked, so that the debug log reads apart from the program's own messages on stderr.
+    if (logToStderr_) std::cerr << "twentydays: log: " << text << '\n';
 }
 
 void Engine::warnOnce(const void* owner, std::string_view what) {

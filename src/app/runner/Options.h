@@ -32,7 +32,15 @@ struct Options {
     std::optional<double> screenshotAt;
     std::optional<float> renderScale;  // pins the window's world scale; else it follows frame times
     bool verbose = false;
+    // Where the window keeps window.json: XDG_CONFIG_HOME/twentydays, or the --save folder when
+    // one is given (a run given its folder keeps everything there).
+    std::string configDir;
+    // A line the program says on stderr before a run: where it saves when it had to guess.
+    std::string notice;
 };
+
+// The save folder when there is neither HOME nor an absolute XDG_DATA_HOME.
+inline constexpr const char* kLastResortSaveDir = ".twentydays";
 
 // Parses argv; on a bad argument returns false with a message naming it.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
@@ -50,7 +58,12 @@ std::string daysText();
 // (wherever it was moved), BIN/data of a build tree (a link to the source data), else the
 // share/twentydays of the prefix the build was configured to install to.
 std::string defaultDataDir();
-// XDG_DATA_HOME/twentydays, else ~/.local/share/twentydays.
+// An XDG base directory: the variable when it holds an absolute path, else HOME/underHome;
+// empty when there is neither.
+std::string xdgBaseDirectory(const char* variable, const char* underHome);
+// XDG_DATA_HOME/twentydays, else ~/.local/share/twentydays, else kLastResortSaveDir.
 std::string defaultSaveDir();
+// XDG_CONFIG_HOME/twentydays, else ~/.config/twentydays, else kLastResortSaveDir.
+std::string defaultConfigDir();
 
 }  // namespace td
