@@ -9,10 +9,10 @@
 
 namespace td {
 
-inline constexpr std::size_t kMaxSceneFileBytes = 4u << 20;    // one scene file
-inline constexpr std::size_t kMaxSceneTextBytes = 16u << 20;   // every file a scene reads, each time it reads it
-inline constexpr std::size_t kMaxSceneIncludeDepth = 16;       // files open at once, the scene's own included
-inline constexpr std::size_t kMaxSceneIncludes = 1024;         // includes a scene follows in all
-inline constexpr std::size_t kMaxSceneObjects = 100000;        // objects built, copies' included
+inline constexpr std::size_t kMaxSceneFileBytes = 4u << 20;   // one scene file
+inline constexpr std::size_t kMaxSceneTextBytes = 16u << 20;  // every file a scene reads, each time it reads it
+inline constexpr std::size_t kMaxSceneIncludeDepth = 16;      // files open at once, the scene's own included
+inline constexpr std::size_t kMaxSceneIncludes = 1024;        // includes a scene follows in all
+inline constexpr std::size_t kMaxSceneObjects = 100000;       // objects built, copies' included
 
 }  // namespace td

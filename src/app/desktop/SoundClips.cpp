@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ReadFile.h"
+#include "platform/audio/WavChunks.h"
 
 namespace td {
 
@@ -33,8 +34,14 @@ Mixer::Samples SoundClips::get(const std::string& clip) {
             // is said, never waited on), then decoded from memory.
             std::string bytes;
             if (!readRegularFile(path, kMaxSoundFileBytes, bytes, fault)) continue;
-            if ((samples = decodeClip(bytes))) break;
-            fault = path + ": not a sound SDL2_mixer decodes (" + Mix_GetError() + ")";
+            if (const std::string chunks = wavChunkFault(bytes); !chunks.empty()) {
+                fault = path + ": " + chunks;
+                continue;
+            }
+            if ((samples = decodeClip(bytes)) && !samples->empty()) break;
+            fault = path + (samples ? std::string(": decodes to no sound at all")
+                                    : ": not a sound SDL2_mixer decodes (" + std::string(Mix_GetError()) + ")");
+            samples = nullptr;
         }
     }
     if (!samples && !fault.empty())
