@@ -21,7 +21,9 @@ bool startsWith(const std::string& s, const std::string& prefix) { return s.rfin
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const td::fuzz::FreshDir dir("texts");
+    // One directory for the run, the table written over for each input: a directory made and
+    // removed for each was a good part of an input's time.
+    static const td::fuzz::FreshDir dir("texts");
     const std::string path = dir.write("en.json", std::string_view(reinterpret_cast<const char*>(data), size));
 
     td::TextTable table;

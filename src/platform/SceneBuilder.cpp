@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string_view>
@@ -12,8 +11,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ParsedSceneFiles.h"
+#include "platform/ReadFile.h"
 #include "platform/Registry.h"
 #include "platform/SceneCopy.h"
+#include "platform/SceneLimits.h"
 #include "platform/SceneSyntax.h"
 #include "platform/audio/VoiceClips.h"
 
@@ -38,17 +39,13 @@ bool hasControlCharacters(const std::string& name) {
     return std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
-bool readFile(const fs::path& path, std::string& out) {
-    // A folder opens like a file and "ends" past any size a string can have.
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(out.data(), size));
+// "scenes/A.scene > scenes/B.scene > ...": the files open at a fault of the scene's size, and
+// the one it was about to open.
+std::string chainOf(const std::vector<std::string>& open, const std::string& next) {
+    std::string out;
+    for (const auto& file : open) out += (out.empty() ? "" : " > ") + file;
+    if (!next.empty()) out += (out.empty() ? "" : " > ") + next;
+    return out;
 }
 
 // The sound clips of the data's audio/ folder, listed once a build: a scene names dozens of
@@ -134,6 +131,16 @@ private:
                const std::string& message) {
         errors_.push_back({*st.file, st.line, path, field, message});
     }
+    // A limit of SceneLimits.h met at `file`:`line`: said once, with the chain of includes
+    // open (and `opening`, a file about to be), and nothing more is built: the check lists
+    // that fault alone, at once.
+    void tooLarge(const std::string& file, int line, const std::string& path, const std::string& message,
+                  const std::string& opening = "") {
+        errors_.push_back({file, line, path, "", message + " (in " + chainOf(includeStack_, opening) + ")"});
+        stopped_ = true;
+    }
+    // Whether `count` more objects stay within the limit; said when not.
+    bool roomForObjects(std::size_t count, const SceneStatement& st, const std::string& path);
     void statements(const std::vector<SceneStatement>& list, GameObject* parent);
     GameObject* object(const SceneStatement& st, GameObject* parent);
     void copy(const SceneStatement& st, GameObject* parent);
@@ -179,7 +186,18 @@ private:
     std::vector<std::pair<const SceneStatement*, std::string>> copiesByName_;
     SceneStatement shortForm_;            // `field` alone, read as `field field`
     std::unique_ptr<AudioFolder> audio_;  // listed at the first clip a build checks
+    // What the scene has grown to so far, against SceneLimits.h; stopped_ once past one.
+    std::size_t includes_ = 0;
+    std::size_t textBytes_ = 0;
+    std::size_t objects_ = 0;
+    bool stopped_ = false;
 };
+
+std::size_t objectsIn(const GameObject& obj) {
+    std::size_t count = 1;
+    for (const auto& child : obj.children()) count += objectsIn(*child);
+    return count;
+}
 
 void Builder::buildFromText(const std::string& fileName, const std::string& text) {
     auto file = std::make_shared<const std::string>(fileName);
@@ -189,6 +207,7 @@ void Builder::buildFromText(const std::string& fileName, const std::string& text
         errors_.push_back({syntax.file, syntax.line, "", "", syntax.message});
         return;
     }
+    textBytes_ = text.size();
     includeStack_.push_back(fileName);
     documents_.push_back(std::move(doc));
     statements(*documents_.back(), nullptr);
@@ -197,6 +216,7 @@ void Builder::buildFromText(const std::string& fileName, const std::string& text
 
 void Builder::buildFromFile(const std::string& fileName, GameObject* parent, const std::string& fromFile,
                             int fromLine) {
+    if (stopped_) return;
     fs::path path = fs::path(engine_.dataDir()) / "scenes" / fileName;
     if (path.extension() != ".scene") path += ".scene";
     const std::string shown = "scenes/" + path.filename().string();
@@ -206,14 +226,33 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
             return;
         }
     const std::string where = fromFile.empty() ? shown : fromFile;
+    if (includeStack_.size() >= kMaxSceneIncludeDepth) {
+        tooLarge(where, fromLine, "",
+                 "include of " + shown + " nests deeper than " + std::to_string(kMaxSceneIncludeDepth) + " files",
+                 shown);
+        return;
+    }
+    if (!includeStack_.empty() && ++includes_ > kMaxSceneIncludes) {
+        tooLarge(where, fromLine, "",
+                 "include of " + shown + " is one more than the " + std::to_string(kMaxSceneIncludes) +
+                     " files a scene may include",
+                 shown);
+        return;
+    }
     // The spelling was checked by the include; a symbolic link may still lead elsewhere.
     if (const std::string outside = outsideScenes(path); !outside.empty()) {
         errors_.push_back({where, fromLine, "", "", shown + " leads outside scenes/ (to " + outside + ")"});
         return;
     }
-    std::string text;
-    if (!readFile(path, text)) {
-        errors_.push_back({where, fromLine, "", "", "cannot read " + path.string()});
+    // A folder, a FIFO or a device named like a scene file is said as such, never waited on.
+    std::string text, fault;
+    if (!readRegularFile(path.string(), kMaxSceneFileBytes, text, fault)) {
+        errors_.push_back({where, fromLine, "", "", "cannot read " + fault});
+        return;
+    }
+    if ((textBytes_ += text.size()) > kMaxSceneTextBytes) {
+        tooLarge(where, fromLine, "",
+                 "the scene's files add up to more than " + std::to_string(kMaxSceneTextBytes) + " bytes", shown);
         return;
     }
     SyntaxError syntax;
@@ -230,6 +269,15 @@ void Builder::buildFromFile(const std::string& fileName, GameObject* parent, con
     documents_.push_back(std::move(doc));
     statements(*documents_.back(), parent);
     includeStack_.pop_back();
+}
+
+bool Builder::roomForObjects(std::size_t count, const SceneStatement& st, const std::string& path) {
+    if (count <= kMaxSceneObjects - objects_) {
+        objects_ += count;
+        return true;
+    }
+    tooLarge(*st.file, st.line, path, "the scene grows past " + std::to_string(kMaxSceneObjects) + " objects");
+    return false;
 }
 
 std::string Builder::outsideScenes(const fs::path& file) const {
@@ -264,6 +312,7 @@ std::string Builder::outsideScenes(const fs::path& file) const {
 
 void Builder::statements(const std::vector<SceneStatement>& list, GameObject* parent) {
     for (const auto& st : list) {
+        if (stopped_) return;
         if (st.key == "object") {
             object(st, parent);
         } else if (st.key == "include") {
@@ -354,6 +403,7 @@ GameObject* Builder::object(const SceneStatement& st, GameObject* parent) {
               "an object name must not contain control characters (byte 0 included)");
         return nullptr;
     }
+    if (!roomForObjects(1, st, (parent ? parent->path() + "/" : "") + name)) return nullptr;
     auto owned = std::make_unique<GameObject>(engine_, name);
     GameObject* obj = owned.get();
     if (parent)
@@ -379,6 +429,13 @@ void Builder::copy(const SceneStatement& st, GameObject* parent) {
     const SceneStatement* from = statementOf(*original);
     if (const std::string why = whyNotCopied(*original, from, parent); !why.empty()) {
         error(st, path, "", why);
+        return;
+    }
+    // Counted before its long form is made: a copy of a large object, made again and again,
+    // would otherwise grow the memory before any object of it is built. Its objects are
+    // counted as they are built.
+    if (const std::size_t count = objectsIn(*original); count > kMaxSceneObjects - objects_) {
+        roomForObjects(count, st, path);
         return;
     }
     if (st.values[2].text.find('/') == std::string::npos) copiesByName_.emplace_back(&st, path);

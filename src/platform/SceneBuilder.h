@@ -19,6 +19,9 @@
 // Object statements: tag, layer, active, pos x y z, rot x y z (Euler degrees), scale x y z,
 // comp NAME { fields }, object NAME { ... }, object NAME as ORIGINAL { differences },
 // include "file".
+//
+// Each file is read as a regular file within a limit, and what a scene may grow to through its
+// includes and copies is limited too (SceneLimits.h).
 #include <memory>
 #include <string>
 #include <vector>

@@ -103,6 +103,34 @@ TEST(HostileData, AFifoOrAFaultyFileInTheDataIsAFaultOfTheCheckAndSaidByTheRun) 
     }
 }
 
+// 24 files each including the next twice stand for 2^24 copies of the last: --check and a run
+// both refuse the scene at once, naming the include chain, instead of growing for ever.
+TEST(HostileData, ASceneOfDoubleIncludesIsRefusedAtOnceByTheCheckAndTheRun) {
+    TempDir dir("double-includes");
+    const std::string data = dir.gameDataWithoutScenes("data");
+    for (const char* scene : {"MainMenu", "GamePlay"})
+        dir.write(std::string("data/scenes/") + scene + ".scene", "object A { }\n");
+    dir.write("data/scenes/Boot.scene", "include \"fan1\"\ninclude \"fan1\"\n");
+    for (int i = 1; i < 24; ++i) {
+        const std::string next = "fan" + std::to_string(i + 1);
+        dir.write("data/scenes/fan" + std::to_string(i) + ".scene",
+                  "include \"" + next + "\"\ninclude \"" + next + "\"\n");
+    }
+    dir.write("data/scenes/fan24.scene", "object leaf { }\n");
+    std::string chain = "scenes/Boot.scene";
+    for (int i = 1; i <= 16; ++i) chain += " > scenes/fan" + std::to_string(i) + ".scene";
+    const std::string fault =
+        "scenes/fan15.scene:1: include of scenes/fan16.scene nests deeper than 16 files (in " + chain + ")\n";
+    const auto check = runBinary({"--check", "--data", data}, {.stdoutTo = "", .killAfterSeconds = kNoHang});
+    EXPECT_EQ(check.status, 2) << check.err;
+    EXPECT_EQ(check.err, fault + "1 fault(s) in " + data + "\n");
+    const auto r = runBinary({"--headless", "--data", data, "--save", dir / "save", "--seconds", "1"},
+                             {.stdoutTo = "", .killAfterSeconds = kNoHang});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find(fault), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the scene Boot cannot be loaded"), std::string::npos) << r.err;
+}
+
 // A material's texture or an image's sprite named outside data/textures is a fault of the
 // scene, as an include outside scenes/ is.
 TEST(DataCheck, AnAssetNamedOutsideTheTexturesIsAFault) {

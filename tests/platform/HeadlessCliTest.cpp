@@ -75,6 +75,10 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--record", dir.str()}, "--record takes a file, and '" + dir.str() + "' is a directory"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"extra"}, "unknown option 'extra'"},
+        // What the line quotes of an argument: control characters escaped, a huge one cut.
+        {{"--bogus\nline two"}, "unknown option '--bogus\\nline two'"},
+        {{"--x\x1b[31m\t"}, "unknown option '--x\\x1b[31m\\x09'"},
+        {{std::string(100000, 'a')}, "unknown option '" + std::string(200, 'a')},
     };
     for (const Case& c : cases) {
         auto args = base();
@@ -84,6 +88,7 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         EXPECT_EQ(r.err.rfind("twentydays: " + c.message, 0), 0u) << r.err;
         // One line that says where to look, not the whole usage.
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_LT(r.err.size(), 320u) << r.err.substr(0, 400);
         EXPECT_NE(r.err.find("(try 'twentydays --help')"), std::string::npos) << r.err;
     }
 }

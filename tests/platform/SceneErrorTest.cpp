@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/SceneBuilder.h"
+#include "platform/SceneLimits.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"
 #include "support/World.h"
@@ -152,15 +156,20 @@ TEST(SceneErrors, EachFaultNamesFileLinePathAndField) {
 }
 
 // What an include names must be a file of scenes/ as written: a folder that is named like a
-// scene, or a name that a zero byte would cut short (to the folder itself), is no scene file.
-TEST(SceneErrors, AnIncludeOfAFolderOrOfANameWithAZeroByteIsRefused) {
+// scene, a FIFO (never waited on), a file past the limit, or a name that a zero byte would cut
+// short (to the folder itself), is no scene file.
+TEST(SceneErrors, AnIncludeOfAFolderAFifoAHugeFileOrANameWithAZeroByteIsRefused) {
     struct Case {
         const char* fault;
         std::string text;
         const char* message;
     };
     const Case cases[] = {
-        {"a folder named like a scene", "object A { }\ninclude \"folder\"\n", "cannot read"},
+        {"a folder named like a scene", "object A { }\ninclude \"folder\"\n",
+         "folder.scene: cannot be read (a directory)"},
+        {"a FIFO named like a scene", "object A { }\ninclude \"pipe\"\n", "pipe.scene: not a regular file (a FIFO)"},
+        {"a scene file past the limit", "object A { }\ninclude \"huge\"\n",
+         "huge.scene: too large (over 4194304 bytes)"},
         {"a zero byte in the name", std::string("object A { }\ninclude \"") + '\0' + "folder\"\n",
          "a file name must not contain control characters"},
     };
@@ -168,6 +177,8 @@ TEST(SceneErrors, AnIncludeOfAFolderOrOfANameWithAZeroByteIsRefused) {
         TempDir dir;
         dir.write("scenes/Bad.scene", c.text);
         std::filesystem::create_directories(dir.path() / "scenes" / "folder.scene");
+        ASSERT_EQ(::mkfifo((dir / "scenes/pipe.scene").c_str(), 0600), 0);
+        std::filesystem::resize_file(dir.write("scenes/huge.scene", "object H { }\n"), kMaxSceneFileBytes + 1);
         EngineConfig config;
         config.dataDir = dir.str();
         World w(config);
@@ -177,6 +188,110 @@ TEST(SceneErrors, AnIncludeOfAFolderOrOfANameWithAZeroByteIsRefused) {
         EXPECT_EQ(errors[0].file, "scenes/Bad.scene") << c.fault;
         EXPECT_EQ(errors[0].line, 2) << c.fault;
         EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << c.fault << ": " << errors[0].text();
+    }
+}
+
+// Includes and copies make a scene of more than its text. One that would grow past a limit of
+// SceneLimits.h is refused at once with one fault: where, which limit, and the chain of
+// includes it was met in.
+TEST(SceneErrors, ASceneThatGrowsPastALimitIsOneFaultNamingTheIncludeChain) {
+    // NAME.scene, then files NAME1 .. NAMEn, each including the next twice (the last holds one
+    // object): 2^n copies of the last.
+    const auto doubling = [](const TempDir& dir, const std::string& name, int levels) {
+        dir.write("scenes/" + name + ".scene", "include \"" + name + "1\"\ninclude \"" + name + "1\"\n");
+        for (int i = 1; i < levels; ++i) {
+            const std::string next = name + std::to_string(i + 1);
+            dir.write("scenes/" + name + std::to_string(i) + ".scene",
+                      "include \"" + next + "\"\ninclude \"" + next + "\"\n");
+        }
+        dir.write("scenes/" + name + std::to_string(levels) + ".scene", "object leaf { }\n");
+    };
+    std::string chainOf17 = "scenes/Bad.scene";
+    for (int i = 1; i <= 16; ++i) chainOf17 += " > scenes/Bad" + std::to_string(i) + ".scene";
+    struct Case {
+        const char* fault;
+        std::function<void(const TempDir&)> write;
+        std::string file;
+        int line;
+        std::string message;  // the whole message
+    };
+    const Case cases[] = {
+        {"24 levels of double includes", [&](const TempDir& d) { doubling(d, "Bad", 24); }, "scenes/Bad15.scene", 1,
+         "include of scenes/Bad16.scene nests deeper than 16 files (in " + chainOf17 + ")"},
+        {"double includes 11 files deep (2,047 includes)", [&](const TempDir& d) { doubling(d, "Bad", 11); },
+         // The 1,025th include, in the order they are followed, is the first file's second.
+         "scenes/Bad1.scene", 2,
+         "include of scenes/Bad2.scene is one more than the 1024 files a scene may include (in scenes/Bad.scene > "
+         "scenes/Bad1.scene > scenes/Bad2.scene)"},
+        {"a large object copied over and over",
+         [](const TempDir& d) {
+             std::string big = "object big {\n";
+             for (int i = 0; i < 999; ++i) big += "  object o { }\n";
+             big += "}\n";
+             d.write("scenes/big.scene", big);
+             std::string copies = "include \"big\"\n";
+             for (int i = 0; i < 200; ++i) copies += "object c" + std::to_string(i) + " as big { }\n";
+             d.write("scenes/Bad.scene", copies);
+         },
+         "scenes/Bad.scene", 101, "the scene grows past 100000 objects (in scenes/Bad.scene)"},
+        {"the same large file included over and over",
+         [](const TempDir& d) {
+             d.write("scenes/part.scene", "object p { }\n" + std::string(1u << 20, '#'));
+             std::string text;
+             for (int i = 0; i < 17; ++i) text += "include \"part\"\n";
+             d.write("scenes/Bad.scene", text);
+         },
+         "scenes/Bad.scene", 16,
+         "the scene's files add up to more than 16777216 bytes (in scenes/Bad.scene > "
+         "scenes/part.scene)"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        c.write(dir);
+        for (const bool check : {false, true}) {
+            EngineConfig config;
+            config.dataDir = dir.str();
+            World w(config);
+            std::vector<SceneError> errors;
+            if (check) {  // as --check builds it
+                std::vector<std::unique_ptr<GameObject>> roots;
+                EXPECT_FALSE(buildScene(w.engine, "Bad", nullptr, roots, errors)) << c.fault;
+            } else {
+                EXPECT_FALSE(w.engine.loadSceneNow("Bad", &errors)) << c.fault;
+            }
+            std::string all;
+            for (const auto& e : errors) all += e.text() + "\n";
+            ASSERT_EQ(errors.size(), 1u) << c.fault << ":\n" << all.substr(0, 2000);
+            EXPECT_EQ(errors[0].file, c.file) << c.fault << ": " << errors[0].text();
+            EXPECT_EQ(errors[0].line, c.line) << c.fault << ": " << errors[0].text();
+            EXPECT_EQ(errors[0].message, c.message) << c.fault;
+        }
+    }
+}
+
+// Just within the limits, a scene builds: they refuse only what passes them.
+TEST(SceneErrors, ASceneJustWithinTheIncludeLimitsBuilds) {
+    TempDir dir;
+    // Deep: 16 files open at once, the scene's own and deep1 .. deep15.
+    dir.write("scenes/Deep.scene", "include \"deep1\"\n");
+    for (int i = 1; i < 15; ++i)
+        dir.write("scenes/deep" + std::to_string(i) + ".scene", "include \"deep" + std::to_string(i + 1) + "\"\n");
+    dir.write("scenes/deep15.scene", "object bottom { }\n");
+    // Wide: 1,024 includes in all, two at each of 9 levels (2 + 4 + ... + 512 = 1,022) and 2 more.
+    dir.write("scenes/Wide.scene", "include \"wide1\"\ninclude \"wide1\"\ninclude \"wide9\"\ninclude \"wide9\"\n");
+    for (int i = 1; i < 9; ++i) {
+        const std::string next = "wide" + std::to_string(i + 1);
+        dir.write("scenes/wide" + std::to_string(i) + ".scene", "include \"" + next + "\"\ninclude \"" + next + "\"\n");
+    }
+    dir.write("scenes/wide9.scene", "object leaf { }\n");
+    static_assert(kMaxSceneIncludeDepth == 16 && kMaxSceneIncludes == 1024, "the files above are written for these");
+    for (const char* scene : {"Deep", "Wide"}) {
+        EngineConfig config;
+        config.dataDir = dir.str();
+        World w(config);
+        std::vector<SceneError> errors;
+        EXPECT_TRUE(w.engine.loadSceneNow(scene, &errors)) << scene;
+        for (const auto& e : errors) ADD_FAILURE() << scene << ": " << e.text();
     }
 }
 

@@ -1,0 +1,105 @@
+// The environment from arbitrary bytes: HOME, XDG_DATA_HOME and XDG_CONFIG_HOME, split at zero
+// bytes (none given: unset), through the command line's defaults to the save directory the game
+// then opens, the store and window.json in it: never a crash; the store works, from its file
+// or from memory when the folder cannot be had, and says why in one line.
+//
+// Everything stays inside a scratch folder: it is the working directory (for relative values),
+// absolute values are placed below it, and ".." is written "__".
+// Run: build/fuzz/fuzz/td_fuzz_environment -max_total_time=60 fuzz/seeds/environment
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "FreshDir.h"
+#include "Require.h"
+#include "app/desktop/WindowSettings.h"
+#include "app/runner/Options.h"
+#include "platform/Store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Silence {
+public:
+    Silence() : saved_(std::cerr.rdbuf(&sink_)) {}
+    ~Silence() { std::cerr.rdbuf(saved_); }
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+
+private:
+    struct Sink : std::streambuf {
+        int overflow(int c) override { return c; }
+    } sink_;
+    std::streambuf* saved_;
+};
+
+// `value` kept inside `root`.
+std::string confined(std::string value, const std::string& root) {
+    for (std::size_t at = value.find(".."); at != std::string::npos; at = value.find("..", at)) value.replace(at, 2, "__");
+    if (!value.empty() && value[0] == '/') value = root + value;
+    return value;
+}
+
+// Back to where the run started, whatever the input did.
+class WorkIn {
+public:
+    explicit WorkIn(const fs::path& dir) : before_(fs::current_path()) { fs::current_path(dir); }
+    ~WorkIn() { fs::current_path(before_); }
+    WorkIn(const WorkIn&) = delete;
+    WorkIn& operator=(const WorkIn&) = delete;
+
+private:
+    fs::path before_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const td::fuzz::FreshDir dir("environment");
+    const WorkIn there(dir.path());
+    const Silence quiet;
+    std::vector<std::string> values(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0)
+            values.emplace_back();
+        else
+            values.back() += static_cast<char>(data[i]);
+    }
+    // Put in place with putenv from buffers of the target's own, which setenv would copy
+    // into memory it keeps: an input that leaves memory allocated makes libFuzzer look for a
+    // leak after it, which made every input several times as slow.
+    static const char* const names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+    static char entries[3][16384];
+    for (std::size_t i = 0; i < 3; ++i) {
+        ::unsetenv(names[i]);
+        if (i >= values.size() || size == 0) continue;
+        const std::string entry = std::string(names[i]) + "=" + confined(values[i], dir.path().string());
+        if (entry.size() >= sizeof entries[i]) continue;  // longer than any -max_len the script gives
+        std::memcpy(entries[i], entry.c_str(), entry.size() + 1);
+        ::putenv(entries[i]);
+    }
+    const char* argv[] = {"twentydays", "--headless", nullptr};
+    td::Options options;
+    std::string error;
+    REQUIRE(td::parseOptions(2, argv, options, error));
+    const fs::path save = fs::absolute(options.saveDir).lexically_normal();
+    REQUIRE(save.string().rfind(dir.path().string(), 0) == 0);
+
+    td::Store store;
+    (void)store.open(options.saveDir);  // false: a folder it cannot have, said and played on
+    REQUIRE(store.setInt("levelNo", 7) || !store.savingFault().empty());
+    REQUIRE(store.getInt("levelNo", 0) == 7);
+    std::string warning;
+    (void)td::loadWindowSettings(options.saveDir, warning);
+    (void)td::saveWindowSettings(options.saveDir, td::WindowSettings{}, warning);
+    return 0;
+}
