@@ -44,7 +44,8 @@ private:
 
 // `value` kept inside `root`.
 std::string confined(std::string value, const std::string& root) {
-    for (std::size_t at = value.find(".."); at != std::string::npos; at = value.find("..", at)) value.replace(at, 2, "__");
+    for (std::size_t at = value.find(".."); at != std::string::npos; at = value.find("..", at))
+        value.replace(at, 2, "__");
     if (!value.empty() && value[0] == '/') value = root + value;
     return value;
 }

@@ -47,8 +47,10 @@ TEST(CommandLineForms, AnOptionsValueAfterAnEqualsSignReadsAsTheNextWord) {
         {{"--data=/d", "--save=/s"}, {"--data", "/d", "--save", "/s"}},
         {{"--start=GamePlay", "--day=3"}, {"--start", "GamePlay", "--day", "3"}},
         {{"--pref=levelNo=4"}, {"--pref", "levelNo=4"}},  // the first '=' ends the option's name
-        {{"--until=step:LevelCompleteFunction", "--seconds=2.5"}, {"--until", "step:LevelCompleteFunction", "--seconds", "2.5"}},
-        {{"--seed=18446744073709551615", "--fps=30", "--ads=none"}, {"--seed", "18446744073709551615", "--fps", "30", "--ads", "none"}},
+        {{"--until=step:LevelCompleteFunction", "--seconds=2.5"},
+         {"--until", "step:LevelCompleteFunction", "--seconds", "2.5"}},
+        {{"--seed=18446744073709551615", "--fps=30", "--ads=none"},
+         {"--seed", "18446744073709551615", "--fps", "30", "--ads", "none"}},
         {{"--render-scale=0.75", "--at=4"}, {"--render-scale", "0.75", "--at", "4"}},
     };
     for (const auto& [joined, apart] : pairs) {
@@ -120,8 +122,7 @@ TEST(CommandLineForms, TheFoldersFollowTheXdgBaseDirectoriesAndIgnoreARelativeOn
          "/home/p/.config/twentydays", false},
         {"relative ones are ignored", "rel/data", "./cfg", "/home/p", "/home/p/.local/share/twentydays",
          "/home/p/.config/twentydays", false},
-        {"only XDG_DATA_HOME", "/x/data", std::nullopt, std::nullopt, "/x/data/twentydays", kLastResortSaveDir,
-         false},
+        {"only XDG_DATA_HOME", "/x/data", std::nullopt, std::nullopt, "/x/data/twentydays", kLastResortSaveDir, false},
         {"nothing", std::nullopt, std::nullopt, std::nullopt, kLastResortSaveDir, kLastResortSaveDir, true},
         {"a relative one and no HOME", "rel", std::nullopt, "", kLastResortSaveDir, kLastResortSaveDir, true},
     };
