@@ -121,9 +121,9 @@ TEST(Ending, ShowsTheTeamAtTheEndInTheOfficeAndTheCredits) {
         ASSERT_NE(figure, nullptr) << m.person;
         EXPECT_TRUE(figure->live()) << m.person;
     }
-    const std::vector<std::string> expected = {"Jack Miller · Design",        "Freya Lund · Design",
-                                               "Harry Brooks · Development",  "Lilly Chen · Development",
-                                               "Sophie Clarke · Design",      "Maya Patel · Quality Assurance"};
+    const std::vector<std::string> expected = {"Jack Miller · Design",       "Freya Lund · Design",
+                                               "Harry Brooks · Development", "Lilly Chen · Development",
+                                               "Sophie Clarke · Design",     "Maya Patel · Quality Assurance"};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto lines = run.where("text", "obj", "credit" + std::to_string(i + 1));
         ASSERT_FALSE(lines.empty()) << i;
@@ -201,9 +201,9 @@ TEST(Ending, TheMenuOffersItAgainOnlyOnceItWasSeen) {
             run.run(0.5);
         }
         const auto reachable = run.engine().ui().reachableButtons();
-        EXPECT_TRUE(std::any_of(reachable.begin(), reachable.end(),
-                                [](const Button* b) { return b->object().name() == "endingBtn"; }))
-            << "seen: the menu offers it, in reach";
+        EXPECT_TRUE(std::any_of(reachable.begin(), reachable.end(), [](const Button* b) {
+            return b->object().name() == "endingBtn";
+        })) << "seen: the menu offers it, in reach";
         const std::size_t before = loadsOf(run, "GamePlay");
         ASSERT_TRUE(run.tap("endingBtn"));
         run.run(0.5);

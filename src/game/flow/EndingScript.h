@@ -19,12 +19,12 @@ struct Shot {
 };
 
 inline constexpr std::array<Shot, 6> kShots{{
-    {"shotOffice", 6.0, "endingLine1"},   // the open office from above: the boss looks back
-    {"shotTeam", 7.0, "endingLine2"},     // the people hired over the twenty days, together
-    {"shotThanks", 7.0, "endingLine3"},   // the boss turns to the HR manager
-    {"shotLast", 6.0, "endingLine4"},     // her last line
-    {"creditsTeam", 8.0, ""},             // credits: the title and the team
-    {"creditsThanks", 5.0, ""},           // credits: thank you for playing
+    {"shotOffice", 6.0, "endingLine1"},  // the open office from above: the boss looks back
+    {"shotTeam", 7.0, "endingLine2"},    // the people hired over the twenty days, together
+    {"shotThanks", 7.0, "endingLine3"},  // the boss turns to the HR manager
+    {"shotLast", 6.0, "endingLine4"},    // her last line
+    {"creditsTeam", 8.0, ""},            // credits: the title and the team
+    {"creditsThanks", 5.0, ""},          // credits: thank you for playing
 }};
 
 inline constexpr std::size_t kLines = 4;  // the shots with a line come first
