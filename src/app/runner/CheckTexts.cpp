@@ -86,6 +86,10 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"speakerHarry", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerLilly", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"signDesign", {"de", "fr", "it", "pt"}},  // the department's sign
+    // the ending's credits for the designers: a name and the sign's word for their team
+    {"creditJack", {"de", "fr", "it", "pt"}},
+    {"creditFreya", {"de", "fr", "it", "pt"}},
+    {"creditSophie", {"de", "fr", "it", "pt"}},
     {"signMarketing", {"de", "es", "fr", "it", "nl", "pt"}},
     {"signReception", {"it"}},
 };

@@ -60,7 +60,7 @@ std::string usageText() {
            "  --save DIR            saved settings and analytics (default: XDG_DATA_HOME/twentydays)\n"
            "  --fresh               start from an empty store, like a new installation\n"
            "  --pref KEY=VALUE      write a saved key before the start (digits: an integer)\n"
-           "  --start SCENE         Boot (default), MainMenu or GamePlay\n"
+           "  --start SCENE         Boot (default), MainMenu, GamePlay or Ending\n"
            "  --day N               with --start GamePlay: play day N (1-" +
            days +
            ")\n"
@@ -219,8 +219,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             out.prefs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (arg == "--start") {
             if (!value(out.start)) return false;
-            if (out.start != "Boot" && out.start != "MainMenu" && out.start != "GamePlay") {
-                error = "--start takes Boot, MainMenu or GamePlay, found '" + out.start + "'";
+            if (out.start != "Boot" && out.start != "MainMenu" && out.start != "GamePlay" && out.start != "Ending") {
+                error = "--start takes Boot, MainMenu, GamePlay or Ending, found '" + out.start + "'";
                 return false;
             }
         } else if (arg == "--day") {

@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 47> kNames{
+constexpr std::array<std::string_view, 61> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -39,6 +39,21 @@ constexpr std::array<std::string_view, 47> kNames{
     // the office days' start panel of day 19 and title of day 20
     "level19Objective",
     "day20Title",
+    // the ending after day 20: the closing lines, the credits, and the menu's way back to it
+    "endingLine1",
+    "endingLine2",
+    "endingLine3",
+    "endingLine4",
+    "creditsTheTeam",
+    "creditJack",
+    "creditFreya",
+    "creditHarry",
+    "creditLilly",
+    "creditSophie",
+    "creditMaya",
+    "creditsThanksForPlaying",
+    "creditsSeeYou",
+    "menuEnding",
     // the name plates of the dialogue boxes: who speaks
     "speakerBoss",
     "speakerDesigner",

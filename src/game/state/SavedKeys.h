@@ -36,6 +36,8 @@ inline constexpr IntKey rewardvideo{"rewardvideo", 0, INT_MIN, INT_MAX};
 inline constexpr IntKey languageset{"languageset", 1, INT_MIN, INT_MAX};
 inline constexpr IntKey onetimereview{"onetimereview", 0, INT_MIN, INT_MAX};
 inline constexpr TextKey watchvideovalue{"watchvideovalue", ""};
+// 1 once the ending after day 20 has been shown: the main menu then offers it again.
+inline constexpr IntKey endingSeen{"endingSeen", 0, 0, 1};
 
 inline int clampTo(const IntKey& key, int value) { return std::clamp(value, key.min, key.max); }
 
