@@ -17,6 +17,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
   python3-pil   # tools/make_sheets.py sets the sheets' words in those fonts
+  gettext   # msgfmt: tools/texts_po.py checks the translators' .po files with it
   xvfb xauth xdotool sox espeak-ng   # xdotool: the window tests click and type as a player
   appstream desktop-file-utils dpkg-dev file
   time python3 util-linux   # the whole-process benchmark: /usr/bin/time, taskset

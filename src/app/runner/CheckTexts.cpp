@@ -89,6 +89,7 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"speakerFreya", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerHarry", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerLilly", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerSophie", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"signDesign", {"de", "fr", "it", "nl", "pt"}},  // the department's sign
     {"speakerDesigner", {"fr", "it", "pt"}},         // her job title, as their texts call her
     {"signMarketing", {"de", "es", "fr", "it", "nl", "pt"}},
@@ -195,7 +196,7 @@ void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
     checkTexts(checkTableDir(
                    textDir,
                    [&](const std::string& path, const TextTable& t) {
-                       compareWithIdentifiers(path, t, wordIdTable(), faults);
+                       compareWithIdentifiers(path, t, shownWordIds(), faults);
                    },
                    faults),
                glossaries, faults);
@@ -224,7 +225,7 @@ bool holdsWords(std::string_view text) {
 // A label whose identifier name is misspelt would show an empty text in every language, and a
 // Text with words of its own would show them untranslated.
 void checkSceneLabels(const std::string& dataDir, std::vector<std::string>& faults) {
-    TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
+    TextTables names(shownWordIds(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
     const fs::path sceneDir = fs::path(dataDir) / "scenes";
     visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
         const std::string where = (sceneDir / fileName).string() + ": " + obj.path() + ": ";

@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 47> kNames{
+constexpr std::array<std::string_view, 48> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -47,6 +47,7 @@ constexpr std::array<std::string_view, 47> kNames{
     "speakerFreya",
     "speakerHarry",
     "speakerLilly",
+    "speakerSophie",
     // day 8: Lilly's introduction, the fourth
     "level8lilly1",
     "level8lilly2",
