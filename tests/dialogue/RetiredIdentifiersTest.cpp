@@ -30,8 +30,9 @@ TEST(RetiredIdentifiers, KeepTheirNumbersButAreNotAmongTheShownOnes) {
 
 TEST(RetiredIdentifiers, ATableCarryingOneIsAFault) {
     DataCopy data;
-    data.write("text/en.json", readWhole(data.path("text/en.json"))
-                                   .replace(1, 0, "\"Level1End7\": \"The meeting room is over there.\",\n"));
+    data.write(
+        "text/en.json",
+        readWhole(data.path("text/en.json")).replace(1, 0, "\"Level1End7\": \"The meeting room is over there.\",\n"));
     const auto faults = textCheckFaults(data.dir());
     EXPECT_TRUE(anyFaultHas(faults, "en.json", "key Level1End7 names no text identifier")) << joined(faults);
     EXPECT_EQ(faults.size(), 1u) << joined(faults);
