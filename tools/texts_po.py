@@ -31,8 +31,11 @@ LANGUAGES = ['de', 'es', 'fr', 'it', 'ja', 'ko', 'nl', 'pt', 'tr']
 TABLES = ['', 'game']  # data/text/CODE.json, then data/text/game/CODE.json
 POT_NAME = 'twentydays.pot'
 
-SPEAKER_NAMES = {'boss': 'the boss', 'designer': 'the designer', 'hr': 'the HR manager (the player)',
+PLAYER = 'the HR manager (the player, a woman)'
+SPEAKER_NAMES = {'boss': 'the boss', 'designer': 'the designer', 'hr': PLAYER,
                  'jack': 'Jack', 'freya': 'Freya', 'harry': 'Harry', 'lilly': 'Lilly'}
+# The scenes name a speaker by the text of their name plate.
+PLATES = {'speakerBoss': 'the boss', 'speakerDesigner': 'the designer', 'speakerHrManager': PLAYER}
 
 
 class Fault(Exception):
@@ -76,8 +79,42 @@ def day_of(name):
     return day if 1 <= day <= 20 else 0
 
 
-def speakers():
-    return {name: SPEAKER_NAMES[who] for name, who in make_voices.SPOKEN}
+def scene_lines(scene_dir):
+    """The dialogue boxes' lines (TextTyperGeneric) of the scenes: name -> (speaker, day), the
+    speaker being the box's or the line's own in `lineSpeakers` (a name plate's text name),
+    the day that of the scene file (day15.scene), 0 for a shared one."""
+    found = {}
+    for file_name in sorted(os.listdir(scene_dir)):
+        if not file_name.endswith('.scene'):
+            continue
+        m = re.match(r'day(\d+)\.scene$', file_name)
+        day = int(m.group(1)) if m else 0
+        with open(os.path.join(scene_dir, file_name), encoding='utf-8') as f:
+            scene = f.read()
+        for box in re.findall(r'comp TextTyperGeneric \{([^}]*)\}', scene):
+            def field(name):
+                m = re.search(r'\b' + name + r'\s+(\[[^\]]*\]|[^\s;]+)', box)
+                return m.group(1) if m else ''
+
+            def words(value):
+                return [w.strip('"') for w in value.strip('[]').split()]
+            lines = [field('languageId')] + words(field('nextTxts'))
+            per_line = words(field('lineSpeakers'))
+            for i, name in enumerate(lines):
+                who = per_line[i] if i < len(per_line) and per_line[i] else field('speaker')
+                if name:
+                    found.setdefault(name, (who, day))
+    return found
+
+
+def speakers(text_dir, scene_dir):
+    """Who says each line and on which day the scenes show it: day 1's boxes and the spoken
+    lines by the voice table, the other boxes by the scenes."""
+    game = dict(read_table(table_path(text_dir, 'game', ENGLISH)))
+    said = {name: (PLATES.get(who) or game.get(who, ''), day) for name, (who, day) in scene_lines(scene_dir).items()}
+    for name, who in make_voices.SPOKEN:
+        said[name] = (SPEAKER_NAMES[who], said.get(name, ('', 0))[1])
+    return said
 
 
 def read_glossary(text_dir, code):
@@ -90,6 +127,8 @@ def read_glossary(text_dir, code):
 
 
 def glossary_notes(english, terms):
+    """The glossary's terms the English text holds (a plural too), with this language's one
+    translation."""
     notes = []
     for term in terms:
         if re.search(r'(?i)(?<![A-Za-z])' + re.escape(term['en']) + r'(?:s|es)?(?![A-Za-z])', english):
@@ -98,12 +137,15 @@ def glossary_notes(english, terms):
     return notes
 
 
-def comments(name, english, spoken, terms):
-    day = day_of(name)
-    said = f', said by {spoken[name]}' if name in spoken else ''
-    out = [(f'Day {day}' if day else 'Every day') + said]
-    if name in spoken:
-        out.append('Spoken aloud on days 1-10: keep it about as long as the English.')
+VOICED = {name for name, _ in make_voices.SPOKEN}
+
+
+def comments(name, english, said_by, terms):
+    who, scene_day = said_by.get(name, ('', 0))
+    day = day_of(name) or scene_day
+    out = [(f'Day {day}' if day else 'Every day') + (f', said by {who}' if who else '')]
+    if name in VOICED:
+        out.append('Spoken aloud: keep it about as long as the English.')
     return out + glossary_notes(english, terms)
 
 
@@ -143,10 +185,10 @@ def po_text(code, text_dir, entries, spoken):
     return '\n'.join(out)
 
 
-def export(text_dir, out_dir):
+def export(text_dir, out_dir, scene_dir):
     os.makedirs(out_dir, exist_ok=True)
     entries = english_entries(text_dir)
-    spoken = speakers()
+    spoken = speakers(text_dir, scene_dir)
     files = [(POT_NAME, '')] + [(code + '.po', code) for code in LANGUAGES]
     for file_name, code in files:
         with open(os.path.join(out_dir, file_name), 'w', encoding='utf-8') as f:
@@ -277,11 +319,12 @@ def main(argv):
     parser.add_argument('command', choices=['export', 'check', 'import'])
     parser.add_argument('--dir', '--out', dest='dir', default=os.path.join(REPO, 'build', 'po'))
     parser.add_argument('--text-dir', default=os.path.join(REPO, 'data', 'text'))
+    parser.add_argument('--scene-dir', default=os.path.join(REPO, 'data', 'scenes'))
     parser.add_argument('--language', action='append', choices=LANGUAGES)
     args = parser.parse_args(argv)
     try:
         if args.command == 'export':
-            export(args.text_dir, args.dir)
+            export(args.text_dir, args.dir, args.scene_dir)
         elif args.command == 'check':
             check(args.dir)
         else:
