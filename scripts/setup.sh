@@ -25,6 +25,7 @@ play=(
 dev=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev
   python3-pil   # tools/make_sheets.py sets the sheets' words in those fonts
+  gettext   # msgfmt: tools/texts_po.py checks the translators' .po files with it
   xvfb xauth xdotool sox espeak-ng   # xdotool: the window tests click and type as a player
   appstream desktop-file-utils dpkg-dev file lintian   # the package and its store listing
   time python3 util-linux   # the whole-process benchmark: /usr/bin/time, taskset

@@ -39,6 +39,10 @@ $game --check --data data
 days="$($game --days)"
 [[ $days =~ ^[1-9][0-9]*$ ]] || fail "twentydays --days printed '$days', not a number of days"
 
+begin "translators' files (gettext .po, msgfmt --check)"
+python3 tools/texts_po.py export --out "$work/po"
+python3 tools/texts_po.py check --dir "$work/po"
+
 begin "tests"
 ctest --preset ci -j "$(nproc)" | tee "$work/ctest.txt"
 tests="$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$work/ctest.txt")"

@@ -74,12 +74,12 @@ def _numbered(prefix, first, last, speaker):
 # The spoken lines of days 1-10 and their speakers. Captions, objectives, panel texts and
 # the employee-of-the-month notice are read, not spoken, and are left out.
 SPOKEN = (
-    # Day 1: the designer and the boss greet HR in turns, then the boss guides the tour;
-    # the line at the end of the tour is the designer's.
+    # Day 1: the designer and the boss greet HR in turns, then the boss speaks at the tour's
+    # five stops; the line at the end of the tour is the designer's. Day 2's message about
+    # the CVs is a panel, read and not spoken.
     [('Level1convo1', 'designer'), ('Level1convo2', 'boss'), ('Level1convo3', 'designer'),
      ('Level1convo4', 'boss'), ('Level1convo5', 'designer')]
-    + [(f'Level1End{n}', 'designer' if n == 6 else 'boss') for n in range(1, 13)]
-    + [('Level2convo2', 'boss')]
+    + [(f'Level1End{n}', 'designer' if n == 6 else 'boss') for n in range(1, 7)]
     + _numbered('level3convo', 1, 6, 'boss')
     + _numbered('level5convo', 1, 7, 'boss')
     + _numbered('level5cg', 1, 4, 'hr')        # HR passes the task on to the designers

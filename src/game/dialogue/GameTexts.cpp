@@ -6,7 +6,8 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 61> kNames{
+// Sized by its entries, so two changes that each add names merge without a count to mend.
+constexpr std::string_view kNames[] = {
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -62,6 +63,7 @@ constexpr std::array<std::string_view, 61> kNames{
     "speakerFreya",
     "speakerHarry",
     "speakerLilly",
+    "speakerSophie",
     // day 8: Lilly's introduction, the fourth
     "level8lilly1",
     "level8lilly2",
