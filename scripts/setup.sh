@@ -8,11 +8,14 @@
 #                              node module it runs, stb_image for its textures), the headless
 #                              Chromium its test uses and the npm module that drives it
 #                              (playwright-core, pointed at Debian's Chromium: no browser download)
+#   scripts/setup.sh --analytics   that and ClickHouse (server and client), which the analytics
+#                              export's tests start on 127.0.0.1 and skip without
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsqlite3-dev nlohmann-json3-dev libglm-dev
+  libcurl4-openssl-dev   # the analytics export and the remote settings speak HTTP
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
@@ -32,7 +35,8 @@ for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
     --web) packages+=(emscripten node-acorn libstb-dev chromium) web=1 ;;
-    *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
+    --analytics) packages+=(clickhouse-server clickhouse-client) ;;
+    *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's, --analytics ClickHouse)" >&2; exit 2 ;;
   esac
 done
 
