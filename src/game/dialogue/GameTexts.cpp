@@ -6,7 +6,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 47> kNames{
+constexpr std::array<std::string_view, 48> kNames{
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -67,6 +67,8 @@ constexpr std::array<std::string_view, 47> kNames{
     // the data went out
     "level9obj",
     "level9dataSent",
+    // the settings panel's switch of sharing anonymous play statistics
+    "shareStats",
 };
 
 }  // namespace
