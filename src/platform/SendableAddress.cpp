@@ -13,7 +13,8 @@ bool isSendableAddress(const std::string& url) {
     const std::string rest = lower.substr(7);
     for (const char* host : {"127.0.0.1", "[::1]", "localhost"}) {
         const std::string h = host;
-        if (rest.rfind(h, 0) == 0 && (rest.size() == h.size() || std::string(":/?").find(rest[h.size()]) != std::string::npos))
+        if (rest.rfind(h, 0) == 0 &&
+            (rest.size() == h.size() || std::string(":/?").find(rest[h.size()]) != std::string::npos))
             return true;
     }
     return false;

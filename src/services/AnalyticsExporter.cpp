@@ -92,7 +92,8 @@ void AnalyticsExporter::finish() {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
             stopping_ = true;
-            drainUntil_ = Clock::now() + std::chrono::milliseconds(static_cast<long long>(settings_.drainSeconds * 1000));
+            drainUntil_ =
+                Clock::now() + std::chrono::milliseconds(static_cast<long long>(settings_.drainSeconds * 1000));
         }
         poked_ = true;
     }
@@ -116,7 +117,8 @@ bool openFiles(const std::string& analyticsFile, sqlite3*& events, sqlite3*& out
     const std::string outboxFile = AnalyticsExporter::outboxFileFor(analyticsFile);
     makePrivateFile(outboxFile);
     if (sqlite3_open_v2(analyticsFile.c_str(), &events, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-        sqlite3_open_v2(outboxFile.c_str(), &outbox, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_open_v2(outboxFile.c_str(), &outbox, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
         fault = "cannot open " + analyticsFile + " and its outbox " + outboxFile;
         return false;
     }
@@ -198,7 +200,8 @@ bool stage(sqlite3* events, sqlite3* outbox, const std::string& installId, std::
     // The ad figures: what each count gained since it was last staged, as one event.
     Statement figures(events, "SELECT run, day, format, op, count, value FROM ad_figures");
     Statement was(outbox, "SELECT count, value FROM ad_staged WHERE run = ? AND day = ? AND format = ? AND op = ?");
-    Statement keep(outbox, "INSERT OR REPLACE INTO ad_staged (run, day, format, op, count, value) VALUES (?,?,?,?,?,?)");
+    Statement keep(outbox,
+                   "INSERT OR REPLACE INTO ad_staged (run, day, format, op, count, value) VALUES (?,?,?,?,?,?)");
     const std::string now = utcNow();
     while (figures.row()) {
         ExportedEvent e;

@@ -12,10 +12,10 @@ using CURL = void;
 namespace td {
 
 struct HttpResponse {
-    long status = 0;      // 0: no answer (the server is down, too slow, or the address is bad)
-    std::string error;    // why there was no usable answer, "" when there was one
+    long status = 0;    // 0: no answer (the server is down, too slow, or the address is bad)
+    std::string error;  // why there was no usable answer, "" when there was one
     std::string body;
-    std::string etag;     // the ETag header, "" when none
+    std::string etag;       // the ETag header, "" when none
     bool tooLarge = false;  // the body passed `maxBytes` and was cut off
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
@@ -41,7 +41,5 @@ public:
 private:
     CURL* curl_ = nullptr;
 };
-
-
 
 }  // namespace td

@@ -9,9 +9,9 @@ namespace td::test {
 namespace {
 
 std::vector<std::string> dayOne(const std::string& save, const std::string& endpoint, const std::string& pref) {
-    std::vector<std::string> args{"--headless", "--bot",    "--save",     save,  "--analytics-endpoint",
-                                  endpoint,     "--start",  "GamePlay",   "--day", "1",
-                                  "--until",    "step:LevelCompleteFunction"};
+    std::vector<std::string> args{
+        "--headless", "--bot", "--save", save,      "--analytics-endpoint",      endpoint, "--start",
+        "GamePlay",   "--day", "1",      "--until", "step:LevelCompleteFunction"};
     if (!pref.empty()) args.insert(args.end(), {"--pref", pref});
     return args;
 }

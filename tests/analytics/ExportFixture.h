@@ -48,7 +48,9 @@ struct Device {
         analytics.recordDayStart(level);
         analytics.progression(ProgressionStatus::Complete, "Level_Complete", "Level_No" + std::to_string(level));
     }
-    long long outboxRows() const { return count(AnalyticsExporter::outboxFileFor(analytics.file()), "SELECT COUNT(*) FROM outbox"); }
+    long long outboxRows() const {
+        return count(AnalyticsExporter::outboxFileFor(analytics.file()), "SELECT COUNT(*) FROM outbox");
+    }
     static long long count(const std::string& file, const std::string& sql) { return sqlNumber(file, sql); }
 };
 

@@ -23,13 +23,14 @@ TEST(ExportKill, KillsDuringSendsLoseNothingAndDuplicateNothingOnceTheIdsAreComp
     Figures localEvents, localAds;
     for (int player = 0; player < 6; ++player) {
         const std::string save = dir / ("player" + std::to_string(player));
-        const std::vector<std::string> common{"--headless", "--save",  save, "--pref", "sharestats=1",
+        const std::vector<std::string> common{"--headless",           "--save",    save, "--pref", "sharestats=1",
                                               "--analytics-endpoint", server.url()};
         std::vector<std::string> play = common;
         play.insert(play.end(), {"--fresh", "--bot", "--seed", std::to_string(player)});
         const std::size_t before = server.seen().size();
         const int pid = startBinary(play);
-        ASSERT_TRUE(eventually([&] { return server.seen().size() > before; })) << "player " << player << " sent nothing";
+        ASSERT_TRUE(eventually([&] { return server.seen().size() > before; }))
+            << "player " << player << " sent nothing";
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
         killHard(pid);
         // The next start sends what was left.

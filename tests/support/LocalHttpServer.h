@@ -24,7 +24,8 @@ struct HttpExchange {
     std::string body;
     std::string header(const std::string& name) const {
         for (const auto& h : headers)
-            if (h.size() > name.size() && h[name.size()] == ':' && strcasecmp(h.substr(0, name.size()).c_str(), name.c_str()) == 0)
+            if (h.size() > name.size() && h[name.size()] == ':' &&
+                strcasecmp(h.substr(0, name.size()).c_str(), name.c_str()) == 0)
                 return h.substr(h.find_first_not_of(' ', name.size() + 1));
         return "";
     }
@@ -66,9 +67,7 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     int port() const { return port_; }
-    std::string url(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     std::vector<HttpExchange> seen() const {
         std::lock_guard lock(mutex_);
         return seen_;
