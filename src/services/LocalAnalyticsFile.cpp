@@ -47,16 +47,17 @@ bool upgrade(sqlite3* db, char** message) {
         for (const char* sql : kUpgrades)
             if (sqlite3_exec(db, sql, nullptr, nullptr, message) != SQLITE_OK) return false;
     if (hasColumn(db, "ad_figures", "day")) return true;
-    return sqlite3_exec(db,
-                        "BEGIN;"
-                        "ALTER TABLE ad_figures RENAME TO ad_figures_by_run;"
-                        "CREATE TABLE ad_figures ("
-                        "  run INTEGER NOT NULL, day INTEGER NOT NULL, format TEXT NOT NULL, op TEXT NOT NULL,"
-                        "  count INTEGER NOT NULL, value REAL NOT NULL, PRIMARY KEY (run, day, format, op));"
-                        "INSERT INTO ad_figures SELECT run, -1, format, op, count, value FROM ad_figures_by_run;"
-                        "DROP TABLE ad_figures_by_run;"
-                        "COMMIT;",
-                        nullptr, nullptr, message) == SQLITE_OK;
+    return sqlite3_exec(
+               db,
+               "BEGIN;"
+               "ALTER TABLE ad_figures RENAME TO ad_figures_by_run;"
+               "CREATE TABLE ad_figures ("
+               "  run INTEGER NOT NULL, day INTEGER NOT NULL DEFAULT -1, format TEXT NOT NULL, op TEXT NOT NULL,"
+               "  count INTEGER NOT NULL, value REAL NOT NULL, PRIMARY KEY (run, day, format, op));"
+               "INSERT INTO ad_figures SELECT run, -1, format, op, count, value FROM ad_figures_by_run;"
+               "DROP TABLE ad_figures_by_run;"
+               "COMMIT;",
+               nullptr, nullptr, message) == SQLITE_OK;
 }
 
 // 128 random bits as 32 hexadecimal digits: an id for the installation that says nothing of
@@ -128,7 +129,7 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
         // The ad network's figures as counts per run, format and outcome: a long run against
         // a network that never fills asks again and again, and each ask is worth a count.
         "CREATE TABLE IF NOT EXISTS ad_figures ("
-        "  run INTEGER NOT NULL, day INTEGER NOT NULL, format TEXT NOT NULL, op TEXT NOT NULL,"
+        "  run INTEGER NOT NULL, day INTEGER NOT NULL DEFAULT -1, format TEXT NOT NULL, op TEXT NOT NULL,"
         "  count INTEGER NOT NULL, value REAL NOT NULL, PRIMARY KEY (run, day, format, op));"
         "CREATE TABLE IF NOT EXISTS install (id TEXT NOT NULL);"
         "INSERT INTO runs (started) VALUES (datetime('now'));";
