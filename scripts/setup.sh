@@ -13,12 +13,15 @@
 #                              node module it runs, stb_image for its textures), the headless
 #                              Chromium its test uses and the npm module that drives it
 #                              (playwright-core, pointed at Debian's Chromium: no browser download)
+#   scripts/setup.sh --analytics   that and ClickHouse (server and client), which the analytics
+#                              export's tests start on 127.0.0.1 and skip without
 # The options add up: scripts/setup.sh --dev --web.
 set -euo pipefail
 
 play=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libglm-dev
+  libcurl4-openssl-dev   # the analytics export and the remote settings speak HTTP
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
 )
@@ -44,7 +47,8 @@ for arg in "$@"; do
     --dev) packages+=("${dev[@]}") groups+=", tests and tools" ;;
     --fuzz) packages+=(clang-16 libclang-rt-16-dev) groups+=", fuzzing" ;;  # 16: the first with std::source_location
     --web) packages+=(emscripten node-acorn libstb-dev chromium brotli) groups+=", the browser build" web=1 ;;
-    *) echo "setup: unknown option $arg (--dev adds the test and tool chain, --fuzz the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
+    --analytics) packages+=(clickhouse-server clickhouse-client) groups+=", ClickHouse for the analytics tests" ;;
+    *) echo "setup: unknown option $arg (--dev adds the test and tool chain, --fuzz the fuzz toolchain, --web the browser build's, --analytics ClickHouse)" >&2; exit 2 ;;
   esac
 done
 [[ " $* " == *" --dev "* ]] || echo "setup: the packages for playing (scripts/setup.sh --dev adds the test and tool chain)"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/ProgramDirectory.h"
+#include "platform/SendableAddress.h"
 
 #include "game/state/SavedKeys.h"
 
@@ -73,6 +74,7 @@ std::string usageText() {
            "                        FILE replays frame for frame\n"
            "  --fps N               frames per second of the simulated clock (default 60)\n"
            "  --remote-config FILE  remote settings as JSON\n"
+           "  --analytics-endpoint URL  send play statistics there (when the player shares them)\n"
            "  --offline             the device has no internet connection\n"
            "  --ads MODE            fill (default), none, or a JSON file of the ad network's behaviour\n"
            "  --seed N              seed of every random choice\n"
@@ -199,6 +201,13 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
         } else if (arg == "--remote-config") {
             if (!value(out.remoteConfig)) return false;
+        } else if (arg == "--analytics-endpoint") {
+            if (!value(out.analyticsEndpoint)) return false;
+            if (!isSendableAddress(out.analyticsEndpoint)) {
+                error = "--analytics-endpoint takes an https address (plain http only to this machine), found '" +
+                        out.analyticsEndpoint + "'";
+                return false;
+            }
         } else if (arg == "--ads") {
             if (!value(out.ads)) return false;
         } else if (arg == "--screenshot") {

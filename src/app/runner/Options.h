@@ -25,6 +25,7 @@ struct Options {
     std::string record;  // (window) the session as a script that replays it
     int fps = 60;
     std::string remoteConfig;
+    std::string analyticsEndpoint;  // where play statistics go; else the build settings say
     bool offline = false;
     std::string ads = "fill";
     std::uint64_t seed = 1;

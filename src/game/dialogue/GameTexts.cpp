@@ -84,6 +84,8 @@ constexpr std::string_view kNames[] = {
     // the data went out
     "level9obj",
     "level9dataSent",
+    // the settings panel's switch of sharing anonymous play statistics
+    "shareStats",
 };
 
 }  // namespace
