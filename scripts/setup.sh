@@ -8,11 +8,14 @@
 #                              node module it runs, stb_image for its textures), the headless
 #                              Chromium its test uses and the npm module that drives it
 #                              (playwright-core, pointed at Debian's Chromium: no browser download)
+#   scripts/setup.sh --content that and the content tools' own: Blender, which makes the models
+#                              (tools/make_models.py; the build reads the committed .glb files and
+#                              needs no Blender), with numpy for its glTF exporter
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  libsqlite3-dev nlohmann-json3-dev libglm-dev
+  libsqlite3-dev nlohmann-json3-dev libglm-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
@@ -32,7 +35,8 @@ for arg in "$@"; do
   case "$arg" in
     --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;  # 16: the first with std::source_location
     --web) packages+=(emscripten node-acorn libstb-dev chromium) web=1 ;;
-    *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's)" >&2; exit 2 ;;
+    --content) packages+=(blender python3-numpy) ;;
+    *) echo "setup: unknown option $arg (--fuzz adds the fuzz toolchain, --web the browser build's, --content the content tools')" >&2; exit 2 ;;
   esac
 done
 
