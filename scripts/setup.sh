@@ -15,12 +15,15 @@
 #                              (playwright-core, pointed at Debian's Chromium: no browser download)
 #   scripts/setup.sh --analytics   that and ClickHouse (server and client), which the analytics
 #                              export's tests start on 127.0.0.1 and skip without
+#   scripts/setup.sh --content that and the content tools' own: Blender, which makes the models
+#                              (tools/make_models.py; the build reads the committed .glb files and
+#                              needs no Blender), with numpy for its glTF exporter
 # The options add up: scripts/setup.sh --dev --web.
 set -euo pipefail
 
 play=(
   build-essential cmake ninja-build pkg-config
-  libsqlite3-dev nlohmann-json3-dev libglm-dev
+  libsqlite3-dev nlohmann-json3-dev libglm-dev libtinygltf-dev
   libcurl4-openssl-dev   # the analytics export and the remote settings speak HTTP
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libgl-dev libgl1-mesa-dri
   fonts-noto-cjk fonts-dejavu-core
@@ -48,7 +51,8 @@ for arg in "$@"; do
     --fuzz) packages+=(clang-16 libclang-rt-16-dev) groups+=", fuzzing" ;;  # 16: the first with std::source_location
     --web) packages+=(emscripten node-acorn libstb-dev chromium brotli) groups+=", the browser build" web=1 ;;
     --analytics) packages+=(clickhouse-server clickhouse-client) groups+=", ClickHouse for the analytics tests" ;;
-    *) echo "setup: unknown option $arg (--dev adds the test and tool chain, --fuzz the fuzz toolchain, --web the browser build's, --analytics ClickHouse)" >&2; exit 2 ;;
+    --content) packages+=(blender python3-numpy) groups+=", the content tools" ;;
+    *) echo "setup: unknown option $arg (--dev adds the test and tool chain, --fuzz the fuzz toolchain, --web the browser build's, --analytics ClickHouse, --content the content tools')" >&2; exit 2 ;;
   esac
 done
 [[ " $* " == *" --dev "* ]] || echo "setup: the packages for playing (scripts/setup.sh --dev adds the test and tool chain)"
