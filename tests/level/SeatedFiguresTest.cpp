@@ -18,10 +18,11 @@ namespace {
 
 // A chair's seat: the seat of a chair with a back (it faces the way its chair does), or a
 // plain box chair of the conference room (it faces any way).
+// Something drawn is a chair: a path's last waypoint may be called a seat too, and a modelled
+// chair draws itself whole, its seat only the place one sits.
 bool isSeat(const GameObject& o) {
-    if (!o.get<MeshRenderer>()) return false;  // a path's last waypoint may be called a seat too
-    if (o.name() == "seat" && o.parent()) return true;
-    return o.name().rfind("chair", 0) == 0 && o.children().empty();
+    if (o.name() == "seat" && o.parent()) return o.get<MeshRenderer>() || o.parent()->get<MeshRenderer>();
+    return o.get<MeshRenderer>() && o.name().rfind("chair", 0) == 0 && o.children().empty();
 }
 bool hasFacing(const GameObject& seat) { return seat.name() == "seat"; }
 
