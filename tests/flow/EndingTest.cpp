@@ -208,6 +208,12 @@ TEST(Ending, TheMenuOffersItAgainOnlyOnceItWasSeen) {
         ASSERT_TRUE(run.tap("endingBtn"));
         run.run(0.5);
         ASSERT_EQ(run.engine().sceneName(), std::string(ending::kScene));
+        // The menu's medium rectangle goes before the ending; the banner moves to the top,
+        // clear of the captions.
+        const std::size_t touched = firstAt(run, "touch", "obj", "endingBtn");
+        const std::size_t opened = firstAt(run, "scene", "name", std::string(ending::kScene), touched);
+        EXPECT_LT(firstAt(run, "ad", "detail", "HideMrecBanner", touched), opened);
+        EXPECT_LT(firstAt(run, "ad", "detail", "ShowBannerTop", opened), run.trace().size());
         if (skip)
             ASSERT_TRUE(run.tap("skipEndingBtn"));
         else

@@ -29,6 +29,9 @@ void EndingControl::start() {
     backToTheMenu_ = openedFromTheMenu;
     openedFromTheMenu = false;
     saved::write(engine().store(), saved::endingSeen, 1);
+    // The banner stands at the top, as in a day, where the ending's captions leave it room (the
+    // menu it may come from has it at the bottom, under the captions).
+    ads::request(engine(), ads::kShowBannerTop);
     showTheTeam();
     if (!shotsMatchTheScript()) return;
     startRoutine(PlayTheShots());

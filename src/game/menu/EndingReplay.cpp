@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ads/AdRequests.h"
 #include "game/flow/EndingControl.h"
 #include "game/flow/EndingScript.h"
 #include "game/state/SavedKeys.h"
@@ -19,6 +20,8 @@ void EndingReplay::start() { activate(endingBtn, saved::read(engine().store(), s
 void EndingReplay::WatchEnding() {
     if (engine().sceneSwitchPending()) return;  // once per load
     EndingControl::openedFromTheMenu = true;
+    // The menu's medium rectangle would stand over the ending's captions, as it would over a day.
+    ads::request(engine(), ads::kHideMrecBanner);
     engine().loadScene(std::string(ending::kScene));
 }
 
