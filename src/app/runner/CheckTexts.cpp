@@ -85,6 +85,10 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"speakerFreya", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerHarry", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerLilly", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerOliver", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerLucas", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerBen", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerNoah", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"signDesign", {"de", "fr", "it", "pt"}},  // the department's sign
     {"signMarketing", {"de", "es", "fr", "it", "nl", "pt"}},
     {"signReception", {"it"}},

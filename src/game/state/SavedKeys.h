@@ -36,6 +36,13 @@ inline constexpr IntKey rewardvideo{"rewardvideo", 0, INT_MIN, INT_MAX};
 inline constexpr IntKey languageset{"languageset", 1, INT_MIN, INT_MAX};
 inline constexpr IntKey onetimereview{"onetimereview", 0, INT_MIN, INT_MAX};
 inline constexpr TextKey watchvideovalue{"watchvideovalue", ""};
+// Who the player hired on each hiring day, by the candidate's id ("oliver"); read through
+// game/state/Hires.h, which takes an absent or unknown value for the story's hire.
+inline constexpr TextKey hiredOnDay2{"hiredOnDay2", ""};
+inline constexpr TextKey hiredOnDay4{"hiredOnDay4", ""};
+inline constexpr TextKey hiredOnDay6{"hiredOnDay6", ""};
+inline constexpr TextKey hiredOnDay14{"hiredOnDay14", ""};
+inline constexpr TextKey hiredOnDay18{"hiredOnDay18", ""};
 
 inline int clampTo(const IntKey& key, int value) { return std::clamp(value, key.min, key.max); }
 
