@@ -65,8 +65,9 @@ TEST(HireTextsCheck, AHiresMissingMaterialOrVoiceClipIsNamed) {
         ASSERT_FALSE(data.empty());
         const ProcessResult r = runBinary({"--check", "--data", data});
         EXPECT_EQ(r.status, 2) << r.out << r.err;
-        EXPECT_NE((r.out + r.err).find("scenes/GamePlay.scene: no material clothesnina for the look of a hire in "
-                                       "clothesmaya's place"),
+        EXPECT_NE((r.out + r.err)
+                      .find("scenes/GamePlay.scene: no material clothesnina for the look of a hire in "
+                            "clothesmaya's place"),
                   std::string::npos)
             << r.out << r.err;
     }

@@ -89,8 +89,9 @@ TEST(CastTheDay, ALookWhoseMaterialsTheSceneLacksKeepsTheFigureAndSaysSo) {
     EXPECT_EQ(materialsOf(w, "day/freyaAtWork")[0], "clothesfreya");
     EXPECT_EQ(w.obj("day/note").get<LocalizedText>()->textId, "level19Objective_nina");
     const std::vector<std::string> log = w.logLines();
-    EXPECT_NE(std::find(log.begin(), log.end(), "warning: day/freyaAtWork: no material clothesoliver for a hire's look"),
-              log.end());
+    EXPECT_NE(
+        std::find(log.begin(), log.end(), "warning: day/freyaAtWork: no material clothesoliver for a hire's look"),
+        log.end());
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ struct SavedHire {
 // A key never written, a name nobody has, someone of another day and the one candidate of the
 // day who can only be sent away all read as the story's hire.
 const SavedHire kSavedHires[] = {
-    {2, nullptr, "jack"},    {2, "daniel", "jack"},     {2, "jack", "jack"},    {4, nullptr, "freya"},
-    {4, "oliver", "oliver"}, {4, "lucas", "lucas"},     {4, "emma", "freya"},   {4, "Oliver", "freya"},
-    {4, "harry", "freya"},   {4, "", "freya"},          {6, nullptr, "harry"},  {6, "lilly", "lilly"},
-    {6, "noah", "noah"},     {6, "harry", "harry"},     {14, "olivia", "sophie"}, {18, nullptr, "maya"},
-    {18, "maya", "maya"},    {18, "sam", "sam"},        {18, "tom ", "maya"},
+    {2, nullptr, "jack"},    {2, "daniel", "jack"}, {2, "jack", "jack"},      {4, nullptr, "freya"},
+    {4, "oliver", "oliver"}, {4, "lucas", "lucas"}, {4, "emma", "freya"},     {4, "Oliver", "freya"},
+    {4, "harry", "freya"},   {4, "", "freya"},      {6, nullptr, "harry"},    {6, "lilly", "lilly"},
+    {6, "noah", "noah"},     {6, "harry", "harry"}, {14, "olivia", "sophie"}, {18, nullptr, "maya"},
+    {18, "maya", "maya"},    {18, "sam", "sam"},    {18, "tom ", "maya"},
 };
 
 TEST(Hires, ASavedHireReadsAsTheStorysHireUnlessItNamesOneWhoCouldBeHiredThatDay) {
