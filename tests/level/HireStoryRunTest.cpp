@@ -34,9 +34,9 @@ bool playsClip(const std::string& trace, const std::string& clip) {
 
 std::string run(TempDir& dir, std::vector<std::string> args, const std::string& until) {
     const std::string trace = dir / "trace.jsonl";
-    std::vector<std::string> all = {"--headless", "--bot",   "--fresh", "--save",         dir / "save", "--data",
-                                    TD_SOURCE_DATA_DIR, "--seed", "7",     "--trace",       trace,         "--until",
-                                    until};
+    std::vector<std::string> all = {
+        "--headless", "--bot", "--fresh", "--save", dir / "save", "--data", TD_SOURCE_DATA_DIR,
+        "--seed",     "7",     "--trace", trace,    "--until",    until};
     all.insert(all.end(), args.begin(), args.end());
     const ProcessResult r = runBinary(all);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
@@ -51,16 +51,20 @@ struct HireCase {
 };
 
 const HireCase kHireCases[] = {
-    {2, "jack", "step:Level3ConrolActive", "Jack is a good start, but our design team is still overloaded. We need one more designer."},
+    {2, "jack", "step:Level3ConrolActive",
+     "Jack is a good start, but our design team is still overloaded. We need one more designer."},
     {4, "oliver", "step:Level5ConrolActiveAfterBoss", "Good morning! Jack and Oliver start in the design team today."},
     {4, "lucas", "step:Level5ConrolActiveAfterBoss", "Good morning! Jack and Lucas start in the design team today."},
     {4, "freya", "step:Level5ConrolActiveAfterBoss", "Good morning! Jack and Freya start in the design team today."},
     {6, "lilly", "step:Level7ConrolActiveAfterBoss",
-     "Lilly and Ben start in development today. They were both too good to let go! Please explain the new project to them."},
+     "Lilly and Ben start in development today. They were both too good to let go! Please explain the new project to "
+     "them."},
     {6, "ben", "step:Level7ConrolActiveAfterBoss",
-     "Ben and Noah start in development today. They were both too good to let go! Please explain the new project to them."},
+     "Ben and Noah start in development today. They were both too good to let go! Please explain the new project to "
+     "them."},
     {6, "noah", "step:Level7ConrolActiveAfterBoss",
-     "Noah and Harry start in development today. They were both too good to let go! Please explain the new project to them."},
+     "Noah and Harry start in development today. They were both too good to let go! Please explain the new project to "
+     "them."},
     {14, "sophie", "step:ConvoEndLvl15", "Please welcome Sophie, the newest member of our design team."},
     {18, "tom", "step:ConvoEndLvl19", "Good morning, team! Tom, our new tester, joins us today."},
     {18, "nina", "step:ConvoEndLvl19", "Good morning, team! Nina, our new tester, joins us today."},
@@ -191,9 +195,8 @@ TEST_P(LaterDay, ShowsTheSavedHires) {
     for (const std::string& clip : c.clips) EXPECT_TRUE(playsClip(trace, clip)) << c.what << ": not played: " << clip;
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, LaterDay, ::testing::ValuesIn(kLaterDays), [](const auto& info) {
-    return "case" + std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Days, LaterDay, ::testing::ValuesIn(kLaterDays),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace td::test

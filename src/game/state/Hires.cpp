@@ -54,7 +54,7 @@ constexpr Candidate kCandidates[] = {
 };
 
 // Day 4's hire starts on day 5, is introduced second on day 8, is the Employee of the Month
-// (days 9 and 10), makes the tea Jack praises on day 11 and shows Sophie round on day 15.
+// (days 9 and 10), is praised by Jack on day 11 and shows Sophie round on day 15.
 constexpr std::string_view kDay4Lines[] = {"level5convo1",  "level5cg4",     "level8freya2", "level9reward",
                                            "level10convo7", "level10convo8", "level11chat3", "level15convo4"};
 // Day 6's two start on day 7; on day 8 the hire is introduced third, the boss's second fourth.
