@@ -46,6 +46,11 @@ VOICES = {
     'freya': ('en-gb-x-rp+f2', 64, 165),
     'harry': ('en-gb-scotland+m7', 46, 160),
     'lilly': ('en-us+f2', 66, 170),
+    # those the player may hire in the story's hires' place
+    'oliver': ('en-gb+m2', 40, 150),
+    'lucas': ('en-gb+m4', 50, 165),
+    'ben': ('en-us+m5', 62, 175),
+    'noah': ('en-us+m6', 48, 160),
 }
 
 # The espeak-ng language of each text table that is spoken: the tables' Spanish is Spain's
@@ -95,6 +100,25 @@ SPOKEN = (
     # The ending after day 20: the boss looks back, the HR manager has the last word.
     + _numbered('endingLine', 1, 3, 'boss')
     + [('endingLine4', 'hr')]
+)
+
+# The spoken lines made for the candidates the player may hire instead of the story's hires
+# (game/state/Hires.cpp): the line NAME_<id> is spoken by whoever says NAME, or, where the
+# line introduces them, by the candidate. Day 4: Oliver or Lucas for Freya; day 6: the pairs
+# Lilly and Ben, Ben and Noah, Noah and Harry for Harry and Lilly.
+DAY4_HIRES = ['oliver', 'lucas']
+DAY6_HIRES = ['lilly', 'ben', 'noah']
+DAY6_SECONDS = ['ben', 'noah', 'harry']
+SPOKEN += (
+    [(f'{line}_{who}', speaker) for who in DAY4_HIRES
+     for line, speaker in [('level5convo1', 'boss'), ('level5cg4', 'hr'), ('level10convo7', 'boss'),
+                           ('level10convo8', 'boss')]]
+    + [(f'level8freya2_{who}', who) for who in DAY4_HIRES]
+    + [(f'{line}_{who}', speaker) for who in DAY6_HIRES
+       for line, speaker in [('level7convo1', 'boss'), ('level7dev4', 'hr')]]
+    + [(f'level8harry2_{who}', who) for who in DAY6_HIRES]
+    + [(f'level8lilly1_{who}', who) for who in DAY6_SECONDS]
+    + [line for who in ['oliver', 'lucas', 'ben', 'noah'] for line in _numbered(f'level8{who}', 1, 3, who)]
 )
 
 SAMPLE_RATE = '16000'
@@ -177,8 +201,8 @@ def remove_stale(directory, wanted, what):
 
 
 def make_language(code, text_dir, out_root, workdir, only=None):
-    """Speaks every line of one language, or only the lines named in `only`; returns (lines,
-    bytes)."""
+    """Speaks every line of one language (or only the lines named in `only`, leaving every
+    other clip as it is); returns (lines, bytes)."""
     text_path = os.path.join(text_dir, code + '.json')
     game_path = os.path.join(text_dir, 'game', code + '.json')
     # A name is found in the identifier table first, as the game looks it up.
@@ -186,9 +210,10 @@ def make_language(code, text_dir, out_root, workdir, only=None):
     lines = lines_to_speak(texts, f'{text_path} or {game_path}')
     out = os.path.join(out_root, code)
     os.makedirs(out, exist_ok=True)
-    remove_stale(out, {identifier + '.ogg' for identifier, _, _ in lines}, code + '/')
     if only:
         lines = [line for line in lines if line[0] in only]
+    else:
+        remove_stale(out, {identifier + '.ogg' for identifier, _, _ in lines}, code + '/')
     total = 0
     for identifier, speaker, text in lines:
         path = os.path.join(out, identifier + '.ogg')
@@ -204,22 +229,28 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--language', action='append', choices=sorted(SPOKEN_LANGUAGES),
                         help='only this language (may be given more than once)')
-    parser.add_argument('--line', action='append', choices=sorted(name for name, _ in SPOKEN),
-                        help='only this line (may be given more than once)')
     parser.add_argument('--text-dir', default=os.path.join(REPO, 'data', 'text'))
     parser.add_argument('--out', default=os.path.join(REPO, 'data', 'audio', 'voice'))
+    parser.add_argument('--line', action='append', metavar='NAME',
+                        help='only this spoken line (may be given more than once): the clips of '
+                             'the other lines stay as they are')
     args = parser.parse_args()
+    spoken = {identifier for identifier, _ in SPOKEN}
+    for name in args.line or []:
+        if name not in spoken:
+            sys.exit(f'make_voices: --line {name}: not a spoken line')
     require_programs()
     os.makedirs(args.out, exist_ok=True)
-    # Clips straight under voice/ belong to no language: the game never plays them.
-    remove_stale(args.out, set(), '')
-    for unspoken in sorted(set(os.listdir(args.out)) - set(SPOKEN_LANGUAGES)):
-        if os.path.isdir(os.path.join(args.out, unspoken)):
-            shutil.rmtree(os.path.join(args.out, unspoken))
-            print(f'removed {unspoken}/: not a spoken language')
+    if not args.line:
+        # Clips straight under voice/ belong to no language: the game never plays them.
+        remove_stale(args.out, set(), '')
+        for unspoken in sorted(set(os.listdir(args.out)) - set(SPOKEN_LANGUAGES)):
+            if os.path.isdir(os.path.join(args.out, unspoken)):
+                shutil.rmtree(os.path.join(args.out, unspoken))
+                print(f'removed {unspoken}/: not a spoken language')
     with tempfile.TemporaryDirectory() as workdir:
         for code in args.language or sorted(SPOKEN_LANGUAGES):
-            count, total = make_language(code, args.text_dir, args.out, workdir, args.line)
+            count, total = make_language(code, args.text_dir, args.out, workdir, set(args.line or []))
             print(f'{os.path.join(args.out, code)}: {count} lines, {total} bytes')
 
 

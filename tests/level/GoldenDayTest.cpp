@@ -1,5 +1,5 @@
 // Golden day runs: the autoplay player plays each day from `--start GamePlay --day N` with a
-// fixed seed to its level-complete panel, and the timeline of its steps and activations must
+// fixed seed and pinned hires to its level-complete panel, and the timeline of its steps and activations must
 // match the committed tests/golden/dayN.timeline line for line. A mismatch prints the first
 // lines that differ and writes the whole actual timeline to the build's golden/ folder;
 // TD_REWRITE_GOLDEN=1 rewrites the committed files on purpose (then review the diff). The
@@ -27,6 +27,12 @@ namespace fs = std::filesystem;
 
 const fs::path kGoldenDir = fs::path(TD_TEST_DIR) / "golden";
 constexpr const char* kSeed = "7";
+// Whom the player hires on each hiring day, pinned so that no draw of the seed decides a
+// timeline: the story's own hire where the player can hire them, else the first one who can be
+// hired (Harry and Maya are the first interviewed on their days, whom the player can only
+// send away).
+const std::vector<std::string> kPinnedHires = {"--hire",  "2=jack", "--hire",    "4=freya", "--hire",
+                                               "6=lilly", "--hire", "14=sophie", "--hire",  "18=tom"};
 
 // The committed timelines, found by listing the folder: a timeline added for a new day runs
 // without a change here. `problems` names each day of the game without a timeline and each
@@ -131,10 +137,25 @@ TEST_P(GoldenDay, TheBotsTimelineMatchesTheCommittedOne) {
     const std::string name = "day" + std::to_string(day) + ".timeline";
     TempDir dir("golden");
     const fs::path trace = dir.path() / "trace.jsonl";
-    const ProcessResult r =
-        runBinary({"--headless", "--bot", "--fresh", "--save", (dir.path() / "save").string(), "--data",
-                   TD_SOURCE_DATA_DIR, "--start", "GamePlay", "--day", std::to_string(day), "--seed", kSeed, "--until",
-                   "step:LevelCompleteFunction", "--trace", trace.string()});
+    std::vector<std::string> args = {"--headless",
+                                     "--bot",
+                                     "--fresh",
+                                     "--save",
+                                     (dir.path() / "save").string(),
+                                     "--data",
+                                     TD_SOURCE_DATA_DIR,
+                                     "--start",
+                                     "GamePlay",
+                                     "--day",
+                                     std::to_string(day),
+                                     "--seed",
+                                     kSeed,
+                                     "--until",
+                                     "step:LevelCompleteFunction",
+                                     "--trace",
+                                     trace.string()};
+    args.insert(args.end(), kPinnedHires.begin(), kPinnedHires.end());
+    const ProcessResult r = runBinary(args);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> got = timelineOf(trace);
     ASSERT_FALSE(got.empty());

@@ -56,6 +56,13 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--until", "LevelCompleteFunction"}, "--until takes EV:NAME"},
         {{"--pref", "levelNo"}, "--pref takes KEY=VALUE, found 'levelNo'"},
         {{"--seed", "-4"}, "--seed takes a whole number"},
+        // Only someone who can be hired that day: not the day's first candidate, not another
+        // day's, not on a day without a hire.
+        {{"--bot", "--hire", "4=emma"}, "--hire takes DAY=NAME, one of 2=jack, 4=oliver, 4=lucas, 4=freya, 6=lilly"},
+        {{"--bot", "--hire", "6=freya"}, "--hire takes DAY=NAME, one of"},
+        {{"--bot", "--hire", "5=jack"}, "--hire takes DAY=NAME, one of"},
+        {{"--bot", "--hire", "oliver"}, "--hire takes DAY=NAME, one of"},
+        {{"--hire", "4=oliver"}, "--hire goes with --bot"},
         // Forms the C number readers take, and make something else of, without a word.
         {{"--seconds", "0x10"}, "--seconds takes a number of seconds, found '0x10'"},
         {{"--seconds", " 5"}, "--seconds takes a number of seconds"},

@@ -43,6 +43,14 @@ constexpr std::array kCast{
     CastMember{"clotheslilly", {Outfit::Casual, Hair::Bun, true}},
     CastMember{"clothessophie", {Outfit::Casual, Hair::Ponytail, true}},
     CastMember{"clothesmaya", {Outfit::Casual, Hair::Long, true}},
+    // Those the player may hire in the story's hires' place.
+    CastMember{"clothesoliver", {Outfit::Casual, Hair::Short, false}},
+    CastMember{"clotheslucas", {Outfit::Casual, Hair::Parted, false}},
+    CastMember{"clothesben", {Outfit::Casual, Hair::Short, false}},
+    CastMember{"clothesnoah", {Outfit::Casual, Hair::Curly, false}},
+    CastMember{"clothestom", {Outfit::Casual, Hair::Receding, false}},
+    CastMember{"clothesnina", {Outfit::Casual, Hair::Bun, true}},
+    CastMember{"clothessam", {Outfit::Casual, Hair::Short, false}},
 };
 
 }  // namespace

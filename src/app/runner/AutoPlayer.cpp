@@ -37,6 +37,7 @@ AutoPlayer::AutoPlayer(Runner& runner)
     : runner_(runner),
       engine_(runner.engine()),
       random_(static_cast<std::uint32_t>(runner.options().seed * 2654435761u + 17u)),
+      hiring_(runner.options().seed, runner.options().hires),
       scene_(runner.engine()),
       walk_(runner.engine()) {}
 
@@ -57,6 +58,7 @@ void AutoPlayer::resetSceneState() {
     walkingTo_.clear();
     walkFailures_ = 0;
     completeSeen_ = false;
+    candidatesPassed_ = 0;
     sceneGeneration_ = engine_.sceneGeneration();
     sceneStartGameTime_ = engine_.clock().gameTime;
 }
@@ -79,7 +81,17 @@ Button* AutoPlayer::chooseButton(const std::vector<Button*>& live) const {
             bestArg = arg;
         }
     }
+    for (Button* b : live)
+        if (hiresTheCandidate(firstStep(*b))) return hireOrCallNext(b, live);
     return best;
+}
+
+Button* AutoPlayer::hireOrCallNext(Button* hire, const std::vector<Button*>& live) const {
+    const int day = saved::read(engine_.store(), saved::levelNo) + 1;
+    if (candidatesPassed_ >= hiring_.candidatesPassed(day)) return hire;
+    for (Button* b : live)
+        if (callsTheNextCandidate(firstStep(*b))) return b;
+    return hire;  // the last candidate: only the hire is offered
 }
 
 void AutoPlayer::tapWhenReady(const std::vector<Button*>& live) {
@@ -96,6 +108,9 @@ void AutoPlayer::tapWhenReady(const std::vector<Button*>& live) {
         return;
     }
     if (now + 1e-9 < tapAt_) return;
+    if (callsTheNextCandidate(firstStep(*wanted)) &&
+        std::any_of(live.begin(), live.end(), [](Button* b) { return hiresTheCandidate(firstStep(*b)); }))
+        ++candidatesPassed_;
     engine_.ui().tap(*wanted);
     aimed_ = nullptr;
     lastActionAt_ = now;

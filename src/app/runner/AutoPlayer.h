@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/runner/BotHiring.h"
 #include "app/runner/Runner.h"
 #include "app/runner/SceneLookup.h"
 #include "app/runner/ScriptedWalk.h"
@@ -41,6 +42,9 @@ private:
     };
 
     Button* chooseButton(const std::vector<Button*>& live) const;
+    // Where a hire and the call of the next candidate are offered together: the call, until
+    // the candidate the player means to hire sits in the seat.
+    Button* hireOrCallNext(Button* hire, const std::vector<Button*>& live) const;
     void tapWhenReady(const std::vector<Button*>& live);
     void walkToTheDaysZone();
     GameObject* zoneTheDayWaitsFor();
@@ -56,6 +60,8 @@ private:
     Runner& runner_;
     Engine& engine_;
     std::mt19937 random_;
+    BotHiring hiring_;
+    int candidatesPassed_ = 0;  // this scene's calls of a next candidate past a hire on offer
     SceneLookup scene_;
     ScriptedWalk walk_;
 

@@ -1,6 +1,7 @@
 #include "app/runner/BotPolicy.h"
 
 #include <array>
+#include <span>
 
 #include "platform/Ui.h"
 
@@ -60,13 +61,28 @@ constexpr std::array<Preference, 6> kPreferred = {{
 }};
 constexpr int kAnyOtherStep = 10;
 
-}  // namespace
+constexpr std::array<std::string_view, 5> kHires = {
+    "HireBtnCandidate", "HireBtnCandidate14", "HireBtnCandidateCG", "HireBtnCandidateDev", "HireBtnCandidateQA",
+};
+constexpr std::array<std::string_view, 3> kNextCandidates = {
+    "NextBnCandidatelvl4Boss",
+    "NextBnCandidatelvl6Boss",
+    "NextBnCandidatelvl18Boss",
+};
 
-bool botMustNotTap(std::string_view step) {
-    for (std::string_view s : kNeverTapped)
+bool among(std::string_view step, std::span<const std::string_view> steps) {
+    for (std::string_view s : steps)
         if (s == step) return true;
     return false;
 }
+
+}  // namespace
+
+bool botMustNotTap(std::string_view step) { return among(step, kNeverTapped); }
+
+bool hiresTheCandidate(std::string_view step) { return among(step, kHires); }
+
+bool callsTheNextCandidate(std::string_view step) { return among(step, kNextCandidates); }
 
 int botPreference(std::string_view step) {
     for (const Preference& p : kPreferred)

@@ -96,6 +96,10 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"creditJack", {"de", "fr", "it", "nl", "pt"}},
     {"creditFreya", {"de", "fr", "it", "nl", "pt"}},
     {"creditSophie", {"de", "fr", "it", "nl", "pt"}},
+    {"speakerOliver", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerLucas", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerBen", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"speakerNoah", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"signMarketing", {"de", "es", "fr", "it", "nl", "pt"}},
     {"signReception", {"it"}},
 };

@@ -8,6 +8,7 @@
 #include "platform/ProgramDirectory.h"
 #include "platform/SendableAddress.h"
 
+#include "game/state/Hires.h"
 #include "game/state/SavedKeys.h"
 
 namespace td {
@@ -47,6 +48,29 @@ bool parseUnsigned64(const std::string& text, std::uint64_t& out) {
     return end && *end == '\0' && errno != ERANGE;
 }
 
+// DAY=NAME with NAME one of those who can be hired on hiring day DAY.
+bool parseHire(const std::string& v, std::vector<std::pair<int, std::string>>& out, std::string& error) {
+    const auto eq = v.find('=');
+    long long day = 0;
+    const hires::HiringDay* row = nullptr;
+    if (eq != std::string::npos && parseInt(v.substr(0, eq), day) && day > 0 && day <= saved::kDays)
+        row = hires::hiringDay(static_cast<int>(day));
+    std::string choices;
+    for (const hires::HiringDay& d : hires::hiringDays())
+        for (std::string_view id : hires::hireable(d))
+            choices += (choices.empty() ? "" : ", ") + std::to_string(d.day) + "=" + std::string(id);
+    if (row) {
+        const std::string name = v.substr(eq + 1);
+        for (std::string_view id : hires::hireable(*row))
+            if (id == name) {
+                out.emplace_back(row->day, name);
+                return true;
+            }
+    }
+    error = "--hire takes DAY=NAME, one of " + choices + "; found '" + v + "'";
+    return false;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -66,6 +90,7 @@ std::string usageText() {
            days +
            ")\n"
            "  --bot                 let the autoplay player play\n"
+           "  --hire DAY=NAME       whom it hires on hiring day DAY (else a draw of the seed)\n"
            "  --script FILE         timed input actions\n"
            "  --seconds S           stop after S seconds of (simulated) real time\n"
            "  --until EV:NAME       stop after the first trace event that matches\n"
@@ -226,6 +251,9 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 return false;
             }
             out.prefs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (arg == "--hire") {
+            if (!value(v)) return false;
+            if (!parseHire(v, out.hires, error)) return false;
         } else if (arg == "--start") {
             if (!value(out.start)) return false;
             if (out.start != "Boot" && out.start != "MainMenu" && out.start != "GamePlay" && out.start != "Ending") {
@@ -285,6 +313,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
     }
     if (out.day && out.start != "GamePlay") {
         error = "--day goes with --start GamePlay";
+        return false;
+    }
+    if (!out.hires.empty() && !out.bot) {
+        error = "--hire goes with --bot";
         return false;
     }
     if (out.dataDir.empty()) out.dataDir = defaultDataDir();

@@ -18,6 +18,8 @@ struct Options {
     std::string start = "Boot";
     std::optional<int> day;
     bool bot = false;
+    // --hire DAY=NAME: whom the autoplay player hires on that hiring day (else a seeded draw).
+    std::vector<std::pair<int, std::string>> hires;
     std::string script;
     std::optional<double> seconds;
     std::string until;  // ev:name

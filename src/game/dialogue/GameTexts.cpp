@@ -1,6 +1,10 @@
 #include "game/dialogue/GameTexts.h"
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include "game/state/Hires.h"
 
 namespace td {
 
@@ -90,6 +94,16 @@ constexpr std::string_view kNames[] = {
 
 }  // namespace
 
-std::span<const std::string_view> gameTextNames() { return kNames; }
+std::span<const std::string_view> gameTextNames() {
+    // The texts that show the player's own hires (their lines, names and introductions) follow
+    // the table of the hiring days, so they are never listed twice.
+    static const std::vector<std::string> hires = hires::textsOfTheHires();
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all(kNames.begin(), kNames.end());
+        all.insert(all.end(), hires.begin(), hires.end());
+        return all;
+    }();
+    return names;
+}
 
 }  // namespace td

@@ -1,6 +1,8 @@
 // The boss's interview days' script, written once over their rows (BossInterviews.h).
 #include "game/level/BossInterviews.h"
 
+#include "game/state/Hires.h"
+
 #include "game/level/DayScript.h"
 #include "game/level/InterviewHelpers.h"
 #include "game/level/LevelControl.h"
@@ -140,7 +142,11 @@ Routine secondSitsDown(Lc& lc, const BossDay& d) {
     lc.show(d.hireButton, true);
 }
 
+// Only the second candidate can be hired (the first has no hire control).
+constexpr int kHiredCandidate = 1;
+
 void Hire(Lc& lc, const BossDay& d) {
+    hires::recordHire(lc.engine().store(), d.day, kHiredCandidate);
     lc.show(d.congratulations, true);
     lc.show(d.hireButton, false);
     lc.schedule(&LevelControl::FadeFunction, kClosingFadeAfter);

@@ -2,10 +2,13 @@
 // (DepartmentInterviews.h).
 #include "game/level/DepartmentInterviews.h"
 
+#include <algorithm>
+
 #include "game/level/DayScript.h"
 #include "game/level/InterviewHelpers.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
+#include "game/state/Hires.h"
 #include "game/world/FormActive.h"
 #include "platform/Engine.h"
 
@@ -278,9 +281,11 @@ Routine candidateComesIn(Lc& lc, const DepartmentDay& d) {
     return candidateChange(lc, d, Next);
 }
 
-// The hire takes every interview control with it, so nothing can hire twice or call a
-// candidate in behind the congratulations.
+// The candidate in the seat is hired (the counter says who was called in last; touches past
+// the fourth call nobody new). The hire takes every interview control with it, so nothing
+// can hire twice or call a candidate in behind the congratulations.
 void Hire(Lc& lc, const DepartmentDay& d) {
+    hires::recordHire(lc.engine().store(), d.day, std::min(lc.indexLvl4, kCandidates - 1));
     lc.show(d.congratulations, true);
     lc.show(d.donePanel, false);
     lc.show(d.hireControl, false);

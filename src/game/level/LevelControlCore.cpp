@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ads/AdRequests.h"
+#include "game/level/CastTheDay.h"
 #include "game/level/Day1.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
@@ -137,6 +138,9 @@ void LevelControl::start() {
     instance = this;
     engine().setInstance("LevelControl", this);
     ads::request(engine(), ads::kShowBannerTop);
+    // Before anything of the day is shown: it shows the player's own hires from the start.
+    if (GameObject* day = levels.at(levelNo()))
+        castTheDay(engine(), *day, hires::recastFor(engine().store(), levelNo() + 1));
     activate(levels.at(levelNo()), true, "levels");
     if (bound(lvlTxt)) lvlTxt->setText(std::to_string(levelNo() + 1));
 

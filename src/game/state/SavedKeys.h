@@ -41,6 +41,13 @@ inline constexpr IntKey endingSeen{"endingSeen", 0, 0, 1};
 // The player's choice to share anonymous play statistics: 1 yes, 0 no, absent (-1) not chosen
 // yet, which reads as the build's setting (sharesStats).
 inline constexpr IntKey sharestats{"sharestats", -1, -1, 1};
+// Who the player hired on each hiring day, by the candidate's id ("oliver"); read through
+// game/state/Hires.h, which takes an absent or unknown value for the story's hire.
+inline constexpr TextKey hiredOnDay2{"hiredOnDay2", ""};
+inline constexpr TextKey hiredOnDay4{"hiredOnDay4", ""};
+inline constexpr TextKey hiredOnDay6{"hiredOnDay6", ""};
+inline constexpr TextKey hiredOnDay14{"hiredOnDay14", ""};
+inline constexpr TextKey hiredOnDay18{"hiredOnDay18", ""};
 
 inline int clampTo(const IntKey& key, int value) { return std::clamp(value, key.min, key.max); }
 
