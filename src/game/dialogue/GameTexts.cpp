@@ -1,6 +1,6 @@
 #include "game/dialogue/GameTexts.h"
 
-#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -99,7 +99,7 @@ std::span<const std::string_view> gameTextNames() {
     // the table of the hiring days, so they are never listed twice.
     static const std::vector<std::string> hires = hires::textsOfTheHires();
     static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all(kNames.begin(), kNames.end());
+        std::vector<std::string_view> all(std::begin(kNames), std::end(kNames));
         all.insert(all.end(), hires.begin(), hires.end());
         return all;
     }();
