@@ -34,7 +34,8 @@ TEST(RetiredIdentifiers, ATableCarryingOneIsAFault) {
         "text/en.json",
         readWhole(data.path("text/en.json")).replace(1, 0, "\"Level1End7\": \"The meeting room is over there.\",\n"));
     const auto faults = textCheckFaults(data.dir());
-    EXPECT_TRUE(anyFaultHas(faults, "en.json", "key Level1End7 names no text identifier")) << joined(faults);
+    EXPECT_TRUE(anyFaultHas(faults, "en.json", "key Level1End7 is a retired identifier: nothing shows it"))
+        << joined(faults);
     EXPECT_EQ(faults.size(), 1u) << joined(faults);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/runner/TextTypography.h"
+#include "support/Process.h"
 #include "support/TextDataCopy.h"
 
 namespace td::test {
@@ -97,6 +98,16 @@ TEST(Typography, TheDataCheckNamesTheTableTheTextAndTheRule) {
     for (const auto& [where, says] : expected)
         EXPECT_TRUE(anyFaultHas(faults, where, says)) << where << "\n" << joined(faults);
     EXPECT_EQ(faults.size(), std::size(expected)) << joined(faults);
+}
+
+// The game's own `--check` refuses such data as a whole: exit status 2, the fault named.
+TEST(Typography, TwentydaysCheckRefusesATextThatBreaksItsLanguagesRules) {
+    DataCopy data;
+    data.setText("text/game/fr.json", "welcomeToTheTeam", "Bienvenue dans l'équipe !");
+    const ProcessResult r = runBinary({"--check", "--data", data.dir()});
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    EXPECT_NE(r.err.find("game/fr.json: welcomeToTheTeam: a plain space before '!'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("1 fault(s) in"), std::string::npos) << r.err;
 }
 
 }  // namespace

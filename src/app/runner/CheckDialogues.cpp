@@ -13,6 +13,7 @@
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TextTyperGeneric.h"
 #include "game/dialogue/TourTiming.h"
+#include "game/dialogue/WordIDs.h"
 #include "game/level/DayChecks.h"
 #include "game/level/LevelControl.h"
 #include "platform/DataCheck.h"

@@ -20,6 +20,7 @@
 #include "game/dialogue/Languages.h"
 #include "game/dialogue/TourTiming.h"
 #include "game/dialogue/Utf16Steps.h"
+#include "game/dialogue/WordIDs.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/LocalizedText.h"
@@ -39,6 +40,18 @@ struct LanguageTable {
     std::string path;
     TextTable table;
 };
+
+// A text for an identifier nothing shows is a translator's work for no player.
+TextTable withoutRetired(const std::string& path, const TextTable& table, std::vector<std::string>& faults) {
+    TextTable shown;
+    for (const auto& [name, text] : table)
+        if (isRetiredWordId(name))
+            faults.push_back(path + ": key " + name +
+                             " is a retired identifier: nothing shows it (day 1's tour speaks six closing lines)");
+        else
+            shown.emplace(name, text);
+    return shown;
+}
 
 // `compare` checks one readable table against the names it must carry; the readable tables
 // are returned for the checks of their texts.
@@ -204,7 +217,7 @@ void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
     checkTexts(checkTableDir(
                    textDir,
                    [&](const std::string& path, const TextTable& t) {
-                       compareWithIdentifiers(path, t, shownWordIds(), faults);
+                       compareWithIdentifiers(path, withoutRetired(path, t, faults), shownWordIds(), faults);
                    },
                    faults),
                glossaries, faults);
