@@ -113,7 +113,8 @@ def speakers(text_dir, scene_dir):
     game = dict(read_table(table_path(text_dir, 'game', ENGLISH)))
     said = {name: (PLATES.get(who) or game.get(who, ''), day) for name, (who, day) in scene_lines(scene_dir).items()}
     for name, who in make_voices.SPOKEN:
-        said[name] = (SPEAKER_NAMES[who], said.get(name, ('', 0))[1])
+        # a candidate hired in the story's place speaks under their own name
+        said[name] = (SPEAKER_NAMES.get(who, who.capitalize()), said.get(name, ('', 0))[1])
     return said
 
 

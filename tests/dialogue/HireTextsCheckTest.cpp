@@ -61,7 +61,7 @@ TEST(HireTextsCheck, AHireTextMissingFromOneLanguageIsNamedWithItsTable) {
 TEST(HireTextsCheck, AHiresMissingMaterialOrVoiceClipIsNamed) {
     {
         TempDir dir;
-        const std::string data = dataWith(dir, "gameplay_shared.scene", "material clothesnina {", "material unused {");
+        const std::string data = dataWith(dir, "people.scene", "material clothesnina {", "material unused {");
         ASSERT_FALSE(data.empty());
         const ProcessResult r = runBinary({"--check", "--data", data});
         EXPECT_EQ(r.status, 2) << r.out << r.err;
