@@ -27,7 +27,7 @@ public:
         const std::filesystem::path source = TD_SOURCE_DATA_DIR;
         std::filesystem::copy(source / "text", root_ / "text", std::filesystem::copy_options::recursive);
         std::filesystem::copy(source / "settings.json", root_ / "settings.json");
-        for (const char* shared : {"audio", "textures"})
+        for (const char* shared : {"audio", "textures", "models"})
             std::filesystem::create_directory_symlink(source / shared, root_ / shared);
         for (const auto& e : std::filesystem::directory_iterator(source / "scenes"))
             std::filesystem::copy(e.path(), root_ / "scenes" / e.path().filename());
