@@ -32,23 +32,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTOR
 # Debian's place for a game's program and the debug split, done on the staged tree before it is packed.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianGamesLayout.cmake)
 
-# The time every file of the package carries: SOURCE_DATE_EPOCH when the caller sets it, else
-# the last commit's, else the newest CHANGELOG.md entry's day.
-set(TD_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-if(TD_SOURCE_DATE_EPOCH STREQUAL "")
-  execute_process(COMMAND git -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct OUTPUT_VARIABLE TD_SOURCE_DATE_EPOCH
-                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE git_status)
-  if(NOT git_status EQUAL 0 OR TD_SOURCE_DATE_EPOCH STREQUAL "")
-    file(STRINGS ${CMAKE_SOURCE_DIR}/CHANGELOG.md newest REGEX "^## .* \\([0-9-]+\\)$" LIMIT_COUNT 1)
-    string(REGEX REPLACE ".*\\(([0-9-]+)\\)$" "\\1" newest "${newest}")
-    execute_process(COMMAND date -u -d "${newest}" +%s OUTPUT_VARIABLE TD_SOURCE_DATE_EPOCH
-                    OUTPUT_STRIP_TRAILING_WHITESPACE)
-  endif()
-endif()
-# Let a new commit give the package its new time.
-if(EXISTS ${CMAKE_SOURCE_DIR}/.git)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.git/HEAD)
-endif()
+# The time every file of the package carries, worked out when cpack runs (CPackProject.cmake.in).
 configure_file(${CMAKE_SOURCE_DIR}/cmake/CPackProject.cmake.in ${CMAKE_BINARY_DIR}/CPackProject.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProject.cmake)
 include(CPack)
