@@ -56,3 +56,7 @@ endfunction()
 # a clear error, not an abort): this toolchain only ignores them unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# This toolchain's library has coroutines only as std::experimental, which its clang warns is
+# going away; src/platform/Coroutine.h gives the game the standard names over them.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -13,7 +13,8 @@
 # screen, the ads, the language panel and the menu into day 1, a walk with the on-screen stick,
 # screenshots checked by their key regions, the sound at the page's output (silent until the
 # first tap, then day 1's music and English voice; none while the tab is hidden), and a
-# reload that finds what day 1 saved.
+# reload that finds what day 1 saved. Then the deploy folder (build/web-deploy) served as a host
+# serves it, and the page played offline after its first visit (tests/web/offline.mjs).
 # Usage: scripts/test-web.sh DESKTOP_BINARY
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -100,4 +101,42 @@ status=0
 node tests/web/page.mjs "http://127.0.0.1:$port" build/web-screenshots "$work/chromium-page" >"$work/page.log" 2>&1 || status=$?
 grep '^test-web: ' "$work/page.log" || true
 [ "$status" -eq 0 ] || fail "the drawn page did not play as a person would" "$(grep -v '^test-web: ' "$work/page.log" | tail -20)"
-echo "test-web: all seven checks passed"
+
+# The deploy folder as a host serves it (scripts/serve-web.py, over a copy the offline test may
+# change): only its own files, pre-compressed, with their types; then the page after its first
+# visit with no network (tests/web/offline.mjs).
+cp -r build/web-deploy "$work/deploy"
+deploy_port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+python3 scripts/serve-web.py "$work/deploy" "$deploy_port" >"$work/deploy-server.log" 2>&1 &
+deploy_server=$!
+trap 'kill "$server" "$deploy_server" 2>/dev/null; rm -rf "$work"' EXIT
+python3 - "$deploy_port" <<'PY' || fail "the deploy folder is not served as a host should serve it" "$(cat "$work/deploy-server.log")"
+import sys, time, urllib.error, urllib.request
+base = f"http://127.0.0.1:{sys.argv[1]}"
+def get(path, encoding="br, gzip"):
+    for _ in range(100):
+        try:
+            return urllib.request.urlopen(urllib.request.Request(base + path, headers={"Accept-Encoding": encoding}), timeout=5)
+        except urllib.error.HTTPError as e:
+            return e
+        except OSError:
+            time.sleep(0.1)
+    sys.exit(f"{path}: no answer")
+checks = [("/twentydays.wasm", "br", "application/wasm", "br"), ("/twentydays.data", "gzip", "application/octet-stream", "gzip"),
+          ("/", "br", "text/html; charset=utf-8", "br"), ("/manifest.webmanifest", "", "application/manifest+json", None),
+          ("/sw.js", "gzip", "text/javascript; charset=utf-8", "gzip")]
+for path, accept, kind, encoding in checks:
+    r = get(path, accept)
+    if r.status != 200 or r.headers["Content-Type"] != kind or r.headers["Content-Encoding"] != encoding:
+        sys.exit(f"{path}: {r.status} {r.headers['Content-Type']} {r.headers['Content-Encoding']}, wanted {kind} {encoding}")
+for path in ["/CMakeCache.txt", "/compile_commands.json", "/audio/", "/../CMakeCache.txt", "/%2e%2e/index.html", "/twentydays.wasm.br",
+             "/autoplay.html"]:
+    if get(path).status != 404:
+        sys.exit(f"{path} is served")
+PY
+echo "test-web: the deploy folder is served pre-compressed with its types, and nothing beside it"
+status=0
+node tests/web/offline.mjs "http://127.0.0.1:$deploy_port" "$work/deploy" "$work/chromium-offline" >"$work/offline.log" 2>&1 || status=$?
+grep '^test-web: ' "$work/offline.log" || true
+[ "$status" -eq 0 ] || fail "the page did not play offline after its first visit" "$(grep -v '^test-web: ' "$work/offline.log" | tail -20)"
+echo "test-web: all nine checks passed"

@@ -9,7 +9,8 @@
 namespace td {
 
 RunWindow loadWindowModule(std::string& error) {
-    // Beside the program in a build tree; under lib/twentydays/ once installed. Never from
+    // Beside the program in a build tree; in the installed tree's private library folder
+    // (TD_INSTALLED_MODULE_DIR, relative to the program's). Never from
     // anywhere else: a module is code the program runs.
     const auto programDir = programDirectory();
     if (!programDir) {

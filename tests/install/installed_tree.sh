@@ -19,7 +19,8 @@ mv "$work/first" "$work/moved"
 prefix="$work/moved"
 
 for f in bin/twentydays share/twentydays/scenes/Boot.scene share/twentydays/settings.json \
-         share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/man/man6/twentydays.6; do
+         share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/man/man6/twentydays.6.gz \
+         share/doc/twentydays/copyright share/doc/twentydays/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 for size in 16 24 32 48 64 128 256 512; do
@@ -32,10 +33,28 @@ w, h, depth, kind = struct.unpack('>IIBB', head[16:26])
 sys.exit(0 if head[:8] == b'\x89PNG\r\n\x1a\n' and w == h == int(sys.argv[2]) and kind == 6 else 1)
 PY
 done
-appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >"$work/appstream.txt" 2>&1 \
-  || { cat "$work/appstream.txt" >&2; fail "appstreamcli rejects the metainfo file"; }
+# The store listing: valid to the letter (offline: its addresses are not fetched), with its
+# pictures, addresses, content rating, a release for every version of CHANGELOG.md, and its
+# summary and description in every language of the game.
+metainfo="$prefix/share/metainfo/$app.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.txt" 2>&1 \
+  || { cat "$work/appstream.txt" >&2; fail "appstreamcli validate --pedantic rejects the metainfo file"; }
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop-file-validate rejects the desktop entry"
-grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app.metainfo.xml" || fail "the metainfo file lacks release $version"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo file lacks release $version"
+while read -r changed day; do
+  grep -q "<release version=\"$changed\" date=\"$day\"" "$metainfo" || fail "CHANGELOG.md's $changed ($day) has no <release> in the metainfo file"
+done < <(sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' "$source/CHANGELOG.md")
+for part in '<screenshot type="default">' '<caption>' '<url type="homepage">https://' '<url type="bugtracker">https://' \
+            '<content_attribute id="money-advertising">'; do
+  grep -qF "$part" "$metainfo" || fail "the metainfo file lacks $part"
+done
+! grep -q 'example\.\|@[A-Z_]*@' "$metainfo" || fail "the metainfo file holds a placeholder"
+for lang in $(ls "$source/data/text" | sed -n 's/\.json$//p' | grep -v '^en$'); do
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the summary is not translated into $lang"
+  grep -q "<p xml:lang=\"$lang\">" "$metainfo" || fail "the description is not translated into $lang"
+  grep -q "^Comment\[$lang\]=" "$prefix/share/applications/$app.desktop" || fail "the desktop entry's comment is not translated into $lang"
+  grep -q "^Name\[$lang\]=" "$prefix/share/applications/$app.desktop" || fail "the desktop entry's name is not given for $lang"
+done
 
 while IFS= read -r -d '' binary; do
   for path in "$source" "$build"; do

@@ -3,9 +3,14 @@
 // spec asks, and a word on stderr when the program has to guess.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +180,37 @@ TEST(CommandLineForms, VerboseDebugLinesAreMarkedAsTheLog) {
     std::size_t start = 0;
     for (std::size_t end; (end = r.err.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_EQ(r.err.compare(start, 12, "twentydays: "), 0) << r.err.substr(start, end - start);
+}
+
+// --help is the one list of options: the manual page and the command line's page name each.
+TEST(CommandLineForms, TheManualPageAndTheCommandLinePageNameEveryOptionHelpLists) {
+    const std::string help = usageText();
+    std::set<std::string> options;
+    const std::regex option(R"((^|[\s\[])(--[a-z][a-z-]*|-[a-zA-Z])\b)");
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
+        options.insert((*it)[2]);
+    ASSERT_GT(options.size(), 25u) << help;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    const std::string source = std::string(TD_TEST_DIR) + "/..";
+    const std::string manual = read(source + "/dist/twentydays.6"), page = read(source + "/docs/command-line.md");
+    ASSERT_FALSE(manual.empty());
+    ASSERT_FALSE(page.empty());
+    for (const std::string& o : options) {
+        // roff writes each '-' of an option as '\-'; the name ends where a letter or '-' does not follow.
+        const std::string roff = std::regex_replace(o, std::regex("-"), "\\-");
+        bool named = false;
+        for (auto at = manual.find(roff); at != std::string::npos && !named; at = manual.find(roff, at + 1)) {
+            const char next = at + roff.size() < manual.size() ? manual[at + roff.size()] : ' ';
+            named = !std::isalnum(static_cast<unsigned char>(next)) && next != '\\';
+        }
+        EXPECT_TRUE(named) << o << " is not in the manual page";
+        EXPECT_NE(page.find(o), std::string::npos) << o << " is missing from docs/command-line.md";
+    }
 }
 
 }  // namespace

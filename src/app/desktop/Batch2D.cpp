@@ -125,7 +125,7 @@ bool Batch2D::init(GlslDialect dialect, std::string& error) {
 }
 
 Batch2D::~Batch2D() {
-    if (!glDeleteBuffers) return;
+    if (!glLoaded(glDeleteBuffers)) return;
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (white_) glDeleteTextures(1, &white_);

@@ -96,3 +96,13 @@ bool loadFunctions(const char** missing);
 
 }  // namespace td::gl
 #endif
+
+namespace td::gl {
+// Whether a GL function can be called: on the desktop it is null until a context has been made
+// and the functions looked up (a renderer that never drew is still destroyed); in the browser
+// it is WebGL's own and always there.
+template <typename Function>
+constexpr bool glLoaded(Function* function) {
+    return function != nullptr;
+}
+}  // namespace td::gl

@@ -29,7 +29,7 @@ GLuint compile(GLenum stage, const std::string& source, std::string& error) {
 }  // namespace
 
 ShaderProgram::~ShaderProgram() {
-    if (program_ && glDeleteProgram) glDeleteProgram(program_);
+    if (program_ && glLoaded(glDeleteProgram)) glDeleteProgram(program_);
 }
 
 bool ShaderProgram::build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,

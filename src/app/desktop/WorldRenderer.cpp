@@ -89,7 +89,7 @@ void WorldRenderer::upload(GpuMesh& m, const MeshData& data, GLuint instances) {
 }
 
 WorldRenderer::~WorldRenderer() {
-    if (!glDeleteBuffers) return;
+    if (!glLoaded(glDeleteBuffers)) return;
     const auto release = [](GpuMesh& m) {
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
         if (m.ibo) glDeleteBuffers(1, &m.ibo);

@@ -45,7 +45,7 @@ constexpr float kLift = 0.004f;   // metres in front of the face, clear of its d
 }  // namespace
 
 WorldSigns::~WorldSigns() {
-    if (!glDeleteBuffers) return;
+    if (!glLoaded(glDeleteBuffers)) return;
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }

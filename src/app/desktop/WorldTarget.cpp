@@ -30,7 +30,7 @@ void main() { fragColor = texture(uTex, vUv); }
 
 WorldTarget::~WorldTarget() {
     release();
-    if (emptyVao_ && glDeleteVertexArrays) glDeleteVertexArrays(1, &emptyVao_);
+    if (emptyVao_ && glLoaded(glDeleteVertexArrays)) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 bool WorldTarget::init(GlslDialect dialect, std::string& error) {
@@ -42,7 +42,7 @@ bool WorldTarget::init(GlslDialect dialect, std::string& error) {
 }
 
 void WorldTarget::release() {
-    if (!glDeleteFramebuffers) return;
+    if (!glLoaded(glDeleteFramebuffers)) return;
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (colour_) glDeleteTextures(1, &colour_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);

@@ -320,6 +320,12 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
     }
     if (out.dataDir.empty()) out.dataDir = defaultDataDir();
+    const bool needsData =
+        out.mode == Options::Mode::Desktop || out.mode == Options::Mode::Headless || out.mode == Options::Mode::Check;
+    if (out.dataDir.empty() && needsData) {
+        error = "the program's own folder cannot be told (/proc/self/exe), so its data is not found; give --data DIR";
+        return false;
+    }
     if (!saveGiven) {
         out.saveDir = defaultSaveDir();
         out.configDir = defaultConfigDir();
@@ -338,8 +344,10 @@ std::string defaultDataDir() {
         // An installed tree (moved or not), then a build tree's link to the source data.
         for (const fs::path& candidate : {*bin / ".." / "share" / "twentydays", *bin / "data"})
             if (fs::exists(candidate / "scenes")) return candidate.lexically_normal().string();
+        // Named, so that the fault says where the data was looked for.
+        return (*bin / ".." / "share" / "twentydays").lexically_normal().string();
     }
-    return TD_INSTALL_DATA_DIR;
+    return {};
 }
 
 std::string xdgBaseDirectory(const char* variable, const char* underHome) {

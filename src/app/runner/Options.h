@@ -58,8 +58,8 @@ std::string versionText();
 std::string daysText();
 
 // The data directory when --data is not given: BIN/../share/twentydays of an installed tree
-// (wherever it was moved), BIN/data of a build tree (a link to the source data), else the
-// share/twentydays of the prefix the build was configured to install to.
+// (wherever it was moved), BIN/data of a build tree (a link to the source data); empty when the
+// program's own folder cannot be told. No install prefix is compiled in.
 std::string defaultDataDir();
 // An XDG base directory: the variable when it holds an absolute path, else HOME/underHome;
 // empty when there is neither.

@@ -2,7 +2,8 @@
 // renderers, one frame per animation frame of the page. Fingers (every one its own touch,
 // so the stick and a button can be held at once), the mouse and the keys are the game's input
 // as on the desktop (GameInput.h). The canvas fills its box at the device's pixel ratio; a
-// hidden tab runs no frames and its time does not count. The sound is the game's own mix,
+// hidden tab, or a page covered by its turn-sideways note, runs no frames and that time does
+// not count. The sound is the game's own mix,
 // played by the page once a tap or a key lets it (PageSound.h).
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -34,6 +35,8 @@ EM_JS(void, tdPageFrame, (int frame, double updateMs, double drawMs, double seco
     if (Module.onGameFrame) Module.onGameFrame(frame, updateMs, drawMs, seconds);
 });
 EM_JS(void, tdPageOpen, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// Whether the page covers the game (a phone held upright is asked to turn sideways).
+EM_JS(int, tdPageCovered, (), { return Module.pageCovered && Module.pageCovered() ? 1 : 0; });
 // clang-format on
 
 struct Page {
@@ -85,6 +88,10 @@ void frame(void* data) {
     if (page.hidden) return;  // browsers call few frames of a hidden tab, if any: none counts
     Engine& engine = page.engine();
     const double now = emscripten_get_now();
+    if (tdPageCovered()) {  // the game stands still under the cover, and that time does not count
+        page.lastMs = now;
+        return;
+    }
     const double dt = std::clamp((now - page.lastMs) / 1000.0, 0.0, kLongestFrame);
     page.lastMs = now;
     fitCanvas(page);
