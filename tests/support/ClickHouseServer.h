@@ -40,8 +40,7 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             const std::string log = dir_ / "stdout.txt";
-            std::freopen(log.c_str(), "w", stdout);
-            std::freopen(log.c_str(), "a", stderr);
+            if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr)) std::_Exit(126);
             const std::string config = "--config-file=" + (dir_ / "config.xml");
             const std::string bin = binary();
             ::execl(bin.c_str(), bin.c_str(), config.c_str(), static_cast<char*>(nullptr));
