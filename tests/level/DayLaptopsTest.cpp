@@ -17,9 +17,9 @@ struct LaptopDay {
 };
 
 // The dispatch table's laptops, by the day whose setup shows them.
-const LaptopDay kDays[] = {{1, "laptopAds"}, {2, "bosslaptopHire"}, {3, "lvl3Laptop"},  {4, "lvl4Laptop"},  {5, "lvl5Laptop"},   {6, "lvl6Laptop"},
-                           {7, "lvl7Laptop"},  {16, "lvl5Laptop"}, {17, "lvl17Laptop"}, {18, "lvl18Laptop"},
-                           {20, "lvl17Laptop"}};
+const LaptopDay kDays[] = {{1, "laptopAds"},    {2, "bosslaptopHire"}, {3, "lvl3Laptop"},  {4, "lvl4Laptop"},
+                           {5, "lvl5Laptop"},   {6, "lvl6Laptop"},     {7, "lvl7Laptop"},  {16, "lvl5Laptop"},
+                           {17, "lvl17Laptop"}, {18, "lvl18Laptop"},   {20, "lvl17Laptop"}};
 
 // A point in the local space of `o`, whose unit box its scale stretches.
 Vec3 local(const GameObject& o, Vec3 world) {
@@ -54,7 +54,8 @@ TEST_P(DayLaptops, TheDaysLaptopStandsOnADesk) {
     const std::vector<const GameObject*> tops = deskTops(w.engine);
     ASSERT_GT(tops.size(), 10u) << "the office's desks";
     const Mat4 m = laptop.transform().worldMatrix();
-    const Vec3 bottomCorners[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}};
+    const Vec3 bottomCorners[] = {
+        {-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}};
     const GameObject* desk = nullptr;
     for (const GameObject* top : tops) {
         bool all = true;
