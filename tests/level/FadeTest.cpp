@@ -19,9 +19,9 @@ TEST(FadeVeil, EachKindEasesWithinItsShowing) {
         float t, opacity, tolerance;
     };
     const Case cases[] = {
-        {Kind::Cut, 0.0f, 1.0f, 0.0f},     {Kind::Cut, 0.25f, 1.0f, 0.0f},  {Kind::Cut, 0.875f, 0.5f, 0.01f},
+        {Kind::Cut, 0.0f, 1.0f, 0.0f},     {Kind::Cut, 0.25f, 1.0f, 0.0f},    {Kind::Cut, 0.875f, 0.5f, 0.01f},
         {Kind::Cut, 1.5f, 0.0f, 0.0f},     {Kind::Through, 0.0f, 0.0f, 0.0f}, {Kind::Through, 0.65f, 1.0f, 0.01f},
-        {Kind::Through, 1.5f, 0.0f, 0.0f}, {Kind::Cut, 3.0f, 0.0f, 0.0f},   {Kind::Through, -1.0f, 0.0f, 0.0f},
+        {Kind::Through, 1.5f, 0.0f, 0.0f}, {Kind::Cut, 3.0f, 0.0f, 0.0f},     {Kind::Through, -1.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(FadeVeil::opacity(c.kind, c.t, 1.5f), c.opacity, c.tolerance)

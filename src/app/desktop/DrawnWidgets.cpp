@@ -53,7 +53,8 @@ struct Walk {
             if (ink.size().x > 0.0f) out.push_back({&o, ink, true, t->color.w});
         }
         if (const std::string speaker = speakerOf(o); !speaker.empty())
-            out.push_back({&o, namePlate(r, scale, textScale, text, speaker).plate, false, 0.95f});
+            out.push_back({&o, namePlate(r, scale, textScale, text, speaker, speakerScreenX(engine, o, screen)).plate,
+                           false, 0.95f});
         for (GameObject* child : engine.ui().childrenInDrawOrder(o)) visit(*child, scale);
     }
 };

@@ -91,7 +91,8 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
     }
     tint.onPanel = tint.onPanel || onBackdrop;
     if (const std::string speaker = speakerOf(o); !speaker.empty())
-        drawNamePlate(batch_, text_, namePlate(r, scale, textScale_, text_, speaker), speaker, tint.alpha);
+        drawNamePlate(batch_, text_, namePlate(r, scale, textScale_, text_, speaker, speakerScreenX(engine, o, screen)),
+                      speaker, tint.alpha);
     for (GameObject* child : engine.ui().childrenInDrawOrder(o))
         drawObject(engine, *child, scale, screen, tint, pressed);
 }
