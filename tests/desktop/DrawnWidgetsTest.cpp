@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
+#include "support/DayScript.h"
 #include "support/DayWorld.h"
 #include "support/World.h"
 
@@ -162,6 +163,30 @@ TEST(NamePlates, DayOnesPlateStandsUnderWhoeverSpeaks) {
         EXPECT_GE(look.plate.min.x, r.min.x) << "within the box";
         EXPECT_LE(look.plate.max.x, r.max.x);
     }
+}
+
+// Day 8's newcomers introduce themselves before the seated boss: each box names its figure, and
+// the plate stands under the newcomer, not at the box's left under the boss.
+TEST(NamePlates, DayEightsNewcomerIsLabelledNotTheBoss) {
+    FontAtlas fonts;
+    std::string report;
+    ASSERT_TRUE(fonts.findFaces(report)) << report;
+    TextRenderer text(fonts);
+    DayWorld w(7);
+    w.startDay();
+    ASSERT_GE(w.runUntilStep("Level8ConrolActive"), 0.0);
+    enterZone(w, "devbosslvl8");
+    ASSERT_GE(w.runUntilStep("FirstCandidateIn"), 0.0);
+    for (int i = 0; i < 60 * 20 && !w.live("firstIntro"); ++i) w.frames(1);
+    w.frames(30);
+    GameObject& box = w.obj("firstIntro");
+    ASSERT_TRUE(box.live());
+    Vec2 jack{0.0f};
+    ASSERT_TRUE(w.engine.mainCamera()->worldToScreenPoint(
+        w.obj("introcandid1").transform().position() + Vec3{0.0f, 1.0f, 0.0f}, kScreen, jack));
+    const PixelRect r{w.engine.ui().screenRect(box, kScreen).min, w.engine.ui().screenRect(box, kScreen).max};
+    const NamePlateLook look = namePlate(r, 1.0f, 1.0f, text, "Jack", speakerScreenX(w.engine, box, kScreen));
+    EXPECT_NEAR(look.plate.center().x, jack.x, 2.0f) << "centred under Jack";
 }
 
 }  // namespace
