@@ -5,14 +5,18 @@
 # Japanese, the pause menu with its medium rectangle in English, Japanese and Turkish, the
 # walking view with its objective line in German, day 1's level-complete panel, an interview of
 # a boss day (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's
-# first introduction and day 10's applause, day 15's speech and day 20's conference, and the
-# ending after it: the team in German as the autoplay player reaches it through day 20's Next
-# (the ending's second shot, 49.6 s to 56.6 s game time, is there at 59 s with day 20's
-# interstitial), and its credits in Japanese.
-#     scripts/screenshots.sh [PRESET]     (default: release)
+# first introduction and day 10's applause, day 15's speech and day 20's conference; one HR
+# manager on screen on days 3, 8, 9, 13 and 17 (her seated or standing stand-in, never her
+# walking figure beside it) and day 20's audience on their chairs; and the ending after it: the
+# team in German as the autoplay player reaches it through day 20's Next (the ending's second
+# shot, 49.6 s to 56.6 s game time, is there at 59 s with day 20's interstitial), and its
+# credits in Japanese.
+#     scripts/screenshots.sh [PRESET [NAME...]]     (default: release, every picture)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
+shift || true
+only=("$@")  # names of the pictures to take again; none: all of them
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target twentydays >/dev/null
 work="$(mktemp -d)"
@@ -62,9 +66,17 @@ shots=(
   "day20-conference|26.5|--start GamePlay --day 20 --bot --seed 7"
   "ending-german|59|--start GamePlay --day 20 --bot --seed 7 --pref languageset=3"
   "ending-credits-japanese|30|--start Ending --pref languageset=5"
+  # The autoplay player's days: the times count day 3's and day 20's interstitial (3 s each).
+  "day3-one-hr|55|--start GamePlay --day 3 --bot --seed 7"
+  "day8-one-hr|18|--start GamePlay --day 8 --bot --seed 7"
+  "day9-one-hr|14|--start GamePlay --day 9 --bot --seed 7"
+  "day13-one-hr|27.6|--start GamePlay --day 13 --bot --seed 7"
+  "day17-one-hr|29.7|--start GamePlay --day 17 --bot --seed 7"
+  "day20-audience|43.2|--start GamePlay --day 20 --bot --seed 7"
 )
 for shot in "${shots[@]}"; do
   IFS='|' read -r name at args <<<"$shot"
+  if [ "${#only[@]}" -gt 0 ] && [[ " ${only[*]} " != *" $name "* ]]; then continue; fi
   # shellcheck disable=SC2086 # the arguments are words
   SDL_AUDIODRIVER=dummy scripts/xvfb-screen.sh 1280x720x24 "build/$preset/twentydays" --fresh --save "$work/save-$name" \
     $args --screenshot "docs/screenshots/$name.png" --at "$at"

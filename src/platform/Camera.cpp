@@ -29,6 +29,14 @@ Mat4 Camera::projection(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
+bool Camera::worldToScreenPoint(Vec3 world, Vec2 screenSize, Vec2& point) const {
+    const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
+    const Vec4 clip = projection(aspect) * view() * Vec4(world, 1.0f);
+    if (clip.w <= 1e-6f) return false;
+    point = {(clip.x / clip.w * 0.5f + 0.5f) * screenSize.x, (0.5f - clip.y / clip.w * 0.5f) * screenSize.y};
+    return true;
+}
+
 Ray Camera::screenPointToRay(Vec2 point, Vec2 screenSize) const {
     const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
     const float ndcX = screenSize.x > 0.0f ? 2.0f * point.x / screenSize.x - 1.0f : 0.0f;

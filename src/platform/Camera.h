@@ -23,6 +23,9 @@ public:
     Mat4 projection(float aspect) const;  // OpenGL clip space
     // The ray from the camera through a screen point (pixels, origin top-left).
     Ray screenPointToRay(Vec2 point, Vec2 screenSize) const;
+    // Where a world point appears on the screen (pixels, origin top-left); false when it lies
+    // behind the camera.
+    bool worldToScreenPoint(Vec3 world, Vec2 screenSize, Vec2& point) const;
 
     std::uint64_t liveStamp = 0;  // when it last became live (for ties)
     void onEnable() override;

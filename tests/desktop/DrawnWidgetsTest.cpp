@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "app/desktop/DrawnWidgets.h"
 #include "app/desktop/FontAtlas.h"
+#include "app/desktop/NamePlate.h"
 #include "app/desktop/TextRenderer.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Ui.h"
+#include "support/DayScript.h"
+#include "support/DayWorld.h"
 #include "support/World.h"
 
 namespace td::test {
@@ -122,6 +129,64 @@ TEST(DrawnWidgets, ATextCoversItsLinesNotItsWholeBox) {
     EXPECT_GT(r.size().x, 10.0f);
     EXPECT_NEAR(r.center().x, 640.0f, 2.0f);
     EXPECT_NEAR(r.center().y, 360.0f, 2.0f);
+}
+
+// Day 1's opening: the designer and the boss stand side by side and take turns; the name plate
+// on the box stands under whoever speaks, not at the box's left under the boss.
+TEST(NamePlates, DayOnesPlateStandsUnderWhoeverSpeaks) {
+    FontAtlas fonts;
+    std::string report;
+    ASSERT_TRUE(fonts.findFaces(report)) << report;
+    TextRenderer text(fonts);
+    DayWorld w;
+    w.startDay();
+    const Vec2 screen = kScreen;
+    auto xOf = [&](const char* who) {
+        Vec2 at{0.0f};
+        EXPECT_TRUE(w.engine.mainCamera()->worldToScreenPoint(
+            w.obj(who).transform().position() + Vec3{0.0f, 1.0f, 0.0f}, screen, at));
+        return at.x;
+    };
+    for (const auto& [speaker, other, name] :
+         {std::tuple{"designer", "boss", "Designer"}, {"boss", "designer", "Boss"}}) {
+        SCOPED_TRACE(speaker);
+        GameObject& box = w.obj("talkDialog");
+        for (int i = 0; i < 60 * 30 && speakerOf(box) != name; ++i) w.frames(1);
+        ASSERT_EQ(speakerOf(box), name);
+        w.frames(30);
+        const PixelRect r{w.engine.ui().screenRect(box, screen).min, w.engine.ui().screenRect(box, screen).max};
+        const NamePlateLook look = namePlate(r, 1.0f, 1.0f, text, name, speakerScreenX(w.engine, box, screen));
+        const float plate = look.plate.center().x;
+        EXPECT_LT(std::abs(plate - xOf(speaker)), std::abs(plate - xOf(other)))
+            << "the plate at " << plate << " labels " << other << " at " << xOf(other) << ", not " << speaker << " at "
+            << xOf(speaker);
+        EXPECT_GE(look.plate.min.x, r.min.x) << "within the box";
+        EXPECT_LE(look.plate.max.x, r.max.x);
+    }
+}
+
+// Day 8's newcomers introduce themselves before the seated boss: each box names its figure, and
+// the plate stands under the newcomer, not at the box's left under the boss.
+TEST(NamePlates, DayEightsNewcomerIsLabelledNotTheBoss) {
+    FontAtlas fonts;
+    std::string report;
+    ASSERT_TRUE(fonts.findFaces(report)) << report;
+    TextRenderer text(fonts);
+    DayWorld w(7);
+    w.startDay();
+    ASSERT_GE(w.runUntilStep("Level8ConrolActive"), 0.0);
+    enterZone(w, "devbosslvl8");
+    ASSERT_GE(w.runUntilStep("FirstCandidateIn"), 0.0);
+    for (int i = 0; i < 60 * 20 && !w.live("firstIntro"); ++i) w.frames(1);
+    w.frames(30);
+    GameObject& box = w.obj("firstIntro");
+    ASSERT_TRUE(box.live());
+    Vec2 jack{0.0f};
+    ASSERT_TRUE(w.engine.mainCamera()->worldToScreenPoint(
+        w.obj("introcandid1").transform().position() + Vec3{0.0f, 1.0f, 0.0f}, kScreen, jack));
+    const PixelRect r{w.engine.ui().screenRect(box, kScreen).min, w.engine.ui().screenRect(box, kScreen).max};
+    const NamePlateLook look = namePlate(r, 1.0f, 1.0f, text, "Jack", speakerScreenX(w.engine, box, kScreen));
+    EXPECT_NEAR(look.plate.center().x, jack.x, 2.0f) << "centred under Jack";
 }
 
 }  // namespace

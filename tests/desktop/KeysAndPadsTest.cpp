@@ -9,7 +9,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/GameInput.h"
 #include "app/desktop/GamePads.h"
 #include "app/desktop/MenuNavigator.h"
 #include "app/desktop/WindowSettings.h"
@@ -46,12 +49,43 @@ TEST_F(MenuKeys, OnTheFirstRunLanguagePanelEnterShowsTheChoiceAndThenPressesIt) 
     ASSERT_TRUE(w.live("oneTimeLanguage")) << "the first run asks for a language";
     press(&MenuNavigator::confirm);
     EXPECT_TRUE(w.live("oneTimeLanguage")) << "ten equal choices: nothing pressed blind";
-    EXPECT_EQ(focusedName(), "languageBtn[0]");
+    EXPECT_EQ(focusedName(), "languageBtn[1]") << "the focus starts on the checked language, English";
     keys.cycle(w.engine, 1);
-    EXPECT_EQ(focusedName(), "languageBtn[1]");
+    EXPECT_EQ(focusedName(), "languageBtn[2]");
     press(&MenuNavigator::confirm);
     EXPECT_FALSE(w.live("oneTimeLanguage"));
-    EXPECT_EQ(w.lastPref("languageset"), "1");
+    EXPECT_EQ(w.lastPref("languageset"), "2");
+}
+
+// The language panel opened from the menu: whichever key first shows the focus (an arrow,
+// Tab or Enter), it starts on the language in use, the one with the check mark.
+TEST(LanguagePanelKeys, TheFocusStartsOnTheCheckedLanguage) {
+    struct Case {
+        const char* key;
+        std::function<void(MenuNavigator&, Engine&)> press;
+    };
+    const Case cases[] = {
+        {"an arrow",
+         [](MenuNavigator& k, Engine& e) {
+             k.move(e, {0, 1});
+         }},
+        {"Tab", [](MenuNavigator& k, Engine& e) { k.cycle(e, 1); }},
+        {"Enter", [](MenuNavigator& k, Engine& e) { k.confirm(e); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        MenuWorld w;
+        w.preset("languageset", 5);
+        w.preset("onetimereview", 1);
+        w.startMenu();
+        if (w.live("oneTimeLanguage")) w.tap("languageBtn[5]");
+        w.tap("languageBtn");
+        ASSERT_TRUE(w.live("select_language[5]")) << "Japanese is checked";
+        MenuNavigator keys;
+        c.press(keys, w.engine);
+        const Button* focused = keys.focused(w.engine);
+        EXPECT_EQ(focused ? focused->object().name() : "", "languageBtn[5]");
+    }
 }
 
 TEST_F(MenuKeys, EnterPlaysEscapeComesBackAndOnTheMenuOffersTheExitDialog) {
@@ -140,6 +174,34 @@ TEST(CompletePanelKeys, TheArrowsReachHomeAndRestartAndEnterPressesThem) {
         EXPECT_EQ(w.engine.sceneName(), c.scene);
         EXPECT_EQ(w.saved.store.getInt("levelNo", -1), c.levelNo);
     }
+}
+
+// While she walks the arrows and WASD are the stick; under the pause menu they move the focus
+// between its buttons as they do in the main menu, and back to walking once resumed.
+TEST(PauseMenuKeys, TheWalkingKeysMoveTheFocusInThePauseMenu) {
+    DayWorld w(4);
+    w.startDay();
+    w.runUntilStep("Level5ConrolActive");
+    w.frames(2);
+    ASSERT_TRUE(w.live("joystick"));
+    GameInput input;
+    AdOverlay ads;
+    input.keyDown(GameKey::Down, false, w.engine, ads);
+    EXPECT_EQ(input.focused(w.engine), nullptr) << "walking: the keys are the stick";
+
+    w.tap("pauseBtn");
+    ASSERT_TRUE(w.live("pausepanel"));
+    ASSERT_TRUE(w.live("joystick")) << "the stick is still there, under the menu";
+    input.keyDown(GameKey::Down, false, w.engine, ads);
+    const Button* first = input.focused(w.engine);
+    ASSERT_NE(first, nullptr) << "the first arrow shows the focus in the menu";
+    const GameObject* panel = &first->object();
+    while (panel && panel->name() != "pausepanel") panel = panel->parent();
+    EXPECT_NE(panel, nullptr) << first->object().path() << " is not the pause menu's";
+    input.keyDown(GameKey::Down, false, w.engine, ads);
+    input.keyDown(GameKey::Right, false, w.engine, ads);
+    EXPECT_NE(input.focused(w.engine), nullptr);
+    EXPECT_NE(input.focused(w.engine), first) << "the arrows move it on";
 }
 
 TEST(GamePad, ButtonsMeanWhatTheKeysMeanAndTheStickHasADeadZone) {

@@ -33,7 +33,7 @@ bool runUntilLive(GameRun& run, const std::string& name, double seconds) {
 }
 
 struct Screen {
-    const char* name;
+    std::string name;
     std::vector<std::string> args;
     // Brings the run to the screen in the given language; false (with a failure) when it cannot.
     std::function<bool(GameRun&, int language)> reach;
@@ -43,6 +43,20 @@ bool tapped(GameRun& run, const std::string& button) {
     const bool ok = run.tap(button);
     EXPECT_TRUE(ok) << "no live button " << button;
     return ok;
+}
+
+// Each day the moment the player first walks, with what the day shows then (its task or start
+// panel, the objective line, the aim cross in the middle of the screen), half a second on.
+// `first`: a button the day waits for before the player walks (day 3's instruction panel).
+Screen firstWalk(int day, std::string first = {}) {
+    return {"firstWalkDay" + std::to_string(day),
+            {"--start", "GamePlay", "--day", std::to_string(day)},
+            [first](GameRun& run, int) {
+                if (!first.empty() && (!runUntilLive(run, first, 15.0) || !tapped(run, first))) return false;
+                if (!runUntilLive(run, "aim", 60.0)) return false;
+                run.run(0.5);
+                return true;
+            }};
 }
 
 const std::vector<Screen>& screens() {
@@ -101,6 +115,64 @@ const std::vector<Screen>& screens() {
         {"adBreak",
          {"--start", "GamePlay", "--day", "2", "--bot"},
          [](GameRun& run, int) { return runUntilLive(run, "adbreak", 400.0); }},
+        // The pause menu over a day's title (paused while the title shows): the title stays
+        // under the menu's shade.
+        {"pauseOverTitle",
+         {"--start", "GamePlay", "--day", "5"},
+         [](GameRun& run, int) {
+             if (!runUntilLive(run, "day5start", 5.0) || !runUntilLive(run, "pauseBtn", 5.0) ||
+                 !tapped(run, "pauseBtn"))
+                 return false;
+             run.run(3.0);
+             return runUntilLive(run, "pausepanel", 1.0) && runUntilLive(run, "day5start", 0.1);
+         }},
+        // The ad-break notice while a day's task panel is still open (day 20's, never closed).
+        {"adBreakOverPanel",
+         {"--start", "GamePlay", "--day", "20"},
+         [](GameRun& run, int) {
+             return runUntilLive(run, "lvl20startInstruction", 10.0) && runUntilLive(run, "adbreak", 60.0) &&
+                    runUntilLive(run, "lvl20startInstruction", 0.1);
+         }},
+        // The ad-break notice beside day 1's skip button.
+        {"adBreakBesideSkip",
+         {"--start", "GamePlay", "--day", "1"},
+         [](GameRun& run, int) { return runUntilLive(run, "adbreak", 60.0) && runUntilLive(run, "skipBtn", 0.1); }},
+        firstWalk(3, "hrStartBtn"),
+        firstWalk(4),
+        firstWalk(5),
+        firstWalk(6),
+        firstWalk(7),
+        firstWalk(8),
+        firstWalk(9),
+        firstWalk(12),
+        firstWalk(13),
+        firstWalk(16),
+        firstWalk(17),
+        firstWalk(18),
+        firstWalk(20),
+        // The start panels of the office days under the top banner, the aim cross live beside
+        // them where the player already walks.
+        {"startPanelDay12",
+         {"--start", "GamePlay", "--day", "12"},
+         [](GameRun& run, int) { return runUntilLive(run, "startPanellvl12", 10.0) && runUntilLive(run, "aim", 1.0); }},
+        {"startPanelDay15",
+         {"--start", "GamePlay", "--day", "15"},
+         [](GameRun& run, int) { return runUntilLive(run, "startPanellvl15", 10.0); }},
+        {"startPanelDay16",
+         {"--start", "GamePlay", "--day", "16"},
+         [](GameRun& run, int) {
+             return runUntilLive(run, "lvl16startInstruction", 10.0) && runUntilLive(run, "aim", 1.0);
+         }},
+        {"startPanelDay17",
+         {"--start", "GamePlay", "--day", "17"},
+         [](GameRun& run, int) {
+             return runUntilLive(run, "lvl17startInstruction", 10.0) && runUntilLive(run, "aim", 1.0);
+         }},
+        {"startPanelDay5",
+         {"--start", "GamePlay", "--day", "5"},
+         [](GameRun& run, int) {
+             return runUntilLive(run, "lvl5startInstruction", 10.0) && runUntilLive(run, "aim", 1.0);
+         }},
         {"levelComplete",
          {"--start", "GamePlay", "--day", "1", "--bot"},
          [](GameRun& run, int) {
@@ -172,10 +244,8 @@ TEST_P(LayoutOverlap, NoTwoWidgetsCoverEachOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutOverlap, ::testing::Range<std::size_t>(0, 10),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(screens()[info.param].name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutOverlap, ::testing::Range<std::size_t>(0, screens().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return screens()[info.param].name; });
 
 }  // namespace
 }  // namespace td::test

@@ -84,6 +84,12 @@ TEST_P(Briefing, TheDayRunsItsStepsAtTheirTimes) {
     EXPECT_TRUE(w.live("walkPlayerControl"));
     EXPECT_FALSE(w.live("aim"));
     EXPECT_FALSE(w.live("joystick"));
+    // Keys and pads push the stick from outside the on-screen one: they walk her no more.
+    const Vec3 listening = w.obj("player").transform().position();
+    w.engine.input().setExternalStick({0.0f, 1.0f});
+    w.run(1.0);
+    EXPECT_EQ(w.obj("player").transform().position(), listening) << "the character does not move";
+    w.engine.input().setExternalStick({0.0f, 0.0f});
     const double instruction = first(w.activations(c.instructionBox));
     const double instructionEnd = w.runUntilStep(c.instructionEnd);
     EXPECT_NEAR(instructionEnd - instruction, instructionSeconds + 1.0, 1e-6);

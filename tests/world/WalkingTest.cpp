@@ -108,6 +108,25 @@ TEST_F(Walking, AHiddenControlAStickAtRestOrAPausedGameLeaveThePlayerStanding) {
     EXPECT_GT(at().z, 0.3f) << "and walks again once shown and running";
 }
 
+// The control shown but its on-screen stick hidden (a day holding the player still while she
+// listens): keys, pads and scripts push the stick from outside, and still she stands.
+TEST(WalkingWithTheStickHidden, NothingWalksThePlayerWhileTheJoystickIsHidden) {
+    World w;
+    w.load(std::string(kOffice).replace(std::string(kOffice).find("comp PlayerWalk { player player }"),
+                                        std::string("comp PlayerWalk { player player }").size(),
+                                        "comp PlayerWalk { player player; joystick joystick }") +
+           "object joystick { }\n");
+    auto at = [&] { return w.obj("player").transform().position(); };
+    w.obj("joystick").setActive(false);
+    w.engine.input().setExternalStick({0, 1});
+    w.run(1.0);
+    EXPECT_EQ(at(), Vec3(0.0f));
+    EXPECT_FALSE(w.obj("player").get<Animator>()->getBool("walk")) << "nor do her legs";
+    w.obj("joystick").setActive(true);
+    w.run(0.1);
+    EXPECT_GT(at().z, 0.3f) << "the stick shown again, the same push walks her";
+}
+
 TEST(GroundObstacles, ACircleIsPushedOutOfARotatedBoxAlongTheShortestWay) {
     const GroundBox box{{0, 0}, glm::normalize(Vec2{1, 1}), glm::normalize(Vec2{-1, 1}), {1, 0.5f}};
     Vec2 p{0.0f, 0.0f};  // dead centre: out through the nearer (long) side

@@ -5,6 +5,7 @@
 #include "app/desktop/NamePlate.h"
 #include "app/desktop/ObjectiveLine.h"
 #include "app/desktop/WidgetText.h"
+#include "game/world/AimMarker.h"
 #include "game/world/ObjectiveBoard.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -43,7 +44,7 @@ struct Walk {
             image && image->running() && image->color.w > 0.0f && image->fillAmount > 0.0f) {
             PixelRect filled = r;
             filled.max.x = r.min.x + r.size().x * std::min(image->fillAmount, 1.0f);
-            out.push_back({&o, filled, false, image->color.w});
+            out.push_back({&o, filled, false, image->color.w, o.get<AimMarker>() != nullptr});
             onBackdrop = true;
         }
         if (auto* t = o.get<Text>(); t && t->running() && !t->text().empty() && t->color.w > 0.0f) {
@@ -52,7 +53,8 @@ struct Walk {
             if (ink.size().x > 0.0f) out.push_back({&o, ink, true, t->color.w});
         }
         if (const std::string speaker = speakerOf(o); !speaker.empty())
-            out.push_back({&o, namePlate(r, scale, textScale, text, speaker).plate, false, 0.95f});
+            out.push_back({&o, namePlate(r, scale, textScale, text, speaker, speakerScreenX(engine, o, screen)).plate,
+                           false, 0.95f});
         for (GameObject* child : engine.ui().childrenInDrawOrder(o)) visit(*child, scale);
     }
 };
@@ -109,13 +111,13 @@ std::vector<WidgetOverlap> widgetOverlaps(const std::vector<DrawnWidget>& widget
         if (backdrop(a)) continue;
         for (std::size_t j = i + 1; j < widgets.size(); ++j) {
             const DrawnWidget& b = widgets[j];
-            if (backdrop(b) || a.object == b.object || layer[i] != layer[j]) continue;
+            if (backdrop(b) || a.object == b.object || layer[i] != layer[j] || a.worldMark) continue;
             const float w = std::min(a.rect.max.x, b.rect.max.x) - std::max(a.rect.min.x, b.rect.min.x);
             const float h = std::min(a.rect.max.y, b.rect.max.y) - std::max(a.rect.min.y, b.rect.min.y);
             if (w <= tolerance || h <= tolerance) continue;
             if (isAncestor(a.object, b.object) || isAncestor(b.object, a.object)) continue;
             if (veilOver(a, b) || veilOver(b, a)) continue;
-            if (!a.isText && inside(b.rect, a.rect)) continue;  // b is set on a
+            if (!a.isText && !b.worldMark && inside(b.rect, a.rect)) continue;  // b is set on a
             found.push_back({a, b});
         }
     }

@@ -19,7 +19,8 @@ struct DrawnWidget {
     const GameObject* object = nullptr;
     PixelRect rect;
     bool isText = false;
-    float alpha = 1.0f;  // the image's or text's own opacity
+    float alpha = 1.0f;      // the image's or text's own opacity
+    bool worldMark = false;  // a mark on the world (the aim cross) that every panel may cover
 };
 
 std::vector<DrawnWidget> drawnWidgets(Engine& engine, Vec2 screen, TextRenderer& text, float textScale = 1.0f);
@@ -29,7 +30,9 @@ std::vector<DrawnWidget> drawnWidgets(Engine& engine, Vec2 screen, TextRenderer&
 // children, a piece set entirely on an image drawn before it (a label on a plate), and anything
 // under a screen-filling backdrop (a modal panel's shade covers what is beneath on purpose:
 // what lies under it is only checked against what lies under it too). Pieces without an
-// object (the ad overlay's) are drawn over everything and checked against the top layer.
+// object (the ad overlay's) are drawn over everything and checked against the top layer. A
+// mark on the world (the aim cross) may lie under anything drawn after it, and is set on
+// nothing: drawn over a panel it covers it.
 struct WidgetOverlap {
     DrawnWidget under, over;
 };

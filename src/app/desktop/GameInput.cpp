@@ -25,9 +25,15 @@ Vec2 walkPush(GameKey key) {
     }
 }
 
+// Shown and on top: under the pause menu (or any panel over it) the walking keys are the
+// menu's, as a finger there would press the panel, not the stick.
 bool walkingControlsShown(Engine& engine) {
-    const GameObject* joystick = engine.find("joystick");
-    return joystick && joystick->live();
+    GameObject* joystick = engine.find("joystick");
+    if (!joystick || !joystick->live()) return false;
+    const GameObject* top = engine.ui().widgetAt(engine.ui().screenRect(*joystick).center());
+    for (; top; top = top->parent())
+        if (top == joystick) return true;
+    return false;
 }
 
 void closeAd(AdOverlay& ads) {

@@ -24,9 +24,21 @@ bool calls(const Button& b, const char* step) {
     return std::any_of(b.onClick.begin(), b.onClick.end(), [&](const auto& call) { return call.step == step; });
 }
 
+// A button that shows a check mark (the language in use on the language panel).
+bool checked(const GameObject& o) {
+    for (const auto& child : o.children()) {
+        if (!child->live()) continue;
+        if (const Image* image = child->get<Image>(); image && image->running() && image->sprite().name == "check")
+            return true;
+        if (checked(*child)) return true;
+    }
+    return false;
+}
+
 // With nothing focused, the button that moves the game on: the one the autoplay player would
 // choose first, or else the only button it may press at all. `alone` is false when others
-// share its rank: a choice among equals (the languages) is left to the person.
+// share its rank: a choice among equals (the languages) is left to the person, and the focus
+// offered then starts on the checked one, the choice as it stands.
 struct Choice {
     Button* button = nullptr;
     bool alone = false;
@@ -34,14 +46,18 @@ struct Choice {
 Choice goesOn(const std::vector<Button*>& buttons) {
     Choice best;
     int bestRank = std::numeric_limits<int>::max(), allowed = 0, tied = 0;
+    bool bestChecked = false;
     for (Button* b : buttons) {
         if (botMustNotTap(firstStep(*b))) continue;
         ++allowed;
         const int rank = botPreference(firstStep(*b));
-        if (rank < bestRank)
-            best.button = b, bestRank = rank, tied = 1;
-        else if (rank == bestRank)
+        const bool isChecked = checked(b->object());
+        if (rank < bestRank) {
+            best.button = b, bestRank = rank, tied = 1, bestChecked = isChecked;
+        } else if (rank == bestRank) {
             ++tied;
+            if (isChecked && !bestChecked) best.button = b, bestChecked = true;
+        }
     }
     const bool wanted = allowed == 1 || bestRank < botPreference({});
     if (!wanted) return {};
@@ -72,6 +88,11 @@ void MenuNavigator::cycle(Engine& engine, int step) {
     const std::vector<Button*> buttons = reachable(engine);
     shown_ = true;
     if (buttons.empty()) return;
+    if (!current(engine))  // the first Tab on a choice shows the choice as it stands
+        if (Button* start = goesOn(buttons).button; start && checked(start->object())) {
+            focus_ = start;
+            return;
+        }
     const auto at = std::find(buttons.begin(), buttons.end(), current(engine));
     const long n = static_cast<long>(buttons.size());
     long index = at == buttons.end() ? (step > 0 ? -1 : n) : at - buttons.begin();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/desktop/FocusRing.h"
 #include "app/desktop/NamePlate.h"
 #include "app/desktop/ObjectiveLine.h"
 #include "app/desktop/SpriteIcons.h"
@@ -44,9 +45,11 @@ void UiRenderer::drawFocus(Engine& engine, Vec2 screen, const Button& focused) {
     const Vec2 out{5.0f * unit};
     const PixelRect ring{r.min - out, r.max + out};
     const float radius = std::min(kCornerRadius * unit + out.x, std::min(ring.size().x, ring.size().y) * 0.5f);
-    // Dark under light, so the ring shows on pale panels and dark scenes alike.
+    // Dark under light, so the ring shows on pale panels and dark scenes alike, in a colour
+    // that stands out against the button's own.
+    const Image* face = focused.object().get<Image>();
     batch_.ring(ring, {0.05f, 0.07f, 0.12f, 0.55f}, radius, 5.0f * unit);
-    batch_.ring(ring, {1.0f, 0.83f, 0.25f, 1.0f}, radius, 3.0f * unit);
+    batch_.ring(ring, focusRingColor(face ? face->color : Vec4{1.0f}), radius, 3.0f * unit);
     batch_.flush();
 }
 
@@ -88,7 +91,8 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
     }
     tint.onPanel = tint.onPanel || onBackdrop;
     if (const std::string speaker = speakerOf(o); !speaker.empty())
-        drawNamePlate(batch_, text_, namePlate(r, scale, textScale_, text_, speaker), speaker, tint.alpha);
+        drawNamePlate(batch_, text_, namePlate(r, scale, textScale_, text_, speaker, speakerScreenX(engine, o, screen)),
+                      speaker, tint.alpha);
     for (GameObject* child : engine.ui().childrenInDrawOrder(o))
         drawObject(engine, *child, scale, screen, tint, pressed);
 }

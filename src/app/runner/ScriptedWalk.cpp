@@ -84,7 +84,7 @@ void ScriptedWalk::tick() {
 
     const Vec3 at = player.transform().position();
     if (follower_.arrived()) return end(State::Arrived, "as close as the furniture allows");
-    if (!walk->running()) {  // the walking controls are hidden: wait for them, standing
+    if (!walk->takesTheStick()) {  // the walking controls are hidden: wait for them, standing
         engine_.input().setExternalStick(Vec2{0.0f});
         progressAt_ = engine_.now();
         return;

@@ -59,6 +59,15 @@ std::string TextTyper::speakerId() const {
     return {};
 }
 
+const GameObject* TextTyper::speakingFigure() const {
+    const bool designer = designerSays(speakingLine_);
+    if (!designer && !bossSays(speakingLine_)) return nullptr;
+    const DialogueHost* h = host();
+    if (!h) return nullptr;
+    const DayOneConversation talk = h->dayOneConversation();
+    return (designer ? talk.designer : talk.boss).character.get();
+}
+
 void TextTyper::turnToSpeaker(DialogueHost& host, int line) {
     speakingLine_ = line;
     const bool designerSpeaks = designerSays(line);

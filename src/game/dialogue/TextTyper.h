@@ -19,6 +19,7 @@ public:
 private:
     void lineTyped() override;
     std::string speakerId() const override;
+    const GameObject* speakingFigure() const override;
     void turnToSpeaker(DialogueHost& host, int line);
 
     int speakingLine_ = -1;

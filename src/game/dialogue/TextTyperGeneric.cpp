@@ -26,6 +26,7 @@ TD_COMPONENT(TextTyperGeneric) {
         .field("scndTimeinfun", &TextTyperGeneric::scndTimeinfun)
         .field("speaker", &TextTyperGeneric::speaker)
         .field("lineSpeakers", &TextTyperGeneric::lineSpeakers)
+        .field("speakerFigure", &TextTyperGeneric::speakerFigure)
         .step("AfterOneSec", &TextTyperGeneric::AfterOneSec)
         .step("InvokeStop", &TextTyperGeneric::InvokeStop)
         .step("MessageChange", &TextTyperGeneric::MessageChange)

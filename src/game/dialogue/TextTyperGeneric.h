@@ -33,6 +33,9 @@ public:
     // Where the lines have different speakers: the speaker of each line, the first line's first
     // (scene data); a line past the list, or given as "", is the `speaker`'s.
     std::vector<std::string> lineSpeakers;
+    // The figure in the scene who says the box's lines, where one speaker says them all (scene
+    // data, optional): the name plate stands under them.
+    Ref<GameObject> speakerFigure;
 
     void onEnable() override;
     void AfterOneSec();
@@ -66,6 +69,7 @@ private:
 
     void lineTyped() override;
     std::string speakerId() const override;
+    const GameObject* speakingFigure() const override { return lineSpeakers.empty() ? speakerFigure.get() : nullptr; }
     void queueFollowUp();
     void dispatchEnd();
 };

@@ -21,6 +21,9 @@ public:
     // Who says the box's line, in the player's language (the name plate the window draws on
     // the box), or empty where the box does not know.
     std::string speakerName() const;
+    // The figure in the scene who says the line, where the box knows it (day 1's opening, in
+    // which the designer and the boss take turns), or null: its name plate stands under them.
+    virtual const GameObject* speakingFigure() const { return nullptr; }
 
 protected:
     // The typing routine: reveals `message` step by step, then calls lineTyped(). An empty

@@ -18,7 +18,7 @@ constexpr double kPanelAfter = 2.5;
 }  // namespace
 
 void LevelControl::fadeToLevelComplete() {
-    fadeThrough();
+    fadeThrough(FadeVeil::Kind::Through);  // the day's last view eases to black and back
     schedule(&LevelControl::LevelCompleteFunction, kPanelAfter);
 }
 

@@ -19,6 +19,7 @@
 #include "game/dialogue/DialogueHost.h"
 #include "game/level/DayBinding.h"
 #include "game/state/SavedKeys.h"
+#include "game/world/FadeVeil.h"
 #include "game/world/TourGuides.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -154,9 +155,10 @@ public:
     // Puts the player at a start marker: its position, then its rotation.
     void placePlayerAt(const Ref<GameObject>& marker);
     int levelNo() const;  // the saved level index, clamped to 0-19
-    // The fade between two views: the overlay on now, off again after kFadeSeconds.
+    // The fade between two views: the overlay on now, off again after kFadeSeconds; a cut is
+    // hidden at once and eases into the new view, a closing fade eases to black and back.
     static constexpr double kFadeSeconds = 1.5;
-    void fadeThrough();
+    void fadeThrough(FadeVeil::Kind kind = FadeVeil::Kind::Cut);
     // A caption over the view (`card`, on its backdrop `bgTxt`): the day's closing title.
     void showCaption(const Ref<GameObject>& card);
     void hideCaption(const Ref<GameObject>& card);  // the card and its backdrop

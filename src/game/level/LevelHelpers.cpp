@@ -1,6 +1,7 @@
 // Small helpers that every day file of the level director uses.
 #include "game/level/LevelControl.h"
 
+#include "game/world/FadeVeil.h"
 #include "game/world/WaypointWalker.h"
 #include "platform/Engine.h"
 #include "platform/Store.h"
@@ -45,7 +46,9 @@ void LevelControl::placePlayerAt(const Ref<GameObject>& marker) {
 
 int LevelControl::levelNo() const { return saved::read(engine().store(), saved::levelNo); }
 
-void LevelControl::fadeThrough() {
+void LevelControl::fadeThrough(FadeVeil::Kind kind) {
+    if (bound(fadeIn))
+        if (auto* veil = fadeIn->get<FadeVeil>()) veil->nextShowing(kind, kFadeSeconds);
     activate(fadeIn, true);
     schedule(&LevelControl::FadeFalse, kFadeSeconds);
 }

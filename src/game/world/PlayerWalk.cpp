@@ -10,6 +10,7 @@ namespace td {
 
 TD_COMPONENT(PlayerWalk) {
     cls.field("player", &PlayerWalk::player)
+        .field("joystick", &PlayerWalk::joystick)
         .field("speed", &PlayerWalk::speed)
         .field("radius", &PlayerWalk::radius)
         .field("turnRate", &PlayerWalk::turnRate);
@@ -19,7 +20,7 @@ void PlayerWalk::update() {
     if (!bound(player)) return;
     const Vec2 stick = engine().input().stick();
     const float dt = static_cast<float>(engine().deltaTime());
-    if (glm::length(stick) < kDeadZone || dt <= 0.0f) {
+    if (!takesTheStick() || glm::length(stick) < kDeadZone || dt <= 0.0f) {
         setWalking(false);
         return;
     }
