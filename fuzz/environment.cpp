@@ -14,12 +14,12 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "FreshDir.h"
 #include "Require.h"
+#include "Silence.h"
 #include "app/desktop/WindowSettings.h"
 #include "app/runner/Options.h"
 #include "platform/Store.h"
@@ -28,23 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Silence {
-public:
-    Silence() : saved_(std::cerr.rdbuf(&sink_)) {}
-    ~Silence() { std::cerr.rdbuf(saved_); }
-    Silence(const Silence&) = delete;
-    Silence& operator=(const Silence&) = delete;
-
-private:
-    struct Sink : std::streambuf {
-        int overflow(int c) override { return c; }
-    } sink_;
-    std::streambuf* saved_;
-};
-
 // `value` kept inside `root`.
 std::string confined(std::string value, const std::string& root) {
-    for (std::size_t at = value.find(".."); at != std::string::npos; at = value.find("..", at)) value.replace(at, 2, "__");
+    for (std::size_t at = value.find(".."); at != std::string::npos; at = value.find("..", at))
+        value.replace(at, 2, "__");
     if (!value.empty() && value[0] == '/') value = root + value;
     return value;
 }
@@ -66,7 +53,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const td::fuzz::FreshDir dir("environment");
     const WorkIn there(dir.path());
-    const Silence quiet;
+    const td::fuzz::Silence quiet;
     std::vector<std::string> values(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0)

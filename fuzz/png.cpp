@@ -12,13 +12,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const td::fuzz::FreshDir dir("png");
-    const std::string file =
-        dir.write("texture.png", std::string(reinterpret_cast<const char*>(data), size));
+    const std::string file = dir.write("texture.png", std::string(reinterpret_cast<const char*>(data), size));
     td::RgbaImage image;
     std::string error;
     if (td::readPng(file, image, error)) {
         REQUIRE(image.width > 0 && image.height > 0);
-        REQUIRE(image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+        REQUIRE(image.pixels.size() ==
+                static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
     } else {
         REQUIRE(error.rfind(file + ": ", 0) == 0);
     }

@@ -14,8 +14,8 @@
 namespace {
 
 bool usable(const td::WindowSettings& s) {
-    return s.width >= 320 && s.width <= 16384 && s.height >= 320 && s.height <= 16384 && s.x.has_value() == s.y.has_value() &&
-           s.textScale >= 0.5f && s.textScale <= 2.5f;
+    return s.width >= 320 && s.width <= 16384 && s.height >= 320 && s.height <= 16384 &&
+           s.x.has_value() == s.y.has_value() && s.textScale >= 0.5f && s.textScale <= 2.5f;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/OneLine.h"
 #include "platform/PrivateFiles.h"
 #include "services/LocalAnalytics.h"
 
@@ -39,7 +40,7 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
     const std::string file = (std::filesystem::path(directory) / "analytics.db").string();
     makePrivateFile(file);
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error = "cannot open " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        error = "cannot open " + file + ": " + (db_ ? oneLine(sqlite3_errmsg(db_)) : "out of memory");
         close();
         return false;
     }
@@ -65,7 +66,7 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
             "INSERT INTO ad_figures (run, format, op, count, value) VALUES (?1, ?2, ?3, 1, ?4) "
             "ON CONFLICT (run, format, op) DO UPDATE SET count = count + 1, value = value + excluded.value",
             -1, &count_, nullptr) != SQLITE_OK) {
-        error = file + " is not a usable analytics store: " + (message ? message : sqlite3_errmsg(db_));
+        error = file + " is not a usable analytics store: " + oneLine(message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
         close();
         return false;

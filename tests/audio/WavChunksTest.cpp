@@ -13,7 +13,9 @@ std::string chunk(const std::string& id, std::uint32_t size, const std::string& 
     return out + body;
 }
 
-std::string riff(const std::string& chunks) { return chunk("RIFF", static_cast<std::uint32_t>(4 + chunks.size()), "WAVE" + chunks); }
+std::string riff(const std::string& chunks) {
+    return chunk("RIFF", static_cast<std::uint32_t>(4 + chunks.size()), "WAVE" + chunks);
+}
 
 // A WAV's chunks must lie within the file; anything that is no RIFF file is the decoder's to judge.
 TEST(WavChunks, AChunkThatClaimsMoreThanTheFileHasIsNamed) {
@@ -25,7 +27,8 @@ TEST(WavChunks, AChunkThatClaimsMoreThanTheFileHasIsNamed) {
     };
     const Case cases[] = {
         {"a sound WAV", riff(fmt + chunk("data", 4, "abcd")), ""},
-        {"a chunk of odd size, padded", riff(fmt + chunk("LIST", 3, std::string("abc\0", 4)) + chunk("data", 2, "ab")), ""},
+        {"a chunk of odd size, padded", riff(fmt + chunk("LIST", 3, std::string("abc\0", 4)) + chunk("data", 2, "ab")),
+         ""},
         {"the last chunk's padding left out", riff(fmt + chunk("data", 3, "abc")), ""},
         {"a data chunk of 0xffffff00 bytes", riff(fmt + chunk("data", 0xffffff00u, std::string(60, '\xff'))),
          "its chunk 'data' claims 4294967040 bytes where 60 follow"},

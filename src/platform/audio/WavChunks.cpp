@@ -8,7 +8,8 @@ namespace {
 
 std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     return value;
 }
 
@@ -32,7 +33,7 @@ std::string wavChunkFault(std::string_view bytes) {
             return "its chunk '" + shownId(id) + "' claims " + std::to_string(size) + " bytes where " +
                    std::to_string(follow) + " follow";
         at += 8 + static_cast<std::size_t>(size) + (size % 2);  // a chunk of odd size is padded to even
-        if (at > bytes.size()) break;  // the padding of the last chunk left out
+        if (at > bytes.size()) break;                           // the padding of the last chunk left out
     }
     return "";
 }
