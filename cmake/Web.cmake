@@ -3,7 +3,7 @@
 # compiler; the page's link options.
 set(TD_WEB_INCLUDE "${CMAKE_BINARY_DIR}/web-include")
 file(MAKE_DIRECTORY "${TD_WEB_INCLUDE}")
-foreach(lib nlohmann glm stb)
+foreach(lib nlohmann glm stb tiny_gltf.h)
   file(CREATE_LINK "/usr/include/${lib}" "${TD_WEB_INCLUDE}/${lib}" SYMBOLIC)
 endforeach()
 add_library(td_web_headers INTERFACE)

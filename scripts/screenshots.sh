@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
+# Takes the pictures of the game's own scenes (docs/screenshots/) in a 1280 x 720
 # Xvfb screen: boot, the first-run language panel, the menu as a booted player meets it and its
 # day tiles, day 1's conversation in English, Japanese and Turkish, the tour, the office in
 # Japanese, the pause menu with its medium rectangle in English, Japanese and Turkish, the
 # walking view with its objective line in German, day 1's level-complete panel, an interview of
 # a boss day (day 2) and of a department day (day 4) with the sheet the boss reads, day 8's
-# first introduction and day 10's applause, day 15's speech and day 20's conference.
+# first introduction and day 10's applause, day 15's speech and day 20's conference, and the
+# ending after it: the team in German as the autoplay player reaches it through day 20's Next
+# (the ending's second shot, 49.6 s to 56.6 s game time, is there at 59 s with day 20's
+# interstitial), and its credits in Japanese.
 #     scripts/screenshots.sh [PRESET]     (default: release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,6 +60,8 @@ shots=(
   "day10-applause|30|--start GamePlay --day 10 --script $work/day10.txt"
   "day15-speech|12|--start GamePlay --day 15 --bot --seed 7"
   "day20-conference|26.5|--start GamePlay --day 20 --bot --seed 7"
+  "ending-german|59|--start GamePlay --day 20 --bot --seed 7 --pref languageset=3"
+  "ending-credits-japanese|30|--start Ending --pref languageset=5"
 )
 for shot in "${shots[@]}"; do
   IFS='|' read -r name at args <<<"$shot"

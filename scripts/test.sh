@@ -24,7 +24,7 @@ begin() {
 fail() { echo "test.sh: $*" >&2; exit 1; }
 
 begin "set-up (Debian packages)"
-scripts/setup.sh
+scripts/setup.sh --dev
 
 begin "format (.clang-format)"
 scripts/check-format.sh
@@ -38,6 +38,10 @@ game=./build/ci/twentydays
 $game --check --data data
 days="$($game --days)"
 [[ $days =~ ^[1-9][0-9]*$ ]] || fail "twentydays --days printed '$days', not a number of days"
+
+begin "translators' files (gettext .po, msgfmt --check)"
+python3 tools/texts_po.py export --out "$work/po"
+python3 tools/texts_po.py check --dir "$work/po"
 
 begin "tests"
 ctest --preset ci -j "$(nproc)" | tee "$work/ctest.txt"
@@ -76,6 +80,18 @@ if [[ $expected -eq $days ]]; then
 fi
 $game --report --save "$work/run"
 
+begin "analytics export into ClickHouse (many simulated players)"
+clickhouse="not installed, skipped"
+if [ -x /usr/sbin/clickhouse-server ] || [ -x /usr/bin/clickhouse-server ]; then
+  # The suite's ClickHouse tests again with a larger fleet: 64 players cut at random moments,
+  # 64 killed while they send, and the endpoint down while 64 more play.
+  TD_ANALYTICS_PLAYERS=64 TD_ANALYTICS_KILLS=64 build/ci/tests/td_tests --gtest_brief=1 \
+    --gtest_filter='ClickHouse.*:ClickHouseCluster.*' || fail "the engine's figures differ from the players' files"
+  clickhouse="passed"
+else
+  echo "ClickHouse is not installed (scripts/setup.sh --analytics installs it): the export's engine side is skipped"
+fi
+
 web="not installed, skipped"
 if command -v emcmake >/dev/null && command -v node >/dev/null; then
   begin "browser build (emscripten), played under node"
@@ -84,5 +100,5 @@ if command -v emcmake >/dev/null && command -v node >/dev/null; then
 fi
 
 stage=""
-printf '\ntest.sh: all stages passed (build, data check, %s tests, %d days alone and days 1-%d in a row by the autoplay player; browser build %s) in %d s\n' \
-  "${tests:-?}" "${#playable[@]}" "$expected" "$web" $((SECONDS - started))
+printf '\ntest.sh: all stages passed (build, data check, %s tests, %d days alone and days 1-%d in a row by the autoplay player; ClickHouse %s; browser build %s) in %d s\n' \
+  "${tests:-?}" "${#playable[@]}" "$expected" "$clickhouse" "$web" $((SECONDS - started))

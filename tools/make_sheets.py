@@ -440,6 +440,36 @@ def check_names_against_texts(table):
                                      f"{os.path.relpath(folder, REPO)}/{code}.json's {key} does not")
 
 
+def sheet_terms(words):
+    """The sheet's own terms (the headings, the roles in both forms, the labels), without the
+    people's names and the free lines of their experience."""
+    for key, value in words.items():
+        if key in ('names', 'past'):
+            continue
+        if isinstance(value, str):
+            yield value
+        elif isinstance(value, dict):
+            yield from (v for v in value.values() if isinstance(v, str))
+
+
+def check_words_against_glossaries(table):
+    """The sheets name the game's terms as every other text of the language does: no heading,
+    role or label uses a rendering the language's glossary (data/text/glossary/CODE.json)
+    avoids, the rule `twentydays --check` holds the texts to."""
+    for code, words in table.items():
+        path = os.path.join(TEXTS, 'glossary', f'{code}.json')
+        with open(path, encoding='utf-8') as f:
+            terms = json.load(f)['terms']
+        for term in terms:
+            for avoided in term.get('avoid', []):
+                pattern = r'(?<![^\W\d_])' + re.escape(avoided.lower())
+                for text in sheet_terms(words):
+                    if re.search(pattern, text.lower()):
+                        raise SystemExit(f"make_sheets: {code}: '{text}' uses '{avoided}', which "
+                                         f"{os.path.relpath(path, REPO)} avoids for '{term['en']}' "
+                                         f"(write '{term['translation']}')")
+
+
 def load_words(path=WORDS_FILE):
     """The words of every language, checked against English: the same keys, the same
     candidates, two lines of experience each, a role in both genders or in one, and where a
@@ -502,6 +532,7 @@ def main():
     args = parser.parse_args()
     words = load_words()
     check_names_against_texts(words)
+    check_words_against_glossaries(words)
     paper, labels = build_paper()
     for code in args.language or LANGUAGES:
         image = paper.copy()

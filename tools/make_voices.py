@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Speaks the dialogue lines of days 1 to 10 with espeak-ng into data/audio/voice/CODE/.
+"""Speaks the dialogue lines of days 1 to 10 and of the ending with espeak-ng into
+data/audio/voice/CODE/.
 
 Each language's texts come from data/text/CODE.json and, for the lines the identifier table
 lacks, from the game's own table data/text/game/CODE.json; each line becomes
@@ -19,7 +20,10 @@ source 1 s after a line is typed, which cuts off a clip still speaking. So each 
 trimmed of leading and trailing silence and, where it would outlast the typing by more than
 FIT_MARGIN, spoken again faster until it fits (never faster than MAX_SPEED).
 
-    python3 tools/make_voices.py [--language CODE ...] [--text-dir DIR] [--out DIR]
+    python3 tools/make_voices.py [--language CODE ...] [--line NAME ...] [--text-dir DIR] [--out DIR]
+
+--line speaks only the lines named and leaves every other clip as it is (a line added or
+changed, without making the rest again).
 """
 import argparse
 import json
@@ -70,12 +74,12 @@ def _numbered(prefix, first, last, speaker):
 # The spoken lines of days 1-10 and their speakers. Captions, objectives, panel texts and
 # the employee-of-the-month notice are read, not spoken, and are left out.
 SPOKEN = (
-    # Day 1: the designer and the boss greet HR in turns, then the boss guides the tour;
-    # the line at the end of the tour is the designer's.
+    # Day 1: the designer and the boss greet HR in turns, then the boss speaks at the tour's
+    # five stops; the line at the end of the tour is the designer's. Day 2's message about
+    # the CVs is a panel, read and not spoken.
     [('Level1convo1', 'designer'), ('Level1convo2', 'boss'), ('Level1convo3', 'designer'),
      ('Level1convo4', 'boss'), ('Level1convo5', 'designer')]
-    + [(f'Level1End{n}', 'designer' if n == 6 else 'boss') for n in range(1, 13)]
-    + [('Level2convo2', 'boss')]
+    + [(f'Level1End{n}', 'designer' if n == 6 else 'boss') for n in range(1, 7)]
     + _numbered('level3convo', 1, 6, 'boss')
     + _numbered('level5convo', 1, 7, 'boss')
     + _numbered('level5cg', 1, 4, 'hr')        # HR passes the task on to the designers
@@ -88,6 +92,9 @@ SPOKEN = (
     + _numbered('level8lilly', 1, 4, 'lilly')
     + _numbered('level9convo', 2, 5, 'boss')
     + _numbered('level10convo', 1, 8, 'boss')
+    # The ending after day 20: the boss looks back, the HR manager has the last word.
+    + _numbered('endingLine', 1, 3, 'boss')
+    + [('endingLine4', 'hr')]
 )
 
 SAMPLE_RATE = '16000'
@@ -169,8 +176,9 @@ def remove_stale(directory, wanted, what):
             print(f'removed {what}{stale}: no longer a spoken line')
 
 
-def make_language(code, text_dir, out_root, workdir):
-    """Speaks every line of one language; returns (lines, bytes)."""
+def make_language(code, text_dir, out_root, workdir, only=None):
+    """Speaks every line of one language, or only the lines named in `only`; returns (lines,
+    bytes)."""
     text_path = os.path.join(text_dir, code + '.json')
     game_path = os.path.join(text_dir, 'game', code + '.json')
     # A name is found in the identifier table first, as the game looks it up.
@@ -179,6 +187,8 @@ def make_language(code, text_dir, out_root, workdir):
     out = os.path.join(out_root, code)
     os.makedirs(out, exist_ok=True)
     remove_stale(out, {identifier + '.ogg' for identifier, _, _ in lines}, code + '/')
+    if only:
+        lines = [line for line in lines if line[0] in only]
     total = 0
     for identifier, speaker, text in lines:
         path = os.path.join(out, identifier + '.ogg')
@@ -194,6 +204,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--language', action='append', choices=sorted(SPOKEN_LANGUAGES),
                         help='only this language (may be given more than once)')
+    parser.add_argument('--line', action='append', choices=sorted(name for name, _ in SPOKEN),
+                        help='only this line (may be given more than once)')
     parser.add_argument('--text-dir', default=os.path.join(REPO, 'data', 'text'))
     parser.add_argument('--out', default=os.path.join(REPO, 'data', 'audio', 'voice'))
     args = parser.parse_args()
@@ -207,7 +219,7 @@ def main():
             print(f'removed {unspoken}/: not a spoken language')
     with tempfile.TemporaryDirectory() as workdir:
         for code in args.language or sorted(SPOKEN_LANGUAGES):
-            count, total = make_language(code, args.text_dir, args.out, workdir)
+            count, total = make_language(code, args.text_dir, args.out, workdir, args.line)
             print(f'{os.path.join(args.out, code)}: {count} lines, {total} bytes')
 
 

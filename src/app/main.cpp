@@ -46,11 +46,13 @@ int run(int argc, char** argv) {
         case td::Options::Mode::Check:
             return td::runDataCheck(options.dataDir);
         case td::Options::Mode::Report:
+            if (!options.notice.empty()) std::cerr << "twentydays: " << options.notice << '\n';
             return td::runReport(options);
         case td::Options::Mode::Desktop:
         case td::Options::Mode::Headless:
             break;
     }
+    if (!options.notice.empty()) std::cerr << "twentydays: " << options.notice << '\n';
     td::RunWindow runWindow = nullptr;
     if (options.mode == td::Options::Mode::Desktop) {
         std::string why;

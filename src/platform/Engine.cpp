@@ -45,7 +45,8 @@ void Engine::setTimeScale(double scale) {
 
 void Engine::log(std::string_view text) {
     trace_.event("log").str("text", text);
-    if (logToStderr_) std::cerr << text << '\n';
+    // Marked, so that the debug log reads apart from the program's own messages on stderr.
+    if (logToStderr_) std::cerr << "twentydays: log: " << text << '\n';
 }
 
 void Engine::warnOnce(const void* owner, std::string_view what) {
@@ -449,6 +450,8 @@ void Engine::sceneLoadFailed(const std::string& name, const std::vector<SceneErr
 }
 
 void Engine::unloadCurrentScene() {
+    // A scene going away tells its zones of no exits: the contacts go before its bodies do.
+    physics_->sceneUnloaded();
     std::vector<std::unique_ptr<GameObject>> kept;
     for (auto& root : roots_) {
         if (root->keptAcrossScenes()) {
@@ -465,7 +468,6 @@ void Engine::unloadCurrentScene() {
     roots_ = std::move(kept);
     compactRoutines();
     warned_.clear();
-    physics_->sceneUnloaded();
 }
 
 void Engine::switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots) {

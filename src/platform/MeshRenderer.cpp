@@ -6,6 +6,7 @@ namespace td {
 
 TD_COMPONENT(MeshRenderer) {
     cls.field("shape", &MeshRenderer::shape)
+        .field("model", &MeshRenderer::model)
         .field("materials", &MeshRenderer::materials)
         .field("uvRect", &MeshRenderer::uvRect);
 }

@@ -10,9 +10,13 @@ namespace td {
 
 // Draws a primitive shape with a list of materials (the front-end does the drawing; the
 // game only changes materials' offsets). Shapes: box, cylinder, sphere, capsule, plane.
+// With a `model` (a file under data/models) it draws that model in the object's space
+// instead; the model's materials keep their own colours but where `materials` names one for
+// the same place in the model's list (the desk's wood, the monitor's screen).
 class MeshRenderer final : public Component {
 public:
     std::string shape = "box";
+    std::string model;
     RefList<Material> materials;
     // The part of the materials' texture space the shape's own coordinates cover, before the
     // material's tiling and offset: uv' = (uv * (x, y) + (z, w)) * tiling + offset. Two sheets

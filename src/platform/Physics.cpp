@@ -154,10 +154,7 @@ void Physics::componentRunning(Component& c, bool running) {
                 contacts_.end());
     } else if (auto* body = dynamic_cast<Body*>(&c)) {
         update(bodies_, body);
-        if (!running)
-            contacts_.erase(
-                std::remove_if(contacts_.begin(), contacts_.end(), [body](const Contact& k) { return k.body == body; }),
-                contacts_.end());
+        if (!running) bodyLeftEveryZone(*body);
     } else if (auto* cam = dynamic_cast<Camera*>(&c)) {
         update(cameras_, cam);
     }
@@ -219,6 +216,21 @@ void Physics::updateContacts() {
         contacts_.push_back(s);
         notify(*s.zone, *s.body, true);
     }
+}
+
+// A body that is hidden has left the zones it stood in: a door held open by it closes, as it
+// would have had the body walked out. The contacts go first and each exit is told after, since
+// a zone's hook may hide or show other bodies and zones.
+void Physics::bodyLeftEveryZone(Body& body) {
+    std::vector<Collider*> left;
+    for (const Contact& k : contacts_)
+        if (k.body == &body) left.push_back(k.zone);
+    if (left.empty()) return;
+    contacts_.erase(
+        std::remove_if(contacts_.begin(), contacts_.end(), [&body](const Contact& k) { return k.body == &body; }),
+        contacts_.end());
+    for (Collider* zone : left)
+        if (zone->running()) notify(*zone, body, false);
 }
 
 void Physics::notify(Collider& zone, Body& body, bool enter) {

@@ -69,7 +69,9 @@ public:
     Footprint footprint() const override;
 };
 
-// Marks a moving object that zones notice. Its object's tag is what zones compare.
+// Marks a moving object that zones notice. Its object's tag is what zones compare. Hiding a
+// body (its object, or the component, stops running) counts as leaving the zones it was in:
+// they are told of its exit at once.
 class Body final : public Component {
 public:
     float radius = 0.4f;
@@ -105,6 +107,7 @@ private:
         Body* body;
     };
     void notify(Collider& zone, Body& body, bool enter);
+    void bodyLeftEveryZone(Body& body);
 
     Engine& engine_;
     std::vector<Collider*> colliders_;

@@ -13,6 +13,7 @@
 
 #include "platform/OneLine.h"
 #include "platform/PrivateFiles.h"
+#include "platform/SqlStatement.h"
 
 namespace td {
 
@@ -25,19 +26,6 @@ namespace {
 // long, and a write that cannot wait is kept in memory and committed with a later one.
 constexpr int kBusyWaitMs = 2000;
 constexpr int kWriteWaitMs = 100;
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() const { return stmt_; }
-    explicit operator bool() const { return stmt_ != nullptr; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
 
 // The statement every write runs; a file whose prefs table cannot take it is not a store.
 constexpr const char* kUpsert =

@@ -103,7 +103,10 @@ void LocalAnalytics::linkAdImpressionRevenue() {
     });
 }
 
-void LocalAnalytics::recordDayStart(int levelIndex) { row("day", "start", std::to_string(levelIndex), "", 0.0); }
+void LocalAnalytics::recordDayStart(int levelIndex) {
+    level_ = levelIndex;
+    row("day", "start", std::to_string(levelIndex), "", 0.0);
+}
 
 void LocalAnalytics::recordAd(std::string_view op, std::string_view format) {
     if (countedAdOp(op)) countAdFigure(op, format, 0.0, /*batched=*/true);

@@ -8,6 +8,11 @@
 // them. The ad network's load and show outcomes are committed 200 at a time (and at the end of
 // the run): a kill loses at most 200 of them. Ad figures are kept as counts per run, format and
 // outcome (only those the report shows), so the file grows with runs and days, not with time.
+//
+// The file is also the outbox of the analytics export (AnalyticsExporter.h): the device's
+// install id (random, made with the file, nothing of the player in it) and, on every event,
+// the day being played, the run's real time and the wall-clock time of the event.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,8 +51,18 @@ public:
 
     // --- local figures, recorded by the runner ---------------------------------------------
     void recordDayStart(int levelIndex);
+    // The gameplay scene has been left: events from now on belong to no day.
+    void recordDayLeft() { level_ = -1; }
     void recordAd(std::string_view op, std::string_view format);
     void flush();
+
+    // The run's real seconds, written on every event (the time a day took is read from them).
+    void setRealTime(std::function<double()> now) { realTime_ = std::move(now); }
+    // Told after each commit of new events or figures (the exporter wakes up); never blocks.
+    void setOnCommit(std::function<void()> told) { onCommit_ = std::move(told); }
+    // The device's install id, "" while no file is open.
+    const std::string& installId() const { return installId_; }
+    const std::string& file() const { return file_; }
 
 private:
     // Committed at once, with any outcomes counted before it.
@@ -56,6 +71,8 @@ private:
     // One more of an ad outcome (or revenue: `value` adds up) for this run and format.
     void countAdFigure(std::string_view op, std::string_view format, double value, bool batched);
     void close();
+    bool readOrMakeInstallId(std::string& error);
+    double realTime() const { return realTime_ ? realTime_() : 0.0; }
 
     Trace& trace_;
     AdSdk* sdk_ = nullptr;
@@ -67,6 +84,11 @@ private:
     sqlite3_stmt* count_ = nullptr;
     long long run_ = 0;
     int unflushed_ = 0;
+    int level_ = -1;
+    std::function<double()> realTime_;
+    std::function<void()> onCommit_;
+    std::string installId_;
+    std::string file_;
 };
 
 // `twentydays --report`: the progression funnel of the game's `dayCount` days and the ad

@@ -48,7 +48,8 @@ TEST(ViewFrustum, TheSphereRoundAShapeFollowsItsPlaceAndLargestScale) {
 DrawItem item(PrimitiveShape shape, float depth, const Texture* texture = nullptr,
               FaceCulling culling = FaceCulling::BackOfCounterClockwise, float alpha = 1.0f) {
     // The depth doubles as the x position, so each instance says which item it came from.
-    return {shape, glm::translate(Mat4(1.0f), {depth, 0, 0}), {1, 1, 1, alpha}, texture, {1, 1, 0, 0}, depth, culling};
+    return {meshOf(shape), glm::translate(Mat4(1.0f), {depth, 0, 0}), {1, 1, 1, alpha}, texture, {1, 1, 0, 0}, depth,
+            culling};
 }
 
 struct DrawnRun {
@@ -62,7 +63,7 @@ struct DrawnRun {
 std::vector<DrawnRun> drawn(const DrawBatches& b) {
     std::vector<DrawnRun> out;
     for (const DrawRun& r : b.runs()) {
-        DrawnRun d{r.shape, r.texture, r.culling, {}};
+        DrawnRun d{static_cast<PrimitiveShape>(r.mesh), r.texture, r.culling, {}};
         for (std::size_t i = r.first; i < r.first + r.count; ++i) d.depths.push_back(b.instances()[i].model[3].x);
         out.push_back(d);
     }
@@ -128,7 +129,7 @@ TEST(DrawBatches, AnInstanceCarriesItsColourTexturePlacementEmissionAndTheNormal
 }
 
 TEST(MergedMesh, BakesEachInstanceIntoWorldSpaceAndWindsEveryTriangleAsItsDrawSeesItsFront) {
-    std::array<MeshData, kPrimitiveShapeCount> shapes;
+    std::vector<MeshData> shapes(kPrimitiveShapeCount);
     MeshData& tri = shapes[static_cast<std::size_t>(PrimitiveShape::Box)];
     tri.vertices = {{{0, 0, 0}, {0, 0, 1}, {0, 0}}, {{1, 0, 0}, {0, 0, 1}, {1, 0}}, {{0, 1, 0}, {0, 0, 1}, {0, 1}}};
     tri.indices = {0, 1, 2};

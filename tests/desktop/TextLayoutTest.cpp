@@ -61,6 +61,14 @@ TEST(TextLayout, LatinBreaksAtSpacesAndTrimsThem) {
     EXPECT_FLOAT_EQ(lines[1].width, 30.0f);
 }
 
+// The texts join with a no-break space what must stay on one line: French "Bonjour !", Spanish
+// "RR. HH.". The plain space breaks there, the no-break one carries its word along.
+TEST(TextLayout, ANoBreakSpaceKeepsItsWordsOnOneLine) {
+    EXPECT_EQ(linesOf(U"de RR. HH.", 70.0f), (std::vector<std::u32string>{U"de RR.", U"HH."}));
+    EXPECT_EQ(linesOf(U"de RR.\u00a0HH.", 70.0f), (std::vector<std::u32string>{U"de", U"RR.\u00a0HH."}));
+    EXPECT_EQ(linesOf(U"Salut Bonjour\u202f!", 100.0f), (std::vector<std::u32string>{U"Salut", U"Bonjour\u202f!"}));
+}
+
 TEST(TextLayout, JapaneseBreaksBetweenCharactersButNotBeforeClosingPunctuation) {
     EXPECT_EQ(linesOf(U"ようこそ人事部", 40.0f), (std::vector<std::u32string>{U"ようこそ", U"人事部"}));
     // "。" may not start a line: the character before it moves down with it.

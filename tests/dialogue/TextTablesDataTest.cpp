@@ -13,6 +13,7 @@
 #include "platform/DataCheck.h"
 #include "services/TextTableFile.h"
 #include "services/TextTables.h"
+#include "support/TextDataCopy.h"
 
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
@@ -21,72 +22,6 @@ namespace td::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A copy of the shipped data in which a test may break things; scenes and sounds are shared.
-class DataCopy {
-public:
-    DataCopy()
-        : root_(fs::temp_directory_path() /
-                ("td-texts-" + std::to_string(::getpid()) + "-" + std::to_string(next_++))) {
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "scenes");
-        const fs::path source = TD_SOURCE_DATA_DIR;
-        fs::copy(source / "text", root_ / "text", fs::copy_options::recursive);
-        fs::copy(source / "settings.json", root_ / "settings.json");
-        for (const char* shared : {"audio", "textures"}) fs::create_directory_symlink(source / shared, root_ / shared);
-        for (const auto& e : fs::directory_iterator(source / "scenes"))
-            fs::copy(e.path(), root_ / "scenes" / e.path().filename());
-    }
-    ~DataCopy() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    std::string dir() const { return root_.string(); }
-    std::string path(const std::string& relative) const { return (root_ / relative).string(); }
-    void write(const std::string& relative, const std::string& text) const {
-        std::ofstream(root_ / relative, std::ios::binary) << text;
-    }
-    // Rewrites a table with one key taken out and/or one added.
-    void edit(const std::string& code, const std::string& drop, const std::string& add) const {
-        TextTable table;
-        std::vector<std::string> faults;
-        ASSERT_TRUE(readTextTable(path("text/" + code + ".json"), table, faults));
-        table.erase(drop);
-        if (!add.empty()) table[add] = "Something";
-        std::string text = "{\n";
-        for (const auto& [k, v] : table)
-            text += (text.size() > 2 ? ",\n" : "") + nlohmann::json(k).dump() + ": " + nlohmann::json(v).dump();
-        write("text/" + code + ".json", text + "\n}\n");
-    }
-
-private:
-    static inline int next_ = 0;
-    fs::path root_;
-};
-
-std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> textCheckFaults(const std::string& dataDir) {
-    std::vector<std::string> faults;
-    for (const auto& [name, check] : dataChecks())
-        if (name == "texts") check(dataDir, faults);
-    return faults;
-}
-
-bool anyFaultHas(const std::vector<std::string>& faults, const std::string& a, const std::string& b) {
-    for (const auto& f : faults)
-        if (f.find(a) != std::string::npos && f.find(b) != std::string::npos) return true;
-    return false;
-}
-
-std::string joined(const std::vector<std::string>& faults) {
-    std::string all;
-    for (const auto& f : faults) all += f + "\n";
-    return all;
-}
 
 TEST(TextTableFile, EachProblemIsNamedWithItsFile) {
     DataCopy data;
@@ -174,17 +109,18 @@ TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed)
 // Italian and Spanish "No") stay allowed for those languages only.
 TEST(TextCheck, TextsLeftInEnglishAreNamedUnlessTheLanguageSharesTheWord) {
     DataCopy data;
-    data.edit("fr", "level5convo1", "");
+    data.edit("fr", "level5convo3", "");
     data.edit("de", "idno", "");
     data.edit("ko", "idok", "");
     data.write(
         "text/fr.json",
         readWhole(data.path("text/fr.json"))
-            .replace(1, 0, "\"level5convo1\": \"Good morning! Jack and Freya start in the design team today.\",\n"));
+            .replace(1, 0,
+                     "\"level5convo3\": \"Please go to the design department and explain the task to the team.\",\n"));
     data.write("text/de.json", readWhole(data.path("text/de.json")).replace(1, 0, "\"idno\": \"No\",\n"));
     data.write("text/ko.json", readWhole(data.path("text/ko.json")).replace(1, 0, "\"idok\": \"OK\",\n"));
     const auto faults = textCheckFaults(data.dir());
-    EXPECT_TRUE(anyFaultHas(faults, "fr.json: level5convo1", "the same text as in English, untranslated"))
+    EXPECT_TRUE(anyFaultHas(faults, "fr.json: level5convo3", "the same text as in English, untranslated"))
         << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "de.json: idno", "untranslated: \"No\"")) << joined(faults);
     EXPECT_TRUE(anyFaultHas(faults, "ko.json: idok", "untranslated")) << joined(faults);

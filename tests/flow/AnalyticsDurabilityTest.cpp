@@ -8,23 +8,13 @@
 #include <thread>
 
 #include "support/Process.h"
+#include "support/SqlCount.h"
 #include "support/TempDir.h"
 
 namespace td::test {
 namespace {
 
-long long count(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    long long n = -1;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
-            n = sqlite3_column_int64(q, 0);
-        sqlite3_finalize(q);
-    }
-    sqlite3_close(db);
-    return n;
-}
+long long count(const std::string& file, const std::string& sql) { return sqlNumber(file, sql); }
 
 // A run killed soon after the menu's first progression event, long before a batch of rows
 // could fill: the event is in the file. (At 100,000 frames a second the run is still in its

@@ -62,6 +62,13 @@ TEST_P(Progress, CompletionRecordsAndNextLevelSteps) {
     EXPECT_EQ(run.store().getInt("levelNo", -1), c.nextLevel);
     EXPECT_EQ(run.store().getString("watchvideovalue"), "false");
     run.run(0.5);
+    // After the last day the ending comes first; skipped, the step goes on as on any day.
+    if (c.levelName == std::string("Level_No19")) {
+        EXPECT_EQ(run.engine().sceneName(), "Ending");
+        EXPECT_TRUE(run.where("ad", "detail", "Show_Interstitial(false)").empty()) << "not over the ending";
+        run.call("EndingControl", "SkipEnding");
+        run.run(0.5);
+    }
     // The next day is a fresh load of the gameplay scene, with an interstitial on the way.
     std::size_t loads = 0;
     for (const auto& e : run.where("scene", "name", "GamePlay")) loads += e.get("op") == "load";

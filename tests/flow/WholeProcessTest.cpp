@@ -116,7 +116,8 @@ TEST(WholeProcess, ReportOfFiguresThatOverflowSaysSo) {
         const char* says;
     };
     const Case cases[] = {
-        {"INSERT INTO ad_figures VALUES (901, 'banner', 'load', 9223372036854775807, 0), (902, 'banner', 'load', 1, 0)",
+        {"INSERT INTO ad_figures (run, format, op, count, value) VALUES (901, 'banner', 'load', 9223372036854775807, "
+         "0), (902, 'banner', 'load', 1, 0)",
          ": the report cannot be made: integer overflow"},
         {"DROP TABLE events", ": the report cannot be made: no such table: events"},
         // Found by fuzzing: SQLite's message names the damaged schema object, newlines and all.

@@ -37,8 +37,8 @@ TEST(Day1DataCheck, FaultsNameTheSceneObjectAndField) {
          "LevelControl.Day1Completed", "buttons: day 1's step PostAdButton is called by no button"},
         {"the boss's walker without its flags", "day1.scene", "secondLastpos true; functionon true;", "",
          "level1/level1data/boss: FlyingAi: the boss's walker needs secondLastpos and functionon"},
-        {"a tour slot given a line no clock measures", "day1.scene", " Level1End2 ", " Level1End7 ",
-         "LevelControl.level1EndConvo: entry 1 'Level1End7' is typed while the tour moves on, but the timed-lines "
+        {"a tour slot given a line no clock measures", "day1.scene", " Level1End2 ", " Level1Obj ",
+         "LevelControl.level1EndConvo: entry 1 'Level1Obj' is typed while the tour moves on, but the timed-lines "
          "table "
          "does not time it for its slot"},
         {"a line of another day in the tour", "day1.scene", "Level1convo4 ", "level5convo4 ",

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "game/world/FlyingAiGeneric.h"
 #include "support/DayScript.h"
 
 namespace td::test {
@@ -109,6 +110,75 @@ TEST_P(Briefing, TheTaskPanelClosesWithItsOwnButton) {
     w.tap(panel + "Btn");
     EXPECT_FALSE(w.live(panel));
     EXPECT_TRUE(w.live("joystick")) << "closing the task leaves the player walking";
+}
+
+// The two newcomers walk from where they stand to their chairs, frame by frame: no stride
+// longer than their speed allows, the sitting-down frame a small step onto the seat, never
+// through a desk or a wall or each other, and both seated, facing the seat's way, before the
+// closing fade.
+TEST_P(Briefing, TheNewcomersWalkToTheirChairs) {
+    const BriefingCase c = GetParam();
+    DayWorld w(c.levelNo);
+    w.startDay();
+    w.runUntilStep(c.control);
+    enterZone(w, c.bossTag);
+    w.runUntilStep(c.afterBoss);
+    enterZone(w, c.instructionTag);
+    w.runUntilStep(c.instructionEnd);
+
+    struct Newcomer {
+        GameObject* who;
+        FlyingAiGeneric* walker;
+        Vec3 at;
+    };
+    std::vector<Newcomer> newcomers;
+    for (const char* name : c.newcomers) {
+        GameObject& o = w.obj(name);
+        newcomers.push_back({&o, o.get<FlyingAiGeneric>(), o.transform().position()});
+        ASSERT_NE(newcomers.back().walker, nullptr) << name;
+    }
+    // The last zone is entered in the first of these frames; each newcomer starts walking then.
+    w.obj("player").transform().setPosition(
+        w.obj(c.lastTag == std::string("cgsitting") ? "cgsittingZone" : "devsittingZone").transform().position());
+    const double fade = w.engine.clock().gameTime + c.closingFade;
+    constexpr float kDt = 1.0f / 60.0f;
+    constexpr float kSitStep = 0.3f;  // the last stride onto the seat
+    std::vector<bool> seated(newcomers.size(), false);
+    bool started = false;
+    while (w.engine.clock().gameTime < fade) {
+        w.frames(1);
+        for (std::size_t i = 0; i < newcomers.size(); ++i) {
+            Newcomer& n = newcomers[i];
+            const std::string name = n.who->name();
+            const Vec3 now = n.who->transform().position();
+            const float stride = glm::length(now - n.at);
+            started = started || n.walker->enabled();
+            if (!n.walker->enabled() && started && !seated[i]) {
+                seated[i] = true;
+                EXPECT_LE(stride, kSitStep) << name << " sits down from " << stride << " units away";
+                const GameObject* path = n.walker->WayPoints.get();
+                ASSERT_NE(path, nullptr);
+                const Transform& seat = path->children().back()->transform();
+                EXPECT_LT(glm::length(now - seat.position()), 1e-4f) << name << " is on the seat";
+                EXPECT_NEAR(std::abs(glm::dot(n.who->transform().rotation(), seat.rotation())), 1.0f, 1e-5f)
+                    << name << " faces the seat's way";
+            } else {
+                EXPECT_LE(stride, n.walker->MoveSpeed * kDt * 1.01f) << name << " jumps " << stride << " units";
+            }
+            if (!seated[i]) {
+                for (Collider* solid : w.engine.physics().colliders()) {
+                    if (solid->isTrigger || !solid->object().live()) continue;
+                    EXPECT_FALSE(solid->containsPoint(now + Vec3{0.0f, 0.5f, 0.0f}, 0.3f))
+                        << name << " walks through " << solid->object().path() << " at " << now.x << " " << now.z;
+                }
+            }
+            n.at = now;
+        }
+        const float apart = glm::length(newcomers[0].at - newcomers[1].at);
+        EXPECT_GT(apart, 0.8f) << "the newcomers walk into each other";
+    }
+    for (std::size_t i = 0; i < newcomers.size(); ++i)
+        EXPECT_TRUE(seated[i]) << newcomers[i].who->name() << " is seated before the fade";
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, Briefing, ::testing::ValuesIn(kCases),

@@ -47,6 +47,22 @@ TEST_F(MenuSettings, EachTouchOfTheSwitchesAdvancesOnOffOn) {
     }
 }
 
+// The statistics switch starts off (the shipped build asks the player first); each touch
+// saves the choice at once, and the panel shows the saved choice when it opens again.
+TEST_F(MenuSettings, TheStatisticsSwitchStartsOffAndSavesEachChoice) {
+    EXPECT_EQ(sprite("statsBtn"), "switch_off");
+    EXPECT_FALSE(w.store.has("sharestats"));
+    for (const int expect : {1, 0, 1}) {
+        w.tap("statsBtn");
+        EXPECT_EQ(w.store.getInt("sharestats", -1), expect);
+        EXPECT_EQ(sprite("statsBtn"), expect == 1 ? "switch_on" : "switch_off");
+    }
+    w.tap("crossBtn");
+    w.obj("statsBtn").get<Image>()->setSprite(Sprite{});
+    w.tap("settingBtn");
+    EXPECT_EQ(sprite("statsBtn"), "switch_on");
+}
+
 TEST_F(MenuSettings, TheExitDialogAsksForTheInterstitialWithMrecAndYesQuits) {
     w.tap("crossBtn");
     w.tap("exitBtn");

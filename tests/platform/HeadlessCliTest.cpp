@@ -50,7 +50,7 @@ TEST_F(HeadlessCli, BadArgumentsExitWithStatusTwoAndSayWhatIsWrong) {
         {{"--fps", "sixty"}, "--fps takes frames per second"},
         {{"--seconds", "-1"}, "--seconds takes a number of seconds, found '-1'"},
         {{"--seconds", "nan"}, "--seconds takes a number of seconds"},
-        {{"--start", "Office"}, "--start takes Boot, MainMenu or GamePlay, found 'Office'"},
+        {{"--start", "Office"}, "--start takes Boot, MainMenu, GamePlay or Ending, found 'Office'"},
         {{"--start", "GamePlay", "--day", "21"}, "--day takes a day from 1 to 20, found '21'"},
         {{"--day", "3"}, "--day goes with --start GamePlay"},
         {{"--until", "LevelCompleteFunction"}, "--until takes EV:NAME"},

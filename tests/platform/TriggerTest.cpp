@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/Physics.h"
 #include "support/Probe.h"
 #include "support/World.h"
@@ -65,6 +68,54 @@ TEST(Triggers, AZoneSwitchedOffWithABodyInsideForgetsItWithoutAnExit) {
     w.frames(3);
     for (const auto& j : journal()) EXPECT_EQ(j.find("exit"), std::string::npos) << j;
     EXPECT_EQ(zoneEvents(w).size(), 1u);
+}
+
+// A body hidden inside a zone has left it: the zone and the body's side are told at once, in
+// the hiding frame, however the body is hidden (its object, a parent, or the component), and
+// showing it again inside the zone is a new enter. A scene going away tells no exits.
+TEST(Triggers, ABodyHiddenInsideAZoneLeavesItAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(World&, bool)> show;
+    };
+    const std::vector<Case> cases{
+        {"its object", [](World& w, bool on) { w.obj("Holder/Player").setActive(on); }},
+        {"the body component", [](World& w, bool on) { w.obj("Holder/Player").get<Body>()->setEnabled(on); }},
+        {"a parent", [](World& w, bool on) { w.obj("Holder").setActive(on); }},
+    };
+    // The zone of scene(), with the player inside a holder standing in it.
+    const std::string heldPlayer =
+        "object Holder { pos 0 0 5\n object Player { tag Player; comp Body { } comp Probe { label player } } }\n"
+        "object Zone { tag bossseat; pos 0 0 5; comp BoxCollider { isTrigger true; size 2 2 2 } comp Probe { label "
+        "zone } }\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal().clear();
+        World w;
+        w.load(heldPlayer);
+        w.frames(1);
+        ASSERT_EQ(zoneEvents(w), (std::vector<std::string>{"enter Zone bossseat Player"}));
+
+        journal().clear();
+        c.show(w, false);
+        EXPECT_EQ(zoneEvents(w), (std::vector<std::string>{"enter Zone bossseat Player", "exit Zone bossseat Player"}))
+            << "told as it is hidden, before any frame";
+        EXPECT_NE(std::find(journal().begin(), journal().end(), "zone:exit Player"), journal().end());
+        w.frames(3);
+        EXPECT_EQ(zoneEvents(w).size(), 2u) << "once";
+
+        c.show(w, true);
+        w.frames(2);
+        EXPECT_EQ(zoneEvents(w).back(), "enter Zone bossseat Player") << "shown inside again, it enters again";
+        EXPECT_EQ(zoneEvents(w).size(), 3u);
+    }
+
+    World w;
+    w.load(heldPlayer);
+    w.frames(1);
+    w.load("object Next { }\n", "Next");  // the scene goes, its player with it
+    w.frames(2);
+    EXPECT_EQ(zoneEvents(w).size(), 1u) << "a scene unloaded is not left";
 }
 
 // Both ways a zone becomes live around a standing body: switched back on after being

@@ -126,6 +126,20 @@ TEST_P(DoorsForThePlayer, ThePlayerOpensItAndClosesItBehindHerAsACandidateDoes) 
     EXPECT_EQ(animOps(w, animated).size(), 2 * both.size() + c.open.size()) << "the others as on any door";
 }
 
+// Hidden while in the doorway (a seated stand-in takes her place), she has left it: the door
+// closes as if she had walked out, and stays shut while she is away.
+TEST_P(DoorsForThePlayer, ThePlayerHiddenInTheDoorwayClosesItBehindHer) {
+    const DoorCase& c = GetParam();
+    pass("visitor", true);
+    w.obj("visitor").setActive(false);
+    std::vector<std::string> both = c.open;
+    both.insert(both.end(), c.close.begin(), c.close.end());
+    EXPECT_EQ(animOps(w, animated), both);
+    EXPECT_EQ(logCount(w, "front Out"), 1);
+    w.frames(30);
+    EXPECT_EQ(animOps(w, animated), both) << "shut while she is away";
+}
+
 const auto kDoorKinds =
     ::testing::Values(DoorCase{"doorOpen", "doorOpen { }", kFlagsOpen, kFlagsClose},
                       DoorCase{"doorOpenboss", "doorOpenboss { door door }", kFlagsOpen, kFlagsClose},

@@ -67,9 +67,17 @@ int runDesktop(Runner& runner) {
     // fresh run starts like a new installation.
     WindowSettings settings;
     DesktopWindow::Sizing sizing = capture ? DesktopWindow::Sizing::AsShipped : DesktopWindow::Sizing::FirstStart;
-    if (!capture && !options.fresh && windowSettingsSaved(options.saveDir)) {
+    if (!capture && !moveWindowSettings(options.saveDir, options.configDir, error)) {
+        std::cerr << "twentydays: " << error << '\n';
+        error.clear();
+    }
+    // Read from where the file is: still the save folder when the move above failed.
+    const std::string& windowDir = windowSettingsSaved(options.saveDir) && !windowSettingsSaved(options.configDir)
+                                       ? options.saveDir
+                                       : options.configDir;
+    if (!capture && !options.fresh && windowSettingsSaved(windowDir)) {
         std::string warning;
-        settings = loadWindowSettings(options.saveDir, warning);
+        settings = loadWindowSettings(windowDir, warning);
         if (!warning.empty()) std::cerr << "twentydays: " << warning << '\n';
         sizing = DesktopWindow::Sizing::Remembered;
     }
@@ -190,7 +198,7 @@ int runDesktop(Runner& runner) {
     if (!capture) {
         settings = screen.window.placement();
         settings.textScale = input.textScale();
-        if (!saveWindowSettings(options.saveDir, settings, error)) std::cerr << "twentydays: " << error << '\n';
+        if (!saveWindowSettings(options.configDir, settings, error)) std::cerr << "twentydays: " << error << '\n';
     }
     runner.setAudioDevice(nullptr);
     engine.services().provide<AdOverlay>(nullptr);

@@ -8,7 +8,7 @@ namespace td {
 namespace {
 
 bool sameDraw(const DrawRun& run, const DrawItem& item) {
-    return run.shape == item.shape && run.texture == item.texture && run.culling == item.culling;
+    return run.mesh == item.mesh && run.texture == item.texture && run.culling == item.culling;
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ DrawInstance drawInstance(const DrawItem& item) {
 
 void DrawBatches::append(const DrawItem& item) {
     if (runs_.size() <= opaqueRuns_ || !sameDraw(runs_.back(), item))
-        runs_.push_back({item.shape, item.texture, item.culling, instances_.size(), 0});
+        runs_.push_back({item.mesh, item.texture, item.culling, instances_.size(), 0});
     instances_.push_back(drawInstance(item));
     ++runs_.back().count;
 }
@@ -38,7 +38,7 @@ void DrawBatches::build(std::vector<DrawItem>& opaque, std::vector<DrawItem>& tr
     for (std::size_t i = 0; i < opaque.size(); ++i) {
         const auto found =
             std::find_if(runs_.begin(), runs_.end(), [&](const DrawRun& r) { return sameDraw(r, opaque[i]); });
-        if (found == runs_.end()) runs_.push_back({opaque[i].shape, opaque[i].texture, opaque[i].culling, 0, 0});
+        if (found == runs_.end()) runs_.push_back({opaque[i].mesh, opaque[i].texture, opaque[i].culling, 0, 0});
         const auto group = static_cast<std::size_t>(found - runs_.begin());
         groupOf_[i] = group;
         ++runs_[group].count;

@@ -19,8 +19,13 @@ struct Texture;
 
 enum class FaceCulling { Off, BackOfCounterClockwise, BackOfClockwise };
 
+// Which of the renderer's meshes a shape is: the primitives first, in their enum's order,
+// then the pieces of the models it has loaded.
+using MeshId = int;
+inline MeshId meshOf(PrimitiveShape shape) { return static_cast<MeshId>(shape); }
+
 struct DrawItem {
-    PrimitiveShape shape;
+    MeshId mesh;
     Mat4 model;
     Vec4 color;
     const Texture* texture;
@@ -39,9 +44,9 @@ struct DrawInstance {
     float emission;
 };
 
-// One draw call: `count` instances of `shape` from `first` on.
+// One draw call: `count` instances of `mesh` from `first` on.
 struct DrawRun {
-    PrimitiveShape shape;
+    MeshId mesh;
     const Texture* texture;
     FaceCulling culling;
     std::size_t first;

@@ -13,9 +13,9 @@ namespace td {
 namespace {
 
 // What back means, most specific first: close the dialog or panel on top, leave the pause
-// menu, pause a day, and on the main menu with nothing open the exit dialog.
-const std::vector<const char*> kBackSteps = {"ExitPanelNo", "CrossBtn", "LevelselectionBack",
-                                             "ResumeBtn",   "PauseBtn", "ExitPanel"};
+// menu, pause a day, skip the ending, and on the main menu with nothing open the exit dialog.
+const std::vector<const char*> kBackSteps = {"ExitPanelNo", "CrossBtn",   "LevelselectionBack", "ResumeBtn",
+                                             "PauseBtn",    "SkipEnding", "ExitPanel"};
 const std::vector<const char*> kPauseSteps = {"ResumeBtn", "PauseBtn"};
 
 Vec2 centreOf(Engine& engine, const Button& b) { return engine.ui().screenRect(b.object()).center(); }

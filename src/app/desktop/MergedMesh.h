@@ -4,7 +4,6 @@
 // Every triangle is wound counter-clockwise as its draw sees its front, so one culling of
 // back faces keeps the same faces the draws keep (a shape drawn from both sides comes twice,
 // once each way round).
-#include <array>
 #include <vector>
 
 #include "app/desktop/DrawBatches.h"
@@ -12,7 +11,8 @@
 
 namespace td {
 
+// `meshes` by MeshId.
 MeshData mergeInstances(const std::vector<DrawRun>& runs, const std::vector<DrawInstance>& instances,
-                        const std::array<MeshData, kPrimitiveShapeCount>& shapes);
+                        const std::vector<MeshData>& meshes);
 
 }  // namespace td

@@ -19,6 +19,8 @@ struct MeshVertex {
     Vec3 position;
     Vec3 normal;
     Vec2 uv;
+    // Multiplies the surface's colour: a model's baked light and flat colours; white on shapes.
+    Vec3 shade{1.0f};
 };
 
 struct MeshData {

@@ -112,6 +112,24 @@ WindowSettings loadWindowSettings(const std::string& saveDir, std::string& warni
     return s;
 }
 
+bool moveWindowSettings(const std::string& fromDir, const std::string& toDir, std::string& error) {
+    const fs::path from = fs::path(fromDir) / kFileName, to = fs::path(toDir) / kFileName;
+    std::error_code ec;
+    if (fs::equivalent(fromDir, toDir, ec) || !fs::exists(from, ec) || fs::exists(to, ec)) return true;
+    makePrivateDirectory(toDir, ec);
+    fs::rename(from, to, ec);
+    if (ec) {  // another file system: a copy (it keeps the file's 0600), then the old one goes
+        ec.clear();
+        if (!fs::copy_file(from, to, ec)) {
+            error = "cannot move " + from.string() + " to " + to.string() + ": " + ec.message();
+            fs::remove(to, ec);
+            return false;
+        }
+        fs::remove(from, ec);
+    }
+    return true;
+}
+
 bool saveWindowSettings(const std::string& saveDir, const WindowSettings& settings, std::string& error) {
     const fs::path path = fs::path(saveDir) / kFileName;
     const fs::path temporary = fs::path(saveDir) / (std::string(kFileName) + ".new");

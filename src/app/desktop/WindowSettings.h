@@ -1,5 +1,6 @@
 #pragma once
-// What the window remembers between runs, in window.json in the save directory: its size and
+// What the window remembers between runs, in window.json in the configuration folder
+// (XDG_CONFIG_HOME/twentydays, or the --save folder a run is given): its size and
 // place when it was last windowed, whether it was full screen, and the text size. The
 // game's own saved keys stay in the store; these belong to this machine's screen.
 #include <optional>
@@ -28,6 +29,11 @@ std::string windowSettingsText(const WindowSettings& settings);
 bool windowSettingsSaved(const std::string& saveDir);
 // SAVE/window.json; no file gives the defaults without a warning.
 WindowSettings loadWindowSettings(const std::string& saveDir, std::string& warning);
+// window.json lived in the save folder before it moved to the configuration folder: the first
+// run that finds it in `fromDir` and none in `toDir` moves it there, so nothing the window
+// remembered is lost. A file already in `toDir` wins and the old one is left as it is. False
+// with `error` when the move failed (the old file is then still where it was).
+bool moveWindowSettings(const std::string& fromDir, const std::string& toDir, std::string& error);
 // Written whole to a temporary file and renamed over the old one, so a crash leaves one or
 // the other. False with `error` when the directory cannot be written.
 bool saveWindowSettings(const std::string& saveDir, const WindowSettings& settings, std::string& error);

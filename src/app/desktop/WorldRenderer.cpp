@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
+#include <iostream>
 
 #include "app/desktop/IdlePose.h"
 #include "app/desktop/MergedMesh.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
+#include "platform/DataPath.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/IdleMotion.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ModelFile.h"
 #include "platform/Room.h"
 #include "platform/SignText.h"
 
@@ -70,6 +73,9 @@ void WorldRenderer::upload(GpuMesh& m, const MeshData& data, GLuint instances) {
     glEnableVertexAttribArray(A::kUv);
     glVertexAttribPointer(A::kUv, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(A::kShade);
+    glVertexAttribPointer(A::kShade, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, shade)));
     if (instances) {
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         for (GLuint a = A::kModel; a <= A::kEmission; ++a) {
@@ -98,14 +104,20 @@ bool WorldRenderer::init(GlslDialect dialect, std::string& error) {
     if (!shader_.build(dialect, error) || !signs_.init(dialect, error)) return false;
     faces_ = textures_.made("(faces)", paintFaceAtlas());
     glGenBuffers(1, &instanceVbo_);
-    for (int s = 0; s < kPrimitiveShapeCount; ++s) {
-        const MeshData data = makePrimitive(static_cast<PrimitiveShape>(s));
-        const auto i = static_cast<std::size_t>(s);
-        upload(meshes_[i], data, instanceVbo_);
-        for (const MeshVertex& v : data.vertices) shapeRadius_[i] = std::max(shapeRadius_[i], glm::length(v.position));
-        shapeTriangles_[i] = static_cast<long>(data.indices.size() / 3);
-    }
+    for (int s = 0; s < kPrimitiveShapeCount; ++s) addGpuMesh(makePrimitive(static_cast<PrimitiveShape>(s)));
     return true;
+}
+
+MeshId WorldRenderer::addGpuMesh(MeshData data) {
+    const auto id = static_cast<MeshId>(meshes_.size());
+    meshes_.emplace_back();
+    upload(meshes_.back(), data, instanceVbo_);
+    float radius = 0.0f;
+    for (const MeshVertex& v : data.vertices) radius = std::max(radius, glm::length(v.position));
+    meshRadius_.push_back(radius);
+    meshTriangles_.push_back(static_cast<long>(data.indices.size() / 3));
+    meshData_.push_back(std::move(data));
+    return id;
 }
 
 void WorldRenderer::clearOnly(Vec4 c) {
@@ -201,13 +213,15 @@ void WorldRenderer::collect(GameObject& o, const View& view, float dt) {
     }
     addMesh(o, model, view);
     // A sign's words lie on its box's front face, inside the box's bounding sphere.
-    if (const SignText* sign = o.get<SignText>(); sign && sign->running() && mayShow(PrimitiveShape::Box, model, view))
+    if (const SignText* sign = o.get<SignText>();
+        sign && sign->running() && mayShow(meshOf(PrimitiveShape::Box), model, view))
         signs_.add(*sign, model);
 }
 
 void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const View& view) {
     const MeshRenderer* mr = o.get<MeshRenderer>();
     if (!mr || !mr->running()) return;
+    if (!mr->model.empty()) return addModel(o, *mr, model, view);
     PrimitiveShape shape;
     if (!primitiveShapeFromName(mr->shape, shape)) {
         o.engine().warnOnce(mr, "MeshRenderer on " + o.path() + ": no shape named '" + mr->shape + "'");
@@ -215,10 +229,53 @@ void WorldRenderer::addMesh(GameObject& o, const Mat4& model, const View& view) 
     }
     const Material* mat = mr->materials.empty() ? nullptr : mr->material(0);
     if (!mat) return add(shape, model, {defaultColor}, view);
-    const Vec4& r = mr->uvRect;  // the shape's part of texture space, then the material's
-    const Vec4 uv{r.x * mat->tiling.x, r.y * mat->tiling.y, r.z * mat->tiling.x + mat->offset().x,
-                  r.w * mat->tiling.y + mat->offset().y};
-    add(shape, model, {mat->color, textures_.material(mat->texture), uv, mat->emission}, view);
+    add(shape, model, surfaceOf(*mat, mr->uvRect), view);
+}
+
+WorldRenderer::Surface WorldRenderer::surfaceOf(const Material& mat, const Vec4& r) {
+    // The shape's part of texture space, then the material's.
+    const Vec4 uv{r.x * mat.tiling.x, r.y * mat.tiling.y, r.z * mat.tiling.x + mat.offset().x,
+                  r.w * mat.tiling.y + mat.offset().y};
+    return {mat.color, textures_.material(mat.texture), uv, mat.emission};
+}
+
+void WorldRenderer::addModel(GameObject& o, const MeshRenderer& mr, const Mat4& model, const View& view) {
+    const std::vector<ModelDraw>* draws = modelDraws(o, mr);
+    if (!draws) return;
+    for (const ModelDraw& d : *draws)
+        add(d.mesh, model,
+            d.material ? surfaceOf(*d.material, mr.uvRect) : Surface{d.color, nullptr, {1, 1, 0, 0}, d.emission}, view);
+}
+
+const std::vector<WorldRenderer::ModelDraw>* WorldRenderer::modelDraws(GameObject& o, const MeshRenderer& mr) {
+    std::vector<const Material*> materials;
+    std::string key = mr.model;
+    for (std::size_t i = 0; i < mr.materials.size(); ++i) {
+        materials.push_back(mr.material(i));
+        key += '\n' + (materials.back() ? materials.back()->name() : std::string());
+    }
+    if (const auto found = modelDraws_.find(key); found != modelDraws_.end()) return &found->second;
+    auto [file, first] = modelFiles_.try_emplace(mr.model);
+    if (first && staysBelowFolder(mr.model)) {
+        auto data = std::make_unique<ModelData>();
+        std::string error;
+        if (readModelFile(o.engine().dataDir() + "/models/" + mr.model, *data, error))
+            file->second = std::move(data);
+        else
+            std::cerr << "twentydays: " << error << '\n';
+    }
+    if (!file->second) {
+        o.engine().warnOnce(&mr, "MeshRenderer on " + o.path() + ": model \"" + mr.model + "\" cannot be drawn");
+        return nullptr;
+    }
+    std::vector<ModelDraw>& draws = modelDraws_[key];
+    for (ModelPiece& piece : modelPieces(*file->second, materials)) {
+        const Vec4 color = piece.color;
+        const float emission = piece.emission;
+        const Material* material = piece.material;
+        draws.push_back({addGpuMesh(std::move(piece.mesh)), material, color, emission});
+    }
+    return &draws;
 }
 
 void WorldRenderer::addPerson(GameObject& o, Animator& a, const View& view, float dt) {
@@ -254,23 +311,24 @@ void WorldRenderer::addPerson(GameObject& o, Animator& a, const View& view, floa
     }
 }
 
-bool WorldRenderer::mayShow(PrimitiveShape shape, const Mat4& model, const View& view) const {
-    const BoundingSphere bounds = boundingSphere(model, shapeRadius_[static_cast<std::size_t>(shape)]);
+bool WorldRenderer::mayShow(MeshId mesh, const Mat4& model, const View& view) const {
+    const BoundingSphere bounds = boundingSphere(model, meshRadius_[static_cast<std::size_t>(mesh)]);
     return view.frustum.mayShow(bounds.centre, bounds.radius);
 }
 
-void WorldRenderer::add(PrimitiveShape shape, const Mat4& model, const Surface& surface, const View& view) {
-    if (!mayShow(shape, model, view)) return;
+void WorldRenderer::add(MeshId mesh, const Mat4& model, const Surface& surface, const View& view) {
+    if (!mayShow(mesh, model, view)) return;
     const float determinant = glm::determinant(glm::mat3(model));
     if (std::abs(determinant) < 1e-12f) return;  // squashed flat to nothing
     const bool solid = surface.color.w >= 0.999f;
-    // Every shape but the plane is closed and wound counter-clockwise seen from outside; a
-    // mirroring model matrix turns that round. A plane is seen from both sides.
+    // Every shape but the plane is closed and wound counter-clockwise seen from outside (a
+    // model's pieces as glTF winds them, closed or seen from the front only); a mirroring
+    // model matrix turns that round. A plane is seen from both sides.
     FaceCulling culling = FaceCulling::Off;
-    if (solid && shape != PrimitiveShape::Plane)
+    if (solid && mesh != meshOf(PrimitiveShape::Plane))
         culling = determinant > 0.0f ? FaceCulling::BackOfCounterClockwise : FaceCulling::BackOfClockwise;
     const DrawItem item{
-        shape,   model,           surface.color, surface.texture, surface.uvTransform, -(view.view * model[3]).z,
+        mesh,    model,           surface.color, surface.texture, surface.uvTransform, -(view.view * model[3]).z,
         culling, surface.emission};
     (solid ? opaque_ : transparent_).push_back(item);
 }
@@ -289,7 +347,7 @@ void WorldRenderer::submit(const DrawRun& run) {
     setCulling(run.culling);
     shader_.setTextured(run.texture != nullptr);
     if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture->id);
-    const GpuMesh& m = meshes_[static_cast<std::size_t>(run.shape)];
+    const GpuMesh& m = meshes_[static_cast<std::size_t>(run.mesh)];
     glBindVertexArray(m.vao);
     pointInstances(run.first);
     glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
@@ -299,15 +357,12 @@ void WorldRenderer::submit(const DrawRun& run) {
 long WorldRenderer::trianglesDrawn() const {
     long triangles = 0;
     for (const DrawRun& run : batches_.runs())
-        triangles += shapeTriangles_[static_cast<std::size_t>(run.shape)] * static_cast<long>(run.count);
+        triangles += meshTriangles_[static_cast<std::size_t>(run.mesh)] * static_cast<long>(run.count);
     return triangles;
 }
 
 void WorldRenderer::mergeLastFrame() {
-    std::array<MeshData, kPrimitiveShapeCount> shapes;
-    for (int s = 0; s < kPrimitiveShapeCount; ++s)
-        shapes[static_cast<std::size_t>(s)] = makePrimitive(static_cast<PrimitiveShape>(s));
-    upload(merged_, mergeInstances(batches_.runs(), batches_.instances(), shapes), 0);
+    upload(merged_, mergeInstances(batches_.runs(), batches_.instances(), meshData_), 0);
 }
 
 void WorldRenderer::drawMerged(Engine& engine, Vec2 viewport) {

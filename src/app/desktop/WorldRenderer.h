@@ -1,18 +1,21 @@
 #pragma once
 // Draws the 3D world through the main camera: every live MeshRenderer as its primitive with
-// its first material (colour, texture with tiling and offset, emission), people and doors by
+// its first material (colour, texture with tiling and offset, emission) or as its model
+// (read from data/models the first time one is drawn, ModelPieces.h), people and doors by
 // their Animator's rig, the words of signs, lit by one sun and a sky-and-floor ambient and
 // shaded in the corners of the room the camera is in; rooms the camera is outside of are
 // drawn open. Shapes the camera cannot see are skipped; the rest go out as a few instanced
 // draws (DrawBatches.h).
-#include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "app/desktop/DrawBatches.h"
 #include "app/desktop/Figures.h"
 #include "app/desktop/Gl.h"
+#include "app/desktop/ModelPieces.h"
 #include "app/desktop/PrimitiveMeshes.h"
 #include "app/desktop/RoomCutaway.h"
 #include "app/desktop/TextureCache.h"
@@ -26,6 +29,7 @@ class Animator;
 class Engine;
 class GameObject;
 class Material;
+class MeshRenderer;
 
 class WorldRenderer {
 public:
@@ -54,6 +58,15 @@ private:
         GLsizei count = 0;
     };
     static void upload(GpuMesh& m, const MeshData& data, GLuint instances);
+    // Makes `data` one of the meshes instances are drawn of.
+    MeshId addGpuMesh(MeshData data);
+    // A model's pieces as uploaded, with the materials they are drawn with.
+    struct ModelDraw {
+        MeshId mesh;
+        const Material* material;
+        Vec4 color;
+        float emission;
+    };
     struct View {
         Mat4 view, viewProj;
         ViewFrustum frustum;
@@ -69,12 +82,20 @@ private:
     std::optional<View> beginPass(Engine& engine, Vec2 viewport);
     void collect(GameObject& o, const View& view, float dt);
     void addMesh(GameObject& o, const Mat4& model, const View& view);
+    void addModel(GameObject& o, const MeshRenderer& mr, const Mat4& model, const View& view);
+    // The pieces of `mr`'s model with its materials, loaded once; null when the model cannot
+    // be drawn (said once).
+    const std::vector<ModelDraw>* modelDraws(GameObject& o, const MeshRenderer& mr);
     void addPerson(GameObject& o, Animator& a, const View& view, float dt);
-    bool mayShow(PrimitiveShape shape, const Mat4& model, const View& view) const;
+    bool mayShow(MeshId mesh, const Mat4& model, const View& view) const;
     // Keeps a shape the camera may see, in the opaque pass or the see-through one. In the
     // opaque pass the far side of a closed shape is always hidden behind its near side and
     // is not drawn at all.
-    void add(PrimitiveShape shape, const Mat4& model, const Surface& surface, const View& view);
+    void add(MeshId mesh, const Mat4& model, const Surface& surface, const View& view);
+    void add(PrimitiveShape shape, const Mat4& model, const Surface& surface, const View& view) {
+        add(meshOf(shape), model, surface, view);
+    }
+    Surface surfaceOf(const Material& material, const Vec4& uvRect);
     void submit(const DrawRun& run);
     void setCulling(FaceCulling culling);
     FaceCulling culling_ = FaceCulling::Off;
@@ -83,9 +104,14 @@ private:
     WorldShader shader_;
     RoomCutaway rooms_;
     WorldSigns signs_;
-    std::array<GpuMesh, kPrimitiveShapeCount> meshes_{};
-    std::array<float, kPrimitiveShapeCount> shapeRadius_{};  // about the local origin
-    std::array<long, kPrimitiveShapeCount> shapeTriangles_{};
+    // By MeshId: the primitives, then the models' pieces as they are first drawn.
+    std::vector<GpuMesh> meshes_;
+    std::vector<MeshData> meshData_;  // what each was made of, for mergeLastFrame()
+    std::vector<float> meshRadius_;   // about the local origin
+    std::vector<long> meshTriangles_;
+    // Read model files by name (null: could not be read), and their draws by name and materials.
+    std::unordered_map<std::string, std::unique_ptr<ModelData>> modelFiles_;
+    std::unordered_map<std::string, std::vector<ModelDraw>> modelDraws_;
     GLuint instanceVbo_ = 0;
     GpuMesh merged_;
     std::vector<DrawItem> opaque_, transparent_;

@@ -12,6 +12,7 @@ const char* kVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
 in vec2 aUv;
+in vec3 aShade;
 // Per shape drawn: one instance of an instanced draw.
 in mat4 aModel;
 in mat3 aNormalMatrix;
@@ -25,6 +26,7 @@ uniform vec3 uEyeForward;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
+out vec3 vShade;
 out float vFog;
 flat out vec4 vColor;
 flat out float vEmission;
@@ -39,6 +41,7 @@ void main() {
     // Tiling and offset are affine, so placing the uv per vertex is the same per pixel.
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
+    vShade = aShade;
     vEmission = aEmission;
     gl_Position = uViewProj * world;
 }
@@ -48,6 +51,7 @@ const char* kFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
+in vec3 vShade;
 in float vFog;
 flat in vec4 vColor;
 flat in float vEmission;
@@ -84,7 +88,8 @@ float roomLight(vec3 n, vec3 p) {
 }
 
 void main() {
-    vec4 base = vColor;
+    // A model's flat colours and baked light come per vertex; a shape's shade is white.
+    vec4 base = vec4(vColor.rgb * vShade, vColor.a);
 #ifdef TEXTURED
     base *= texture(uTex, vUv);
 #endif
@@ -123,7 +128,8 @@ bool WorldShader::build(GlslDialect dialect, std::string& error) {
                                   {kNormalMatrix, "aNormalMatrix"},
                                   {kColor, "aColor"},
                                   {kUvTransform, "aUvTransform"},
-                                  {kEmission, "aEmission"}},
+                                  {kEmission, "aEmission"},
+                                  {kShade, "aShade"}},
                                  error))
                 return false;
             v.program.use();

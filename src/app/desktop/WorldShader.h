@@ -27,6 +27,7 @@ public:
         kColor = 10,
         kUvTransform = 11,
         kEmission = 12,
+        kShade = 13,
     };
     struct Frame {
         Mat4 viewProj{1.0f};

@@ -2,11 +2,14 @@
 // of `--remote-config`, and the days started (each start of the gameplay scene, noted by the
 // runner so the game sends nothing beyond its own events). `--start MainMenu/GamePlay` stand
 // for a player who has booted: the service is started and linked to the ad revenue.
+#include <filesystem>
 #include <iostream>
 
 #include "app/runner/Report.h"
 #include "app/runner/Runner.h"
+#include "game/state/BuildSettings.h"
 #include "game/state/SavedKeys.h"
+#include "services/AnalyticsExporter.h"
 #include "services/LocalAnalytics.h"
 #include "services/SimulatedAdNetwork.h"
 
@@ -18,7 +21,34 @@ struct AnalyticsPart : RunnerPart {
     explicit AnalyticsPart(Engine& e) : analytics(e.trace()) {}
     LocalAnalytics analytics;
     std::uint64_t sceneSeen = 0;
+    std::unique_ptr<AnalyticsExporter> exporter;  // declared last: stops before the file closes
+    std::uint64_t storeSeen = 0;
 };
+
+// The export starts when there is somewhere to send to and a file to send from. The player's
+// choice is read again whenever the store changes: turning sharing off stops it at once.
+void startExport(Runner& runner, AnalyticsPart& p) {
+    std::vector<std::string> faults;  // the game reports them itself
+    const AnalyticsSettings settings =
+        readBuildSettings((std::filesystem::path(runner.options().dataDir) / "settings.json").string(), faults)
+            .analytics;
+    ExportSettings exportSettings;
+    exportSettings.endpoint =
+        runner.options().analyticsEndpoint.empty() ? settings.endpoint : runner.options().analyticsEndpoint;
+    if (exportSettings.endpoint.empty() || p.analytics.installId().empty()) return;
+    Store& store = runner.store();
+    const bool byDefault = settings.shareStatsByDefault;
+    p.exporter = std::make_unique<AnalyticsExporter>(p.analytics.file(), p.analytics.installId(), exportSettings,
+                                                     saved::sharesStats(&store, byDefault));
+    AnalyticsExporter* exporter = p.exporter.get();
+    p.analytics.setOnCommit([exporter] { exporter->poke(); });
+    p.storeSeen = store.revision();
+    runner.afterFrame.push_back([&p, &store, exporter, byDefault] {
+        if (store.revision() == p.storeSeen) return;
+        p.storeSeen = store.revision();
+        exporter->setConsent(saved::sharesStats(&store, byDefault));
+    });
+}
 
 }  // namespace
 
@@ -36,6 +66,7 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
         return;
     }
     p->analytics.setAdSdk(engine.services().get<AdSdk>());
+    p->analytics.setRealTime([&engine] { return engine.clock().realTime; });
     engine.services().provide<Analytics>(&p->analytics);
     if (auto* network = engine.services().get<SimulatedAdNetwork>())
         network->observer = [p](std::string_view op, std::string_view format, std::string_view) {
@@ -48,9 +79,16 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
     runner.afterFrame.push_back([p, &engine] {
         if (engine.sceneGeneration() == p->sceneSeen) return;
         p->sceneSeen = engine.sceneGeneration();
-        if (engine.sceneName() == "GamePlay") p->analytics.recordDayStart(saved::read(engine.store(), saved::levelNo));
+        if (engine.sceneName() == "GamePlay")
+            p->analytics.recordDayStart(saved::read(engine.store(), saved::levelNo));
+        else
+            p->analytics.recordDayLeft();
     });
-    runner.onFinish.push_back([p] { p->analytics.flush(); });
+    startExport(runner, *p);
+    runner.onFinish.push_back([p] {
+        p->analytics.flush();
+        if (p->exporter) p->exporter->finish();
+    });
 }
 
 int runReport(const Options& options) {

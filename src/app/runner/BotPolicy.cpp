@@ -8,7 +8,7 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 27> kNeverTapped = {
+constexpr std::array<std::string_view, 29> kNeverTapped = {
     // pause, home, restart, fast-forward
     "PauseBtn",
     "ResumeBtn",
@@ -30,6 +30,8 @@ constexpr std::array<std::string_view, 27> kNeverTapped = {
     "SkipLevel1",
     "WatchVideo",
     "CompleteMethodUnlockLevel",
+    // the ending after day 20 is watched to its end
+    "SkipEnding",
     // screens that only lead back to where the player was
     "SettingBtn",
     "CrossBtn",
@@ -37,6 +39,7 @@ constexpr std::array<std::string_view, 27> kNeverTapped = {
     "SoundBtn",
     "MusicBtn",
     "LevelselectionBack",
+    "WatchEnding",
     // a language change mid-game (the first-run language panel is handled on its own)
     "SelectLanguage",
     "SelectLanguageStart",

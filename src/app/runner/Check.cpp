@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/runner/CheckAssetNames.h"
+#include "app/runner/CheckModels.h"
 #include "app/runner/GameScenes.h"
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
@@ -40,6 +41,7 @@ int runDataCheck(const std::string& dataDir) {
         for (const auto& e : errors) faults.push_back(e.text());
         const auto before = faults.size();
         if (errors.empty()) checkAssetNames(engine, roots, name, faults);
+        if (errors.empty()) checkModels(dataDir, roots, name, faults);
         if (errors.empty() && faults.size() == before) std::cout << "scene " << name << ": ok\n";
     }
     for (const auto& [name, check] : dataChecks()) {

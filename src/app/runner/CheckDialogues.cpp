@@ -114,7 +114,7 @@ void checkLinesAreTheirDays(const Reporter& report, const LevelControl& lc) {
 }
 
 void checkDialogues(const std::string& dataDir, std::vector<std::string>& faults) {
-    const TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
+    const TextTables names(shownWordIds(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
     TextTables texts(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
     std::vector<std::string> tableFaults;  // the texts check reports these
     texts.load(dataDir + "/text", tableFaults);

@@ -1,16 +1,20 @@
 // `twentydays --check` for the texts: every language table readable and carrying exactly the
 // game's identifiers, every table of the game's own texts carrying exactly their names, no
 // stray table, no text left in English where the language has words of its own, every line
-// that a day moves past on a clock short enough to be typed in time in every language, every
-// label in the scenes bound to a text that exists, and no words written into a scene's Text
-// that the player would read in English whatever the language. Empty texts are refused by the
-// table reader itself.
+// that a day moves past on a clock short enough to be typed in time in every language, each
+// language's typography (TextTypography.h) and glossary (TextGlossary.h), every label in the
+// scenes bound to a text that exists, and no words written into a scene's Text that the player
+// would read in English whatever the language. Empty texts are refused by the table reader itself.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/runner/GameScenes.h"
+#include "app/runner/TextGlossary.h"
+#include "app/runner/TextTypography.h"
 #include "app/runner/TimedLines.h"
 #include "game/dialogue/GameTexts.h"
 #include "game/dialogue/Languages.h"
@@ -85,7 +89,13 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"speakerFreya", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerHarry", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerLilly", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
-    {"signDesign", {"de", "fr", "it", "pt"}},  // the department's sign
+    {"speakerSophie", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
+    {"signDesign", {"de", "fr", "it", "nl", "pt"}},  // the department's sign
+    {"speakerDesigner", {"fr", "it", "pt"}},         // her job title, as their texts call her
+    // the ending's credits for the designers: a name and the sign's word for their team
+    {"creditJack", {"de", "fr", "it", "nl", "pt"}},
+    {"creditFreya", {"de", "fr", "it", "nl", "pt"}},
+    {"creditSophie", {"de", "fr", "it", "nl", "pt"}},
     {"signMarketing", {"de", "es", "fr", "it", "nl", "pt"}},
     {"signReception", {"it"}},
 };
@@ -133,32 +143,74 @@ void checkTimedLines(const LanguageTable& language, std::vector<std::string>& fa
     }
 }
 
-void checkTexts(const std::vector<LanguageTable>& languages, std::vector<std::string>& faults) {
+// Each language's typography (TextTypography.h), the ellipsis as the rest of the table writes it.
+void checkTypography(const LanguageTable& language, std::vector<std::string>& faults) {
+    const bool usesEllipsisSign = std::any_of(language.table.begin(), language.table.end(), [](const auto& entry) {
+        return entry.second.find("\u2026") != std::string::npos;
+    });
+    for (const auto& [name, text] : language.table)
+        for (const std::string& fault : typographyFaults(language.code, text, usesEllipsisSign))
+            faults.push_back(language.path + ": " + name + ": " + fault + ": \"" + text + "\"");
+}
+
+using Glossaries = std::map<std::string, Glossary, std::less<>>;
+
+// Every language has its glossary, and no glossary is of a language the game does not offer.
+Glossaries readGlossaries(const std::string& dir, std::vector<std::string>& faults) {
+    Glossaries glossaries;
+    std::set<std::string> expected;
+    for (const auto& code : languageFileCodes()) {
+        const std::string path = dir + "/" + code + ".json";
+        expected.insert(code + ".json");
+        if (Glossary glossary; readGlossary(path, code, glossary, faults))
+            glossaries.emplace(code, std::move(glossary));
+    }
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (!expected.contains(entry.path().filename().string()))
+            faults.push_back(entry.path().string() + ": a glossary of no language the game offers");
+    return glossaries;
+}
+
+// A term written another way than the glossary's one rendering reads as a second thing.
+void checkGlossary(const LanguageTable& language, const Glossaries& glossaries, std::vector<std::string>& faults) {
+    const auto it = glossaries.find(language.code);
+    if (it == glossaries.end()) return;  // its fault is reported already
+    for (const auto& [name, text] : language.table)
+        for (const std::string& fault : glossaryFaults(it->second, text))
+            faults.push_back(language.path + ": " + name + ": " + fault + ": \"" + text + "\"");
+}
+
+void checkTexts(const std::vector<LanguageTable>& languages, const Glossaries& glossaries,
+                std::vector<std::string>& faults) {
     const LanguageTable* english = nullptr;
     for (const auto& language : languages)
         if (language.code == kEnglishCode) english = &language;
     for (const auto& language : languages) {
         if (english) checkTranslated(language, english->table, faults);
         checkTimedLines(language, faults);
+        checkTypography(language, faults);
+        checkGlossary(language, glossaries, faults);
     }
 }
 
 void checkTables(const std::string& dataDir, std::vector<std::string>& faults) {
     const std::string textDir = dataDir + "/text";
+    const Glossaries glossaries = readGlossaries(textDir + "/glossary", faults);
     checkTexts(checkTableDir(
                    textDir,
                    [&](const std::string& path, const TextTable& t) {
-                       compareWithIdentifiers(path, t, wordIdTable(), faults);
+                       compareWithIdentifiers(path, t, shownWordIds(), faults);
                    },
                    faults),
-               faults);
+               glossaries, faults);
     checkTexts(checkTableDir(
                    textDir + "/game",
                    [&](const std::string& path, const TextTable& t) {
                        compareWithGameTexts(path, t, gameTextNames(), faults);
                    },
                    faults),
-               faults);
+               glossaries, faults);
     // Identifiers are looked up first: a game text of the same name would never be shown.
     const TextTables identifiers(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr);
     for (std::string_view name : gameTextNames())
@@ -177,7 +229,7 @@ bool holdsWords(std::string_view text) {
 // A label whose identifier name is misspelt would show an empty text in every language, and a
 // Text with words of its own would show them untranslated.
 void checkSceneLabels(const std::string& dataDir, std::vector<std::string>& faults) {
-    TextTables names(wordIdTable(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
+    TextTables names(shownWordIds(), languageFileCodes(), kEnglishIndex, nullptr, gameTextNames());
     const fs::path sceneDir = fs::path(dataDir) / "scenes";
     visitGameSceneObjects(dataDir, [&](const std::string& fileName, GameObject& obj) {
         const std::string where = (sceneDir / fileName).string() + ": " + obj.path() + ": ";

@@ -7,6 +7,7 @@
 
 #include "platform/OneLine.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/SendableAddress.h"
 
 #include "game/state/SavedKeys.h"
 
@@ -61,7 +62,7 @@ std::string usageText() {
            "  --save DIR            saved settings and analytics (default: XDG_DATA_HOME/twentydays)\n"
            "  --fresh               start from an empty store, like a new installation\n"
            "  --pref KEY=VALUE      write a saved key before the start (digits: an integer)\n"
-           "  --start SCENE         Boot (default), MainMenu or GamePlay\n"
+           "  --start SCENE         Boot (default), MainMenu, GamePlay or Ending\n"
            "  --day N               with --start GamePlay: play day N (1-" +
            days +
            ")\n"
@@ -74,6 +75,7 @@ std::string usageText() {
            "                        FILE replays frame for frame\n"
            "  --fps N               frames per second of the simulated clock (default 60)\n"
            "  --remote-config FILE  remote settings as JSON\n"
+           "  --analytics-endpoint URL  send play statistics there (when the player shares them)\n"
            "  --offline             the device has no internet connection\n"
            "  --ads MODE            fill (default), none, or a JSON file of the ad network's behaviour\n"
            "  --seed N              seed of every random choice\n"
@@ -81,12 +83,14 @@ std::string usageText() {
            "  --at SECONDS          ... at this time\n"
            "  --render-scale S      (window) draw the world at S (0.5 to 1) of the window's size;\n"
            "                        without it the size follows the frame rate, whole in screenshots\n"
-           "  --verbose             print the debug log on stderr\n"
+           "  --verbose             print the debug log on stderr, each line after 'twentydays: log: '\n"
            "  --days                print the number of days (" +
            days +
            ") and exit\n"
-           "  --version             print the version and exit\n"
-           "  --help                print this help and exit\n"
+           "  -V, --version         print the version and exit\n"
+           "  -h, --help            print this help and exit\n"
+           "\n"
+           "An option's value follows it as the next word or after '=': --day 3 or --day=3.\n"
            "\n"
            "In the window:\n"
            "  mouse                 a finger: press, drag and release on buttons, the world and the stick\n"
@@ -111,14 +115,27 @@ std::string daysText() { return std::to_string(saved::kDays) + "\n"; }
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
     out = Options{};
+    bool saveGiven = false;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        // --option=value says the same as --option value.
+        std::string arg = argv[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        if (arg == "-V") arg = "--version";
+        bool valueTaken = false;
         auto value = [&](std::string& v) {
-            if (i + 1 >= argc) {
+            valueTaken = true;
+            if (inlineValue) {
+                v = *inlineValue;
+            } else if (i + 1 >= argc) {
                 error = arg + " needs a value";
                 return false;
+            } else {
+                v = argv[++i];
             }
-            v = argv[++i];
             if (v.empty()) {  // never a silent fall back to a default
                 error = arg + " needs a value, found ''";
                 return false;
@@ -150,6 +167,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             if (!value(out.dataDir)) return false;
         } else if (arg == "--save") {
             if (!value(out.saveDir)) return false;
+            saveGiven = true;
         } else if (arg == "--script") {
             if (!value(out.script)) return false;
             if (std::error_code ec; fs::is_directory(out.script, ec)) {
@@ -166,6 +184,13 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
         } else if (arg == "--remote-config") {
             if (!value(out.remoteConfig)) return false;
+        } else if (arg == "--analytics-endpoint") {
+            if (!value(out.analyticsEndpoint)) return false;
+            if (!isSendableAddress(out.analyticsEndpoint)) {
+                error = "--analytics-endpoint takes an https address (plain http only to this machine), found '" +
+                        out.analyticsEndpoint + "'";
+                return false;
+            }
         } else if (arg == "--ads") {
             if (!value(out.ads)) return false;
         } else if (arg == "--screenshot") {
@@ -186,8 +211,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             out.prefs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (arg == "--start") {
             if (!value(out.start)) return false;
-            if (out.start != "Boot" && out.start != "MainMenu" && out.start != "GamePlay") {
-                error = "--start takes Boot, MainMenu or GamePlay, found '" + out.start + "'";
+            if (out.start != "Boot" && out.start != "MainMenu" && out.start != "GamePlay" && out.start != "Ending") {
+                error = "--start takes Boot, MainMenu, GamePlay or Ending, found '" + out.start + "'";
                 return false;
             }
         } else if (arg == "--day") {
@@ -232,6 +257,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             error = "unknown option '" + arg + "'";
             return false;
         }
+        if (inlineValue && !valueTaken) {
+            error = arg + " takes no value, found '" + arg + "=" + *inlineValue + "'";
+            return false;
+        }
     }
     if (!out.record.empty() && out.mode == Options::Mode::Headless) {
         error = "--record records a session in the window, not with --headless";
@@ -242,7 +271,16 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
     }
     if (out.dataDir.empty()) out.dataDir = defaultDataDir();
-    if (out.saveDir.empty()) out.saveDir = defaultSaveDir();
+    if (!saveGiven) {
+        out.saveDir = defaultSaveDir();
+        out.configDir = defaultConfigDir();
+        if (out.saveDir == kLastResortSaveDir)
+            out.notice = "neither HOME nor XDG_DATA_HOME is set: saving in " +
+                         fs::absolute(kLastResortSaveDir).lexically_normal().string() +
+                         " (--save DIR chooses the folder)";
+    } else {
+        out.configDir = out.saveDir;  // one folder for everything the run keeps
+    }
     return true;
 }
 
@@ -255,11 +293,21 @@ std::string defaultDataDir() {
     return TD_INSTALL_DATA_DIR;
 }
 
+std::string xdgBaseDirectory(const char* variable, const char* underHome) {
+    // The XDG spec: a relative path in these variables is invalid and ignored.
+    if (const char* xdg = std::getenv(variable); xdg && fs::path(xdg).is_absolute()) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / underHome).string();
+    return {};
+}
+
 std::string defaultSaveDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "twentydays").string();
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return (fs::path(home) / ".local" / "share" / "twentydays").string();
-    return ".twentydays";
+    const std::string base = xdgBaseDirectory("XDG_DATA_HOME", ".local/share");
+    return base.empty() ? kLastResortSaveDir : (fs::path(base) / "twentydays").string();
+}
+
+std::string defaultConfigDir() {
+    const std::string base = xdgBaseDirectory("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? kLastResortSaveDir : (fs::path(base) / "twentydays").string();
 }
 
 }  // namespace td

@@ -7,7 +7,7 @@
 
 namespace td {
 
-// The command line of `twentydays` (see the README for each option).
+// The command line of `twentydays` (docs/command-line.md describes each option).
 struct Options {
     enum class Mode { Desktop, Headless, Check, Report, Help, Version, Days };
     Mode mode = Mode::Desktop;
@@ -25,6 +25,7 @@ struct Options {
     std::string record;  // (window) the session as a script that replays it
     int fps = 60;
     std::string remoteConfig;
+    std::string analyticsEndpoint;  // where play statistics go; else the build settings say
     bool offline = false;
     std::string ads = "fill";
     std::uint64_t seed = 1;
@@ -32,7 +33,15 @@ struct Options {
     std::optional<double> screenshotAt;
     std::optional<float> renderScale;  // pins the window's world scale; else it follows frame times
     bool verbose = false;
+    // Where the window keeps window.json: XDG_CONFIG_HOME/twentydays, or the --save folder when
+    // one is given (a run given its folder keeps everything there).
+    std::string configDir;
+    // A line the program says on stderr before a run: where it saves when it had to guess.
+    std::string notice;
 };
+
+// The save folder when there is neither HOME nor an absolute XDG_DATA_HOME.
+inline constexpr const char* kLastResortSaveDir = ".twentydays";
 
 // Parses argv; on a bad argument returns false with a message naming it.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
@@ -50,7 +59,12 @@ std::string daysText();
 // (wherever it was moved), BIN/data of a build tree (a link to the source data), else the
 // share/twentydays of the prefix the build was configured to install to.
 std::string defaultDataDir();
-// XDG_DATA_HOME/twentydays, else ~/.local/share/twentydays.
+// An XDG base directory: the variable when it holds an absolute path, else HOME/underHome;
+// empty when there is neither.
+std::string xdgBaseDirectory(const char* variable, const char* underHome);
+// XDG_DATA_HOME/twentydays, else ~/.local/share/twentydays, else kLastResortSaveDir.
 std::string defaultSaveDir();
+// XDG_CONFIG_HOME/twentydays, else ~/.config/twentydays, else kLastResortSaveDir.
+std::string defaultConfigDir();
 
 }  // namespace td

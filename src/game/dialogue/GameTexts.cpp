@@ -6,7 +6,8 @@ namespace td {
 
 namespace {
 
-constexpr std::array<std::string_view, 47> kNames{
+// Sized by its entries, so two changes that each add names merge without a count to mend.
+constexpr std::string_view kNames[] = {
     // the title, the same brand in every language, and its line beneath
     "gameTitle",
     "gameSubtitle",
@@ -39,6 +40,21 @@ constexpr std::array<std::string_view, 47> kNames{
     // the office days' start panel of day 19 and title of day 20
     "level19Objective",
     "day20Title",
+    // the ending after day 20: the closing lines, the credits, and the menu's way back to it
+    "endingLine1",
+    "endingLine2",
+    "endingLine3",
+    "endingLine4",
+    "creditsTheTeam",
+    "creditJack",
+    "creditFreya",
+    "creditHarry",
+    "creditLilly",
+    "creditSophie",
+    "creditMaya",
+    "creditsThanksForPlaying",
+    "creditsSeeYou",
+    "menuEnding",
     // the name plates of the dialogue boxes: who speaks
     "speakerBoss",
     "speakerDesigner",
@@ -47,6 +63,7 @@ constexpr std::array<std::string_view, 47> kNames{
     "speakerFreya",
     "speakerHarry",
     "speakerLilly",
+    "speakerSophie",
     // day 8: Lilly's introduction, the fourth
     "level8lilly1",
     "level8lilly2",
@@ -67,6 +84,8 @@ constexpr std::array<std::string_view, 47> kNames{
     // the data went out
     "level9obj",
     "level9dataSent",
+    // the settings panel's switch of sharing anonymous play statistics
+    "shareStats",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/dialogue/WordIDs.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace td {
 
@@ -190,9 +191,26 @@ constexpr TextIdentifier kTable[] = {{"Level1convo1", static_cast<int>(WordIDs::
                                      {"idproceed", static_cast<int>(WordIDs::idproceed)},
                                      {"iddoneinterview", static_cast<int>(WordIDs::iddoneinterview)}};
 
+constexpr std::string_view kRetired[] = {"Level1End7",  "Level1End8",  "Level1End9",
+                                         "Level1End10", "Level1End11", "Level1End12"};
+
 }  // namespace
 
 std::span<const TextIdentifier> wordIdTable() { return kTable; }
+
+bool isRetiredWordId(std::string_view name) {
+    return std::find(std::begin(kRetired), std::end(kRetired), name) != std::end(kRetired);
+}
+
+std::span<const TextIdentifier> shownWordIds() {
+    static const std::vector<TextIdentifier> shown = [] {
+        std::vector<TextIdentifier> out;
+        for (const auto& id : kTable)
+            if (!isRetiredWordId(id.name)) out.push_back(id);
+        return out;
+    }();
+    return shown;
+}
 
 std::optional<WordIDs> wordIdNamed(std::string_view name) {
     const auto* it =

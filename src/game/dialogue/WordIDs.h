@@ -201,6 +201,15 @@ enum class WordIDs : int {
 // text service and the data check use.
 std::span<const TextIdentifier> wordIdTable();
 
+// The identifiers that have a text to show: all but the retired ones below. The data check
+// holds the tables and the scenes to these.
+std::span<const TextIdentifier> shownWordIds();
+// Identifiers kept for their numbers that nothing shows: day 1's tour has six stops and so
+// six closing lines (`Level1End1` to `Level1End6`, Part 3.2's "six are spoken"); the lines
+// written for `Level1End7` to `Level1End12` were never seen or heard, so the tables carry no
+// text for them and no scene may name them.
+bool isRetiredWordId(std::string_view name);
+
 // The identifier named `name`, exactly as spelled (letter case included).
 std::optional<WordIDs> wordIdNamed(std::string_view name);
 std::string_view wordIdName(WordIDs id);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ads/AdRequests.h"
+#include "game/flow/EndingScript.h"
 #include "game/level/LevelControl.h"
 #include "game/level/SharedBindings.h"
 #include "game/state/SavedKeys.h"
@@ -66,9 +67,16 @@ void LevelControl::NextLevel() {
         next = levelNo() < kDays - 1 ? levelNo() + 1 : 0;
     else
         next = saved::clampTo(saved::levelNo, saved::read(store, saved::UnlockedLevel));  // 20 is no day: the last
+    const bool theLastDayIsDone = levelNo() == kDays - 1;
     saved::write(store, saved::levelNo, next);
-    engine().loadScene("GamePlay");
-    ads::showInterstitial(engine(), false);
+    if (!theLastDayIsDone) {
+        engine().loadScene("GamePlay");
+        ads::showInterstitial(engine(), false);
+    } else {
+        // After the last day the ending comes between the panel and the next day: it loads
+        // the day stored here, with the interstitial on the way (EndingControl).
+        engine().loadScene(std::string(ending::kScene));
+    }
     saved::write(store, saved::watchvideovalue, "false");
 }
 

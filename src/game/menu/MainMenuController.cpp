@@ -77,6 +77,7 @@ void MainMenuController::start() {
     menu::request(engine(), ads::kShowMrecBanner);
     menu::progressionStart(engine(), "MM_Start");
     links_ = buildSettings(engine()).links;
+    statsByDefault_ = buildSettings(engine()).analytics.shareStatsByDefault;
 }
 
 void MainMenuController::onDestroy() {

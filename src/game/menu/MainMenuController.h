@@ -34,6 +34,7 @@ public:
     Ref<AudioSource> audi, Bg;
     Clip btnSnd;
     Ref<Image> soundBtn, musicBtn;
+    Ref<Image> statsBtn;  // the switch of sharing anonymous play statistics
     Sprite onSnd, offSnd;
     int soundIndex = 0, musicIndex = 0;
 
@@ -74,6 +75,7 @@ public:
     void facebook();
     void youtube();
     void BtnSound();
+    void StatsBtn();
 
 private:
     Store* store() const;
@@ -83,8 +85,11 @@ private:
     // Opens day `index`'s lock: hides the lock and makes its parent button touchable.
     void openLock(int index);
     void openLink(const char* what, const std::string& address);
+    // The statistics switch shows the player's choice (else the build's).
+    void showStatsChoice();
 
     OutwardLinks links_;
+    bool statsByDefault_ = false;
 };
 
 }  // namespace td

@@ -3,6 +3,7 @@
 #include "game/flow/SwitchIndex.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MenuRequests.h"
+#include "game/state/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -22,7 +23,9 @@ TD_COMPONENT_PART(MainMenuController, settings) {
         .step("instagram", &MainMenuController::instagram)
         .step("facebook", &MainMenuController::facebook)
         .step("youtube", &MainMenuController::youtube)
-        .step("BtnSound", &MainMenuController::BtnSound);
+        .step("BtnSound", &MainMenuController::BtnSound)
+        .field("statsBtn", &MainMenuController::statsBtn)
+        .step("StatsBtn", &MainMenuController::StatsBtn);
 }
 
 void MainMenuController::SoundBtn() {
@@ -51,6 +54,19 @@ void MainMenuController::SettingBtn() {
     menu::request(engine(), ads::kShowMrecBanner);
     call(&MainMenuController::BtnSound);
     activate(settingPnl, true);
+    showStatsChoice();
+}
+
+// Sharing play statistics is the player's choice, saved at once; turned off, nothing more
+// leaves the device and what waited to be sent is dropped.
+void MainMenuController::StatsBtn() {
+    call(&MainMenuController::BtnSound);
+    saved::write(store(), saved::sharestats, saved::sharesStats(store(), statsByDefault_) ? 0 : 1);
+    showStatsChoice();
+}
+
+void MainMenuController::showStatsChoice() {
+    if (bound(statsBtn)) statsBtn->setSprite(saved::sharesStats(store(), statsByDefault_) ? onSnd : offSnd);
 }
 
 void MainMenuController::CrossBtn() {

@@ -11,6 +11,7 @@
 #include "platform/DataCheck.h"
 #include "platform/Engine.h"
 #include "platform/JsonText.h"
+#include "platform/SendableAddress.h"
 
 namespace td {
 
@@ -63,6 +64,32 @@ std::string shapeFault(Shape shape, const std::string& v) {
     return "unknown setting";
 }
 
+// The optional "analytics" section: each value checked, a faulty one left at its default.
+void readAnalyticsSettings(const nlohmann::json& doc, const std::string& file, AnalyticsSettings& out,
+                           std::vector<std::string>& faults) {
+    if (!doc.contains("analytics")) return;
+    const auto& section = doc["analytics"];
+    if (!section.is_object()) {
+        faults.push_back(file + ": \"analytics\" is not an object");
+        return;
+    }
+    for (const auto& [key, member] : {std::pair{"endpoint", &out.endpoint}, {"remoteSettings", &out.remoteSettings}}) {
+        if (!section.contains(key)) continue;
+        const auto& v = section[key];
+        if (!v.is_string() || (!v.get<std::string>().empty() && !isSendableAddress(v.get<std::string>())))
+            faults.push_back(file + ": analytics." + key +
+                             ": must be an https address (plain http only to this machine), or empty");
+        else
+            *member = v.get<std::string>();
+    }
+    if (section.contains("shareStatsByDefault")) {
+        if (section["shareStatsByDefault"].is_boolean())
+            out.shareStatsByDefault = section["shareStatsByDefault"].get<bool>();
+        else
+            faults.push_back(file + ": analytics.shareStatsByDefault: must be true or false");
+    }
+}
+
 }  // namespace
 
 BuildSettings readBuildSettings(const std::string& file, std::vector<std::string>& faults) {
@@ -98,6 +125,7 @@ BuildSettings readBuildSettings(const std::string& file, std::vector<std::string
         }
         *s.member(out) = v.get<std::string>();
     }
+    readAnalyticsSettings(doc, file, out.analytics, faults);
     return out;
 }
 

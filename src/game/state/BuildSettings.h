@@ -1,8 +1,9 @@
 #pragma once
 // The build settings in data/settings.json: under "ads" the ad SDK key and the ad unit
 // identifiers, under "links" the outward addresses (store page, privacy policy, the maker's
-// other games). The SDK key is a secret of the build: nothing writes it to a log or a trace.
-// Reading is tolerant: a missing or faulty value is left empty (no ads, that link closed).
+// other games), under "analytics" where play statistics go and remote settings come from. The SDK key is a secret of
+// the build: nothing writes it to a log or a trace. Reading is tolerant: a missing or faulty value is left empty (no
+// ads, that link closed).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,20 @@ struct OutwardLinks {
     std::string moregames;
 };
 
+// Under "analytics", all optional: where the play statistics go (empty: nowhere), where the
+// remote settings come from (empty: only the last copy kept, or the defaults), and whether
+// sharing starts on before the player chooses (off where the law asks for the player's consent).
+struct AnalyticsSettings {
+    std::string endpoint;
+    std::string remoteSettings;
+    bool shareStatsByDefault = false;
+};
+
 struct BuildSettings {
     std::string sdkKey;
     std::string appOpenAdUnitId, bannerAdUnitId, mrecAdUnitId, interstitialAdUnitId, rewardedAdUnitId;
     OutwardLinks links;
+    AnalyticsSettings analytics;
 };
 
 // Reads and checks a settings file; `faults` gets one line per problem (file and key named,

@@ -36,6 +36,11 @@ inline constexpr IntKey rewardvideo{"rewardvideo", 0, INT_MIN, INT_MAX};
 inline constexpr IntKey languageset{"languageset", 1, INT_MIN, INT_MAX};
 inline constexpr IntKey onetimereview{"onetimereview", 0, INT_MIN, INT_MAX};
 inline constexpr TextKey watchvideovalue{"watchvideovalue", ""};
+// 1 once the ending after day 20 has been shown: the main menu then offers it again.
+inline constexpr IntKey endingSeen{"endingSeen", 0, 0, 1};
+// The player's choice to share anonymous play statistics: 1 yes, 0 no, absent (-1) not chosen
+// yet, which reads as the build's setting (sharesStats).
+inline constexpr IntKey sharestats{"sharestats", -1, -1, 1};
 
 inline int clampTo(const IntKey& key, int value) { return std::clamp(value, key.min, key.max); }
 
@@ -54,6 +59,11 @@ inline std::string read(const Store* store, const TextKey& key) {
 }
 inline void write(Store* store, const TextKey& key, std::string_view value) {
     if (store) store->setString(key.name, std::string(value));
+}
+// Whether play statistics may leave the device: the player's choice, else the build's.
+inline bool sharesStats(const Store* store, bool buildDefault) {
+    const int chosen = read(store, sharestats);
+    return chosen == -1 ? buildDefault : chosen == 1;
 }
 // Every test of the video mode compares with "true": absent and "false" mean the same.
 inline bool isTrue(const Store* store, const TextKey& key) { return read(store, key) == "true"; }
