@@ -7,29 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <streambuf>
 #include <string>
 
 #include "FreshDir.h"
 #include "Require.h"
+#include "Silence.h"
 #include "app/desktop/SdlAudioDevice.h"
 
 namespace {
-
-// A clip that stays silent is said on stderr; a run of millions of inputs wants quiet.
-class Silence {
-public:
-    Silence() : saved_(std::cerr.rdbuf(&sink_)) {}
-    ~Silence() { std::cerr.rdbuf(saved_); }
-    Silence(const Silence&) = delete;
-    Silence& operator=(const Silence&) = delete;
-
-private:
-    struct Sink : std::streambuf {
-        int overflow(int c) override { return c; }
-    } sink_;
-    std::streambuf* saved_;
-};
 
 td::SdlAudioDevice& openDecoder(const std::string& dataDir) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // decoding needs no sound card
@@ -48,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const td::fuzz::FreshDir dir("audio");
     static td::SdlAudioDevice& decoder = openDecoder(dir.path().string());
     (void)decoder;
-    const Silence quiet;
+    const td::fuzz::Silence quiet;
     std::filesystem::create_directories(dir.path() / "audio");
     dir.write("audio/clip.ogg", std::string(reinterpret_cast<const char*>(data), size));
     td::SoundClips clips(dir.path().string());  // its own: a clip is decoded once per SoundClips

@@ -1,7 +1,7 @@
 // The environment from arbitrary bytes: HOME, XDG_DATA_HOME and XDG_CONFIG_HOME, split at zero
-// bytes (none given: unset), through the command line's defaults to the save directory the game
-// then opens, the store and window.json in it: never a crash; the store works, from its file
-// or from memory when the folder cannot be had, and says why in one line.
+// bytes (none given: unset), through the command line's defaults to the save and config folders
+// the game then opens, the store in one and window.json in the other: never a crash; the store
+// works, from its file or from memory when the folder cannot be had.
 //
 // Everything stays inside a scratch folder: it is the working directory (for relative values),
 // absolute values are placed below it, and ".." is written "__".
@@ -14,12 +14,12 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "FreshDir.h"
 #include "Require.h"
+#include "Silence.h"
 #include "app/desktop/WindowSettings.h"
 #include "app/runner/Options.h"
 #include "platform/Store.h"
@@ -27,20 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class Silence {
-public:
-    Silence() : saved_(std::cerr.rdbuf(&sink_)) {}
-    ~Silence() { std::cerr.rdbuf(saved_); }
-    Silence(const Silence&) = delete;
-    Silence& operator=(const Silence&) = delete;
-
-private:
-    struct Sink : std::streambuf {
-        int overflow(int c) override { return c; }
-    } sink_;
-    std::streambuf* saved_;
-};
 
 // `value` kept inside `root`.
 std::string confined(std::string value, const std::string& root) {
@@ -67,7 +53,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const td::fuzz::FreshDir dir("environment");
     const WorkIn there(dir.path());
-    const Silence quiet;
+    const td::fuzz::Silence quiet;
     std::vector<std::string> values(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0)
@@ -92,15 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     td::Options options;
     std::string error;
     REQUIRE(td::parseOptions(2, argv, options, error));
-    const fs::path save = fs::absolute(options.saveDir).lexically_normal();
-    REQUIRE(save.string().rfind(dir.path().string(), 0) == 0);
+    for (const std::string& folder : {options.saveDir, options.configDir})
+        REQUIRE(fs::absolute(folder).lexically_normal().string().rfind(dir.path().string(), 0) == 0);
 
     td::Store store;
     (void)store.open(options.saveDir);  // false: a folder it cannot have, said and played on
     REQUIRE(store.setInt("levelNo", 7) || !store.savingFault().empty());
     REQUIRE(store.getInt("levelNo", 0) == 7);
+    // window.json where the window keeps it: moved once from the save folder to the config
+    // folder, then read and written there.
     std::string warning;
-    (void)td::loadWindowSettings(options.saveDir, warning);
-    (void)td::saveWindowSettings(options.saveDir, td::WindowSettings{}, warning);
+    (void)td::moveWindowSettings(options.saveDir, options.configDir, warning);
+    (void)td::loadWindowSettings(options.configDir, warning);
+    (void)td::saveWindowSettings(options.configDir, td::WindowSettings{}, warning);
     return 0;
 }

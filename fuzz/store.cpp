@@ -8,32 +8,17 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "FreshDir.h"
 #include "Require.h"
+#include "Silence.h"
 #include "platform/Store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The store says on stderr what it recovered from; a run of millions of inputs wants quiet.
-class Silence {
-public:
-    Silence() : saved_(std::cerr.rdbuf(&sink_)) {}
-    ~Silence() { std::cerr.rdbuf(saved_); }
-    Silence(const Silence&) = delete;
-    Silence& operator=(const Silence&) = delete;
-
-private:
-    struct Sink : std::streambuf {
-        int overflow(int c) override { return c; }
-    } sink_;
-    std::streambuf* saved_;
-};
 
 std::string readAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -54,7 +39,7 @@ int filesMovedAside(const fs::path& dir, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Silence quiet;
+    const td::fuzz::Silence quiet;
     const td::fuzz::FreshDir dir("store");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     dir.write("settings.db", bytes);

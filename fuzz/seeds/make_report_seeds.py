@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed files of td_fuzz_report into fuzz/seeds/report/: analytics files of the
-game's shape (as a day of the autoplay player leaves one), with figures whose sums overflow,
+game's shape (as a day of the autoplay player leaves one: now-*.db) and of the earlier shape,
+before days and times were kept (which the game still reads), with figures whose sums overflow,
 and of another shape, so the mutations reach past the SQLite header into the report's queries."""
 import os
 import sqlite3
@@ -21,7 +22,29 @@ DAY = [
     "INSERT INTO ad_figures VALUES (1, 'interstitial', 'load', 6, 0), (1, 'interstitial', 'displayed', 5, 0),"
     " (1, 'interstitial', 'revenue', 5, 0.06), (1, 'banner', 'revenue', 2, 0.001), (1, 'rewarded', 'load', 1, 0)",
 ]
+NOW = [
+    "CREATE TABLE runs (id INTEGER PRIMARY KEY, started TEXT NOT NULL)",
+    "CREATE TABLE events (id INTEGER PRIMARY KEY, run INTEGER NOT NULL, kind TEXT NOT NULL, status TEXT NOT NULL,"
+    " name1 TEXT NOT NULL, name2 TEXT NOT NULL, value REAL NOT NULL, level INTEGER NOT NULL DEFAULT -1,"
+    " rt REAL NOT NULL DEFAULT 0, at TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE ad_figures (run INTEGER NOT NULL, day INTEGER NOT NULL DEFAULT -1, format TEXT NOT NULL,"
+    " op TEXT NOT NULL, count INTEGER NOT NULL, value REAL NOT NULL, PRIMARY KEY (run, day, format, op))",
+    "CREATE TABLE install (id TEXT NOT NULL)",
+    "INSERT INTO install VALUES ('8e38c8021d59012c102bebbaf6665928')",
+    "INSERT INTO runs VALUES (1, '2027-01-05 01:02:05')",
+    "INSERT INTO events VALUES (1, 1, 'start', '', '', '', 0, -1, 2.02, '2027-01-05 01:02:05'),"
+    " (2, 1, 'progression', 'start', 'MM_Start', '', 0, -1, 10.4, '2027-01-05 01:02:05'),"
+    " (3, 1, 'day', 'start', '0', '', 0, 0, 12.5, '2027-01-05 01:02:06'),"
+    " (4, 1, 'progression', 'complete', 'Level_Complete', 'Level_No0', 0, 0, 140.2, '2027-01-05 01:02:08')",
+    "INSERT INTO ad_figures VALUES (1, -1, 'interstitial', 'load', 2, 0), (1, 0, 'interstitial', 'displayed', 1, 0),"
+    " (1, 0, 'interstitial', 'revenue', 1, 0.012), (1, -1, 'rewarded', 'load', 1, 0)",
+]
+
 SEEDS = {
+    "now-day.db": NOW,
+    "now-overflow.db": NOW + [
+        "INSERT INTO ad_figures VALUES (2, 3, 'banner', 'load', 9223372036854775807, 1e308),"
+        " (3, 3, 'banner', 'load', 9223372036854775807, 1e308)"],
     "day.db": SCHEMA + DAY,
     # Counts whose sum passes a 64-bit integer's range.
     "overflow.db": SCHEMA + DAY + [

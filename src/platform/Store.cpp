@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/OneLine.h"
 #include "platform/PrivateFiles.h"
 #include "platform/SqlStatement.h"
 
@@ -127,7 +128,7 @@ Store::Opened Store::openFile(const std::string& file, int flags, std::string& e
     close();
     damaged_ = false;
     if (sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
-        error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        error = db_ ? oneLine(sqlite3_errmsg(db_)) : "cannot open";
         close();
         return Opened::Unavailable;
     }
@@ -143,7 +144,9 @@ Store::Opened Store::openFile(const std::string& file, int flags, std::string& e
 }
 
 bool Store::failed(std::string& error) const {
-    error = sqlite3_errmsg(db_);
+    // SQLite's message names what it found damaged, a schema object's name with a newline
+    // in it included: shown on one line, as the player's stderr gets it.
+    error = oneLine(sqlite3_errmsg(db_));
     damaged_ = !onlyUnavailable(sqlite3_extended_errcode(db_));
     return false;
 }
@@ -161,7 +164,10 @@ bool Store::readable(std::string& error) const {
         damaged_ = true;
         return false;
     }
-    Statement hasTable(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';");
+    // Whatever the schema calls it and however its name is written: SQLite takes "PREFS" for
+    // prefs and a type spelt 'tAble' for a table, so a file that holds either has a table the
+    // store's own would not be made over.
+    Statement hasTable(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE;");
     if (!hasTable) return failed(error);
     const int rc = sqlite3_step(hasTable.get());
     if (rc == SQLITE_DONE) return true;  // a new store: the table comes next
@@ -344,7 +350,7 @@ bool Store::commitChanges(std::string& error) {
     for (auto key = unsaved_.begin(); done && key != unsaved_.end(); ++key) done = upsert(*key);
     if (done && !single) done = run(db_, "COMMIT;");
     if (done) return true;
-    error = sqlite3_errmsg(db_);
+    error = oneLine(sqlite3_errmsg(db_));
     if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK;");
     return false;
 }

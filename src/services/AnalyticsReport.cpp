@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/OneLine.h"
 #include "services/LocalAnalytics.h"
 
 namespace td {
@@ -31,7 +32,7 @@ public:
     bool next() {
         const int status = stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR;
         if (status == SQLITE_ROW) return true;
-        if (status != SQLITE_DONE) throw UnanswerableQuery{sqlite3_errmsg(db_)};
+        if (status != SQLITE_DONE) throw UnanswerableQuery{oneLine(sqlite3_errmsg(db_))};
         return false;
     }
     std::string text(int col) const {
@@ -130,7 +131,8 @@ int printAnalyticsReport(const std::string& directory, int dayCount, std::ostrea
     }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        err << "twentydays: cannot read " << file << ": " << (db ? sqlite3_errmsg(db) : "out of memory") << '\n';
+        err << "twentydays: cannot read " << file << ": " << (db ? oneLine(sqlite3_errmsg(db)) : "out of memory")
+            << '\n';
         sqlite3_close(db);
         return 1;
     }
@@ -138,7 +140,7 @@ int printAnalyticsReport(const std::string& directory, int dayCount, std::ostrea
     try {
         Query runs(db, "SELECT COUNT(*) FROM runs");
         if (!runs.ok()) {
-            err << "twentydays: " << file << " is not an analytics store: " << sqlite3_errmsg(db) << '\n';
+            err << "twentydays: " << file << " is not an analytics store: " << oneLine(sqlite3_errmsg(db)) << '\n';
             sqlite3_close(db);
             return 1;
         }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/OneLine.h"
 #include "platform/PrivateFiles.h"
 #include "services/LocalAnalytics.h"
 
@@ -115,7 +116,7 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
     const std::string& file = file_;
     makePrivateFile(file);
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error = "cannot open " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        error = "cannot open " + file + ": " + (db_ ? oneLine(sqlite3_errmsg(db_)) : "out of memory");
         close();
         return false;
     }
@@ -146,7 +147,7 @@ bool LocalAnalytics::open(const std::string& directory, std::string& error) {
             "INSERT INTO ad_figures (run, day, format, op, count, value) VALUES (?1, ?2, ?3, ?4, 1, ?5) "
             "ON CONFLICT (run, day, format, op) DO UPDATE SET count = count + 1, value = value + excluded.value",
             -1, &count_, nullptr) != SQLITE_OK) {
-        error = file + " is not a usable analytics store: " + (message ? message : sqlite3_errmsg(db_));
+        error = file + " is not a usable analytics store: " + oneLine(message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
         close();
         return false;

@@ -37,6 +37,8 @@ TEST(SoundClips, AFifoAFolderAHugeFileAFalseHeaderOrNoSoundIsSaidAndStaysSilent)
     std::string tooFast("RIFFd\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\x40\x1f\0\0\x40\x1f\0\1\0\x08\0data\x40\0\0\0", 44);
     tooFast += std::string(64, '\x40');
     dir.write("audio/tooFast.wav", tooFast);
+    // Six bytes for which SDL2_mixer leaves its source open (the sanitizer build sees the leak).
+    dir.write("audio/sixBytes.ogg", "RI&m]\xb9");
     fs::copy_file(fs::path(TD_SOURCE_DATA_DIR) / "audio" / "door.ogg", audio + "/door.ogg");
 
     struct Case {

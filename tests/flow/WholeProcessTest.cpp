@@ -118,8 +118,11 @@ TEST(WholeProcess, ReportOfFiguresThatOverflowSaysSo) {
     const Case cases[] = {
         {"INSERT INTO ad_figures (run, format, op, count, value) VALUES (901, 'banner', 'load', 9223372036854775807, "
          "0), (902, 'banner', 'load', 1, 0)",
-         "integer overflow"},
-        {"DROP TABLE events", "no such table: events"},
+         ": the report cannot be made: integer overflow"},
+        {"DROP TABLE events", ": the report cannot be made: no such table: events"},
+        // Found by fuzzing: SQLite's message names the damaged schema object, newlines and all.
+        {"PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES ('table', char(10, 10, 10), 'x', 0, 'no sql')",
+         " is not an analytics store: malformed database schema (\\n\\n\\n)"},
     };
     for (const Case& c : cases) {
         const std::string db = dir / "analytics.db", copy = dir / "crafted/analytics.db";
@@ -132,8 +135,8 @@ TEST(WholeProcess, ReportOfFiguresThatOverflowSaysSo) {
         const std::string report =
             output(std::string(TD_BINARY) + " --report --save " + (dir / "crafted") + " 2>&1", status);
         EXPECT_NE(status, 0) << report;
-        EXPECT_NE(report.find("twentydays: " + copy + ": the report cannot be made: " + c.says), std::string::npos)
-            << report;
+        EXPECT_EQ(report.find("twentydays: " + copy + c.says), 0u) << report;
+        EXPECT_EQ(report.find('\n'), report.size() - 1) << "one line: " << report;
         EXPECT_EQ(report.find("Progression funnel"), std::string::npos) << "no half report\n" << report;
     }
 }

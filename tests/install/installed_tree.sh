@@ -3,12 +3,14 @@
 # elsewhere, and runs the data check and a day of the autoplay player from there with the
 # source and build trees hidden (a private mount namespace lays empty directories over
 # them), so anything read from them would fail. Also checks the desktop files the way
-# distributions do and that no path of the build machine is baked into the installed binaries.
-#   installed_tree.sh BUILD_DIR SOURCE_DIR VERSION
+# distributions do and that no path of the build machine is baked into the installed binaries
+# (in a sanitizer build, none but the names of source files its checks report).
+#   installed_tree.sh BUILD_DIR SOURCE_DIR VERSION [sanitized]
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source="$(cd "$2" && pwd)"
 version="$3"
+sanitized="${4:-}"
 app=org.twentydays.TwentyDays
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -56,10 +58,22 @@ for lang in $(ls "$source/data/text" | sed -n 's/\.json$//p' | grep -v '^en$'); 
   grep -q "^Name\[$lang\]=" "$prefix/share/applications/$app.desktop" || fail "the desktop entry's name is not given for $lang"
 done
 
+# The strings of a binary that name a path of the build machine. In a sanitizer build, the
+# names of the source files its address and undefined-behaviour checks report are let through.
+build_paths() {
+  if [ -z "$sanitized" ]; then
+    for path in "$source" "$build"; do
+      if grep -qaF "$path" "$1"; then echo "$path"; fi
+    done
+    return
+  fi
+  local escaped
+  escaped=$(printf '%s' "$source" | sed 's/[].[\*^$()+?{|]/\\&/g')
+  strings -a -n 6 "$1" | grep -F -e "$source" -e "$build" | grep -vxE "$escaped/(src|tests)/[A-Za-z0-9_/.+-]+\.(cpp|h)" || true
+}
 while IFS= read -r -d '' binary; do
-  for path in "$source" "$build"; do
-    if grep -qaF "$path" "$binary"; then fail "$binary holds the build machine's path $path"; fi
-  done
+  found=$(build_paths "$binary")
+  [ -z "$found" ] || fail "$binary holds the build machine's path: $(head -1 <<<"$found")"
 done < <(find "$prefix/bin" "$prefix/lib" -type f -print0 2>/dev/null)
 
 # Runs the installed binary with the trees out of reach, from an unrelated directory.

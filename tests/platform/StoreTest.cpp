@@ -140,6 +140,15 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"a prefs table with no key to write over",
          sqliteFileOf(
              "CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);")},
+        // Tables SQLite reads as the prefs table, whose name or kind is spelt otherwise than
+        // the store looked for (the first found by fuzzing): they were taken for no table, and
+        // every write then failed.
+        {"a prefs table named in capitals",
+         sqliteFileOf(
+             "CREATE TABLE PREFS (key TEXT, type TEXT, value); INSERT INTO PREFS VALUES ('levelNo', 'int', 3);")},
+        {"a prefs table the schema calls a 'tAble'",
+         sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);"
+                      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'tAble' WHERE name = 'prefs';")},
         {"a key index that has lost a key", storeWithABrokenKeyIndex()},
         // SQLite says "unsupported file format", a fault of the file, not of the moment.
         {"a schema format number no SQLite knows",

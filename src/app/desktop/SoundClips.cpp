@@ -14,7 +14,10 @@ namespace td {
 Mixer::Samples decodeClip(const std::string& bytes) {
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!in) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(in, 1);  // closes `in`
+    // Closed here, not by SDL2_mixer: for some bytes it is not a sound of (six found by
+    // fuzzing) it returns without closing what it was asked to.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(in, 0);
+    SDL_RWclose(in);
     if (!chunk) return nullptr;
     const auto* first = reinterpret_cast<const float*>(chunk->abuf);
     auto samples = std::make_shared<const std::vector<float>>(first, first + chunk->alen / sizeof(float));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/OneLine.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/SendableAddress.h"
 
@@ -128,27 +129,9 @@ std::string usageText() {
 }
 
 std::string badArgumentText(const std::string& error) {
-    // The message quotes the argument: a newline or a terminal's control sequence in it is
-    // shown escaped, so the fault stays one line that says only what it says, and a huge
-    // argument is cut.
-    constexpr std::size_t kLongestShown = 240;
-    std::string shown;
-    for (const char c : error) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (shown.size() >= kLongestShown && (byte & 0xC0) != 0x80) {  // never inside a character
-            shown += "...";
-            break;
-        }
-        if (c == '\n') {
-            shown += "\\n";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            static const char digits[] = "0123456789abcdef";
-            shown += {'\\', 'x', digits[byte >> 4], digits[byte & 15]};
-        } else {
-            shown += c;
-        }
-    }
-    return "twentydays: " + shown + " (try 'twentydays --help')\n";
+    // The message quotes the argument: one with a newline or a terminal's control sequence
+    // in it still makes one line that says only what it says.
+    return "twentydays: " + oneLine(error) + " (try 'twentydays --help')\n";
 }
 
 std::string versionText() { return std::string("twentydays ") + TD_VERSION + "\n"; }
