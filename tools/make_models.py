@@ -1,6 +1,7 @@
 """The office's furniture as models: desks with legs, a monitor facing the chair, keyboard and
 mouse; office chairs with backs, the boss's chair, the meeting room's chairs and table; pot
-plants, the boss's bookshelf, the shop's shelves stocked with snacks. Light is baked into the
+plants, the boss's bookshelf, the shop's shelves stocked with snacks, day 16's party shopping
+bag and cake. Light is baked into the
 vertex colours (tools/blender_kit.py). Run inside Blender:
 
     blender -b --factory-startup --python tools/make_models.py -- [NAME...]
@@ -34,6 +35,11 @@ SOIL = ('soil', (0.24, 0.17, 0.12, 1.0))
 LEAF = ('leaf', (0.25, 0.6, 0.3, 1.0))
 SHELF = ('shelf', (0.62, 0.48, 0.34, 1.0))
 PAPER = ('paper', (0.96, 0.95, 0.9, 1.0))
+KRAFT = ('kraft', (0.72, 0.55, 0.36, 1.0))
+ICING = ('icing', (0.96, 0.72, 0.82, 1.0))
+SPONGE = ('sponge', (0.93, 0.8, 0.55, 1.0))
+CANDLE = ('candle', (0.45, 0.7, 0.95, 1.0))
+FLAME = ('flame', (1.0, 0.8, 0.3, 1.0), 1.0)
 BOOKS = [('bookRed', (0.62, 0.18, 0.16, 1.0)), ('bookBlue', (0.16, 0.3, 0.55, 1.0)),
          ('bookGreen', (0.2, 0.45, 0.28, 1.0)), ('bookCream', (0.88, 0.82, 0.66, 1.0))]
 SNACKS = [('snackRed', (0.85, 0.2, 0.15, 1.0)), ('snackYellow', (0.95, 0.78, 0.2, 1.0)),
@@ -207,6 +213,38 @@ def meeting_table(m):
     m.fit((6.0, 0.1, 2.4))
 
 
+def shopping_bag(m):
+    """Day 16's party shopping, a paper carrier bag with the snacks showing over its rim, in
+    the 0.6 x 0.5 x 0.35 box around its middle (its bottom on the shop's counter)."""
+    slots(m, KRAFT)
+    m.box((0.42, 0.34, 0.22), (0, -0.08, 0), KRAFT)
+    for x in (-0.1, 0.1):  # the handles
+        m.box((0.02, 0.14, 0.015), (x, 0.15, 0.1), KRAFT)
+        m.box((0.02, 0.14, 0.015), (x, 0.15, -0.1), KRAFT)
+    m.sphere((0.12, 0.09, 0.05), (-0.08, 0.1, 0.02), SNACKS[1])
+    m.cylinder(0.035, 0.26, (0.11, 0.13, -0.03), SNACKS[3], segments=8)
+    m.cylinder(0.015, 0.04, (0.11, 0.28, -0.03), PLASTIC, segments=6)
+    m.box((0.16, 0.2, 0.05), (0.02, 0.14, -0.06), SNACKS[0])
+    m.fit((0.6, 0.5, 0.35))
+
+
+def cake(m):
+    """The party's cake on its board: two tiers, icing, candles; its foot on the shop's
+    counter, 0.15 below the middle of the box of 0.45 x 0.3 x 0.45 it is drawn in."""
+    slots(m, ICING)
+    m.cylinder(0.22, 0.015, (0, -0.142, 0), CERAMIC, segments=16)
+    m.cylinder(0.18, 0.1, (0, -0.085, 0), SPONGE, segments=16)
+    m.cylinder(0.185, 0.02, (0, -0.03, 0), ICING, segments=16)
+    m.cylinder(0.12, 0.07, (0, 0.015, 0), SPONGE, segments=14)
+    m.cylinder(0.125, 0.015, (0, 0.055, 0), ICING, segments=14)
+    for i in range(5):
+        a = math.radians(i * 72 + 10)
+        x, z = 0.07 * math.sin(a), 0.07 * math.cos(a)
+        m.cylinder(0.006, 0.05, (x, 0.087, z), CANDLE, segments=6)
+        m.sphere((0.008, 0.014, 0.008), (x, 0.122, z), FLAME, subdivisions=0)
+    m.fit((0.45, 0.3, 0.45))
+
+
 # name: (build, keyword arguments of bake_light: `floor` is the height of the floor under
 # a model drawn around its middle)
 MODELS = {
@@ -220,6 +258,8 @@ MODELS = {
     'meetingChairNorth': (lambda m: meeting_chair(m, -1), {'floor': -0.45}),
     'meetingChairSouth': (lambda m: meeting_chair(m, 1), {'floor': -0.45}),
     'meetingTable': (meeting_table, {'floor': -0.74}),
+    'shoppingBag': (shopping_bag, {'floor': -0.25, 'reach': 0.25}),
+    'cake': (cake, {'floor': -0.15, 'reach': 0.15}),
 }
 
 

@@ -17,8 +17,8 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #define TINYGLTF_NO_FS
 #define TINYGLTF_IMPLEMENTATION
-#include <fstream>  // its writer names std::ofstream even when it reads no file
 #include <tiny_gltf.h>
+#include <fstream>  // its writer names std::ofstream even when it reads no file
 
 namespace td {
 
@@ -70,10 +70,14 @@ public:
     std::uint32_t index(std::size_t i) const {
         const unsigned char* p = start_ + i * stride_;
         switch (type_) {
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *p;
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return read<std::uint16_t>(p);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return read<std::uint32_t>(p);
-            default: throw Fault{"indices are not unsigned integers"};
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                return *p;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+                return read<std::uint16_t>(p);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                return read<std::uint32_t>(p);
+            default:
+                throw Fault{"indices are not unsigned integers"};
         }
     }
 
@@ -86,15 +90,20 @@ private:
     }
     float component(const unsigned char* p) const {
         switch (type_) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: return read<float>(p);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized_ ? *p / 255.0f : *p;
+            case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                return read<float>(p);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                return normalized_ ? *p / 255.0f : *p;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 const auto v = read<std::uint16_t>(p);
                 return normalized_ ? v / 65535.0f : v;
             }
-            case TINYGLTF_COMPONENT_TYPE_BYTE: return std::max(-1.0f, read<std::int8_t>(p) / 127.0f);
-            case TINYGLTF_COMPONENT_TYPE_SHORT: return std::max(-1.0f, read<std::int16_t>(p) / 32767.0f);
-            default: return static_cast<float>(read<std::uint32_t>(p));
+            case TINYGLTF_COMPONENT_TYPE_BYTE:
+                return std::max(-1.0f, read<std::int8_t>(p) / 127.0f);
+            case TINYGLTF_COMPONENT_TYPE_SHORT:
+                return std::max(-1.0f, read<std::int16_t>(p) / 32767.0f);
+            default:
+                return static_cast<float>(read<std::uint32_t>(p));
         }
     }
     const unsigned char* start_ = nullptr;
@@ -106,7 +115,8 @@ private:
 Mat4 localMatrix(const tinygltf::Node& node) {
     if (node.matrix.size() == 16) {
         Mat4 m;
-        for (int i = 0; i < 16; ++i) glm::value_ptr(m)[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 16; ++i)
+            glm::value_ptr(m)[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
         return m;
     }
     Mat4 m(1.0f);
@@ -155,7 +165,8 @@ private:
             it->second.material = m.name;
             const std::vector<double>& c = m.pbrMetallicRoughness.baseColorFactor;
             if (c.size() == 4) it->second.color = Vec4(c[0], c[1], c[2], c[3]);
-            for (double e : m.emissiveFactor) it->second.emission = std::max(it->second.emission, static_cast<float>(e));
+            for (double e : m.emissiveFactor)
+                it->second.emission = std::max(it->second.emission, static_cast<float>(e));
             it->second.emission = std::min(it->second.emission, 1.0f);
         }
         return it->second;

@@ -15,7 +15,8 @@ ModelPart part(const char* name, Vec4 color, float shade, float emission = 0.0f)
     p.material = name;
     p.color = color;
     p.emission = emission;
-    for (float x : {0.0f, 1.0f, 0.0f}) p.vertices.push_back({{x, 0, 0}, {0, 1, 0}, {0, 0}, Vec4(shade, shade, shade, 1)});
+    for (float x : {0.0f, 1.0f, 0.0f})
+        p.vertices.push_back({{x, 0, 0}, {0, 1, 0}, {0, 0}, Vec4(shade, shade, shade, 1)});
     p.indices = {0, 1, 2};
     return p;
 }

@@ -19,8 +19,8 @@ TEST(ModelCheck, ASceneNamingAModelItCannotDrawIsRefused) {
     const SceneFault cases[] = {
         {"a model that is not there", "office.scene", "model \"plant.glb\"", "model \"nosuch.glb\"",
          "object 'office/reception/plantWest': model \"nosuch.glb\": "},
-        {"a model outside the models' folder", "office.scene", "model \"plant.glb\"", "model \"../scenes/office.scene\"",
-         "model \"../scenes/office.scene\" must name a file under models/"},
+        {"a model outside the models' folder", "office.scene", "model \"plant.glb\"",
+         "model \"../scenes/office.scene\"", "model \"../scenes/office.scene\" must name a file under models/"},
         {"more materials than the model has", "office.scene", "model \"plant.glb\"; materials [ pot plant ]",
          "model \"plant.glb\"; materials [ pot plant pot pot ]", "4 materials given for a model of 3"},
     };

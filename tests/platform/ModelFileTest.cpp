@@ -43,7 +43,8 @@ struct Triangle {
 
     std::string file() const {
         const std::string positions = bytesOf(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0});
-        const std::string colours = bytesOf(std::vector<std::uint8_t>{255, 255, 255, 255, 128, 128, 128, 255, 0, 0, 0, 255});
+        const std::string colours =
+            bytesOf(std::vector<std::uint8_t>{255, 255, 255, 255, 128, 128, 128, 255, 0, 0, 0, 255});
         const std::string indices = bytesOf(std::vector<std::uint16_t>{0, 1, 2});
         const std::string json = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": )" +
                                  nodes + R"(, "meshes": [{"primitives": [{"attributes": {)" + positionAttribute +
@@ -54,7 +55,8 @@ struct Triangle {
                 {"bufferView": 0, "componentType": 5126, "count": )" +
                                  positionsCount + R"(, "type": "VEC3"},
                 {"bufferView": 1, "componentType": 5121, "normalized": true, "count": 3, "type": "VEC4"},
-                {"bufferView": )" + indicesView +
+                {"bufferView": )" +
+                                 indicesView +
                                  R"(, "componentType": 5123, "count": 3, "type": "SCALAR"}],
             "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36},
                             {"buffer": 0, "byteOffset": 36, "byteLength": 12},

@@ -29,8 +29,8 @@ std::map<std::string, long> readBudgets(const std::string& dataDir, std::vector<
         if (value.is_number_integer() && value.get<long>() > 0)
             budgets[name] = value.get<long>();
         else
-            faults.push_back(path + ": " + shownKey(name) + ": the budget must be a whole number of triangles over 0, not " +
-                             shownValue(value));
+            faults.push_back(path + ": " + shownKey(name) +
+                             ": the budget must be a whole number of triangles over 0, not " + shownValue(value));
     }
     return budgets;
 }
