@@ -1,7 +1,7 @@
 """The office's furniture as models: desks with legs, a monitor facing the chair, keyboard and
 mouse; office chairs with backs, the boss's chair, the meeting room's chairs and table; pot
 plants, the boss's bookshelf, the shop's shelves stocked with snacks, day 16's party shopping
-bag and cake. Light is baked into the
+bag and cake, day 20's conference hall with its stage and lectern. Light is baked into the
 vertex colours (tools/blender_kit.py). Run inside Blender:
 
     blender -b --factory-startup --python tools/make_models.py -- [NAME...]
@@ -40,6 +40,13 @@ ICING = ('icing', (0.96, 0.72, 0.82, 1.0))
 SPONGE = ('sponge', (0.93, 0.8, 0.55, 1.0))
 CANDLE = ('candle', (0.45, 0.7, 0.95, 1.0))
 FLAME = ('flame', (1.0, 0.8, 0.3, 1.0), 1.0)
+# The hall has no room of its own to light it (the office's ceiling lights do not reach it):
+# its walls and ceiling give some light of their own, as the office's ceiling does.
+HALL_WALL = ('hallWall', (0.86, 0.84, 0.8, 1.0), 0.3)
+HALL_TRIM = ('hallTrim', (0.62, 0.6, 0.58, 1.0))
+HALL_CEILING = ('hallCeiling', (0.93, 0.93, 0.92, 1.0), 0.55)
+LIGHT_PANEL = ('lightPanel', (1.0, 0.98, 0.92, 1.0), 1.0)
+CURTAIN = ('curtain', (0.5, 0.12, 0.16, 1.0))
 BOOKS = [('bookRed', (0.62, 0.18, 0.16, 1.0)), ('bookBlue', (0.16, 0.3, 0.55, 1.0)),
          ('bookGreen', (0.2, 0.45, 0.28, 1.0)), ('bookCream', (0.88, 0.82, 0.66, 1.0))]
 SNACKS = [('snackRed', (0.85, 0.2, 0.15, 1.0)), ('snackYellow', (0.95, 0.78, 0.2, 1.0)),
@@ -245,6 +252,51 @@ def cake(m):
     m.fit((0.45, 0.3, 0.45))
 
 
+def conference_hall(m):
+    """Day 20's hall round its stage: side walls with pilasters, a ceiling of coffers and
+    light panels at 6 m, curtains at the stage's sides; its origin is the hall's (the stage
+    at +z, the back wall and the floor are the scene's own)."""
+    slots(m, HALL_WALL)
+    for x in (-15.0, 15.0):
+        m.box((0.3, 6.0, 22.0), (x, 3.0, -1.0), HALL_WALL)
+        for z in range(-10, 10, 4):  # pilasters along the walls
+            m.box((0.25, 6.0, 0.5), (x - math.copysign(0.2, x), 3.0, z), HALL_TRIM)
+        m.box((0.12, 0.3, 22.0), (x - math.copysign(0.2, x), 0.15, -1.0), HALL_TRIM)  # skirting
+    m.box((30.4, 0.2, 22.4), (0, 6.1, -1.0), HALL_CEILING)
+    for x in range(-12, 13, 4):  # beams across, and light panels between them
+        m.box((0.3, 0.35, 22.0), (x, 5.83, -1.0), HALL_TRIM)
+    for x in range(-10, 11, 4):
+        for z in range(-10, 9, 3):
+            m.box((1.6, 0.04, 1.0), (x, 5.98, z + 0.5), LIGHT_PANEL)
+    for x in (-7.6, 7.6):  # curtains framing the stage
+        m.box((1.2, 5.6, 0.3), (x, 2.8, 9.4), CURTAIN)
+    m.box((16.4, 0.8, 0.3), (0, 5.6, 9.4), CURTAIN)
+
+
+def stage(m):
+    """The hall's stage (14 x 0.6 x 6 around its middle): a wooden deck with a dark front
+    skirt, a trim along its edge and steps at both front corners."""
+    slots(m, WOOD, METAL)
+    m.box((14.0, 0.08, 6.0), (0, 0.26, 0), WOOD)
+    m.box((14.0, 0.52, 0.05), (0, -0.04, -2.98), METAL)
+    m.box((14.05, 0.04, 0.1), (0, 0.3, -3.0), HALL_TRIM)
+    for x in (-6.2, 6.2):
+        for i, h in enumerate((0.2, 0.4)):
+            m.box((1.2, h, 0.35), (x, -0.3 + h / 2, -3.35 + i * 0.35 - 0.35), WOOD)
+    m.fit((14.0, 0.6, 6.0))
+
+
+def lectern(m):
+    """The speaker's lectern (1 x 1.1 x 0.6 around its middle): a tapered front with the
+    company's blue panel and a slanted desk on top, the speaker on its +z side."""
+    slots(m, METAL)
+    m.box((0.8, 1.0, 0.45), (0, -0.05, 0), METAL)
+    m.box((1.0, 0.05, 0.6), (0, 0.5, 0), METAL, rotate_x=-12)
+    m.box((0.6, 0.4, 0.02), (0, 0.12, -0.235), SNACKS[2])
+    m.box((0.9, 0.05, 0.5), (0, -0.525, 0), METAL)
+    m.fit((1.0, 1.1, 0.6))
+
+
 # name: (build, keyword arguments of bake_light: `floor` is the height of the floor under
 # a model drawn around its middle)
 MODELS = {
@@ -260,6 +312,9 @@ MODELS = {
     'meetingTable': (meeting_table, {'floor': -0.74}),
     'shoppingBag': (shopping_bag, {'floor': -0.25, 'reach': 0.25}),
     'cake': (cake, {'floor': -0.15, 'reach': 0.15}),
+    'conferenceHall': (conference_hall, {'reach': 1.5, 'rays': 32, 'ceiling': 0.0}),
+    'stage': (stage, {'floor': -0.3}),
+    'lectern': (lectern, {'floor': -0.55}),
 }
 
 
