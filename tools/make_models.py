@@ -1,7 +1,8 @@
 """The office's furniture as models: desks with legs, a monitor facing the chair, keyboard and
 mouse; office chairs with backs, the boss's chair, the meeting room's chairs and table; pot
 plants, the boss's bookshelf, the shop's shelves stocked with snacks, day 16's party shopping
-bag and cake, day 20's conference hall with its stage and lectern. Light is baked into the
+bag and cake, the reception's and the shop's counters, the break corner's sofa and table, day
+20's conference hall with its stage and lectern. Light is baked into the
 vertex colours (tools/blender_kit.py). Run inside Blender:
 
     blender -b --factory-startup --python tools/make_models.py -- [NAME...]
@@ -42,6 +43,8 @@ CANDLE = ('candle', (0.45, 0.7, 0.95, 1.0))
 FLAME = ('flame', (1.0, 0.8, 0.3, 1.0), 1.0)
 # The hall has no room of its own to light it (the office's ceiling lights do not reach it):
 # its walls and ceiling give some light of their own, as the office's ceiling does.
+COUNTER = ('counter', (0.85, 0.85, 0.9, 1.0))
+SOFA = ('sofa', (0.55, 0.2, 0.25, 1.0))
 HALL_WALL = ('hallWall', (0.86, 0.84, 0.8, 1.0), 0.3)
 HALL_TRIM = ('hallTrim', (0.62, 0.6, 0.58, 1.0))
 HALL_CEILING = ('hallCeiling', (0.93, 0.93, 0.92, 1.0), 0.55)
@@ -297,6 +300,53 @@ def lectern(m):
     m.fit((1.0, 1.1, 0.6))
 
 
+def counter(m, length, front, till):
+    """A counter of `length` x 1.1 x 1 around its middle: its body, a wooden band along the
+    front (`front` -1: the front faces -z), a dark plinth, and a till on top for the shop's."""
+    slots(m, COUNTER, WOOD, METAL)
+    f = front
+    m.box((length, 1.0, 0.9), (0, 0.02, 0), COUNTER)
+    m.box((length - 0.04, 0.08, 0.86), (0, -0.51, -f * 0.03), METAL)  # plinth, set back
+    for i in range(int(length / 0.5)):  # the wooden band's slats
+        x = -length / 2 + 0.25 + i * 0.5
+        m.box((0.4, 0.5, 0.03), (x, 0.1, f * 0.46), WOOD)
+    if till:
+        m.box((2.5, 0.05, 1.0), (0, 0.525, 0), WOOD)
+        m.box((0.4, 0.12, 0.35), (0.7, 0.61, -f * 0.2), PLASTIC)
+        m.box((0.3, 0.18, 0.03), (0.7, 0.72, -f * 0.3), PLASTIC, rotate_x=f * 20)
+    m.fit((length, 1.1, 1.0))
+
+
+def sofa(m):
+    """The break corner's sofa (4 x 0.8 x 1.2 around its middle), its back to -z: three seat
+    cushions, back cushions, arms, short legs."""
+    slots(m, SOFA)
+    m.box((3.6, 0.25, 1.1), (0, -0.2, 0.02), SOFA)
+    for i in range(3):
+        x = -1.2 + i * 1.2
+        m.box((1.16, 0.16, 0.85), (x, 0.0, 0.12), SOFA)
+        m.box((1.16, 0.5, 0.22), (x, 0.28, -0.38), SOFA, rotate_x=-10)
+    for x in (-1.9, 1.9):
+        m.box((0.2, 0.55, 1.2), (x, -0.05, 0), SOFA)
+    for x in (-1.85, 1.85):
+        for z in (-0.5, 0.5):
+            m.box((0.06, 0.08, 0.06), (x, -0.36, z), METAL)
+    m.fit((4.0, 0.8, 1.2))
+
+
+def coffee_table(m):
+    """The break corner's low table (1.6 x 0.6 x 0.9 around its middle) with a magazine."""
+    slots(m, WOOD, METAL)
+    m.box((1.6, 0.05, 0.9), (0, 0.275, 0), WOOD)
+    m.box((1.5, 0.03, 0.8), (0, -0.15, 0), WOOD)  # the shelf underneath
+    for x in (-0.74, 0.74):
+        for z in (-0.39, 0.39):
+            m.box((0.05, 0.55, 0.05), (x, 0.0, z), METAL)
+    m.box((0.3, 0.01, 0.22), (0.3, 0.305, 0.1), SNACKS[2], rotate_y=-15)
+    m.box((0.3, 0.01, 0.22), (0.34, 0.315, 0.08), PAPER, rotate_y=5)
+    m.fit((1.6, 0.6, 0.9))
+
+
 # name: (build, keyword arguments of bake_light: `floor` is the height of the floor under
 # a model drawn around its middle)
 MODELS = {
@@ -312,6 +362,10 @@ MODELS = {
     'meetingTable': (meeting_table, {'floor': -0.74}),
     'shoppingBag': (shopping_bag, {'floor': -0.25, 'reach': 0.25}),
     'cake': (cake, {'floor': -0.15, 'reach': 0.15}),
+    'receptionCounter': (lambda m: counter(m, 5.0, -1, False), {'floor': -0.55}),
+    'shopCounter': (lambda m: counter(m, 2.5, 1, True), {'floor': -0.55}),
+    'sofa': (sofa, {'floor': -0.4}),
+    'coffeeTable': (coffee_table, {'floor': -0.3}),
     'conferenceHall': (conference_hall, {'reach': 1.5, 'rays': 32, 'ceiling': 0.0}),
     'stage': (stage, {'floor': -0.3}),
     'lectern': (lectern, {'floor': -0.55}),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>  // the loader's writer names std::ofstream even when it reads no file
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -18,7 +19,6 @@
 #define TINYGLTF_NO_FS
 #define TINYGLTF_IMPLEMENTATION
 #include <tiny_gltf.h>
-#include <fstream>  // its writer names std::ofstream even when it reads no file
 
 namespace td {
 
