@@ -1,6 +1,8 @@
 """The office's furniture as models: desks with legs, a monitor facing the chair, keyboard and
 mouse; office chairs with backs, the boss's chair, the meeting room's chairs and table; pot
-plants, the boss's bookshelf, the shop's shelves stocked with snacks. Light is baked into the
+plants, the boss's bookshelf, the shop's shelves stocked with snacks, day 16's party shopping
+bag and cake, the reception's and the shop's counters, the break corner's sofa and table, day
+20's conference hall with its stage and lectern. Light is baked into the
 vertex colours (tools/blender_kit.py). Run inside Blender:
 
     blender -b --factory-startup --python tools/make_models.py -- [NAME...]
@@ -34,6 +36,20 @@ SOIL = ('soil', (0.24, 0.17, 0.12, 1.0))
 LEAF = ('leaf', (0.25, 0.6, 0.3, 1.0))
 SHELF = ('shelf', (0.62, 0.48, 0.34, 1.0))
 PAPER = ('paper', (0.96, 0.95, 0.9, 1.0))
+KRAFT = ('kraft', (0.72, 0.55, 0.36, 1.0))
+ICING = ('icing', (0.96, 0.72, 0.82, 1.0))
+SPONGE = ('sponge', (0.93, 0.8, 0.55, 1.0))
+CANDLE = ('candle', (0.45, 0.7, 0.95, 1.0))
+FLAME = ('flame', (1.0, 0.8, 0.3, 1.0), 1.0)
+# The hall has no room of its own to light it (the office's ceiling lights do not reach it):
+# its walls and ceiling give some light of their own, as the office's ceiling does.
+COUNTER = ('counter', (0.85, 0.85, 0.9, 1.0))
+SOFA = ('sofa', (0.55, 0.2, 0.25, 1.0))
+HALL_WALL = ('hallWall', (0.86, 0.84, 0.8, 1.0), 0.3)
+HALL_TRIM = ('hallTrim', (0.62, 0.6, 0.58, 1.0))
+HALL_CEILING = ('hallCeiling', (0.93, 0.93, 0.92, 1.0), 0.55)
+LIGHT_PANEL = ('lightPanel', (1.0, 0.98, 0.92, 1.0), 1.0)
+CURTAIN = ('curtain', (0.5, 0.12, 0.16, 1.0))
 BOOKS = [('bookRed', (0.62, 0.18, 0.16, 1.0)), ('bookBlue', (0.16, 0.3, 0.55, 1.0)),
          ('bookGreen', (0.2, 0.45, 0.28, 1.0)), ('bookCream', (0.88, 0.82, 0.66, 1.0))]
 SNACKS = [('snackRed', (0.85, 0.2, 0.15, 1.0)), ('snackYellow', (0.95, 0.78, 0.2, 1.0)),
@@ -207,6 +223,130 @@ def meeting_table(m):
     m.fit((6.0, 0.1, 2.4))
 
 
+def shopping_bag(m):
+    """Day 16's party shopping, a paper carrier bag with the snacks showing over its rim, in
+    the 0.6 x 0.5 x 0.35 box around its middle (its bottom on the shop's counter)."""
+    slots(m, KRAFT)
+    m.box((0.42, 0.34, 0.22), (0, -0.08, 0), KRAFT)
+    for x in (-0.1, 0.1):  # the handles
+        m.box((0.02, 0.14, 0.015), (x, 0.15, 0.1), KRAFT)
+        m.box((0.02, 0.14, 0.015), (x, 0.15, -0.1), KRAFT)
+    m.sphere((0.12, 0.09, 0.05), (-0.08, 0.1, 0.02), SNACKS[1])
+    m.cylinder(0.035, 0.26, (0.11, 0.13, -0.03), SNACKS[3], segments=8)
+    m.cylinder(0.015, 0.04, (0.11, 0.28, -0.03), PLASTIC, segments=6)
+    m.box((0.16, 0.2, 0.05), (0.02, 0.14, -0.06), SNACKS[0])
+    m.fit((0.6, 0.5, 0.35))
+
+
+def cake(m):
+    """The party's cake on its board: two tiers, icing, candles; its foot on the shop's
+    counter, 0.15 below the middle of the box of 0.45 x 0.3 x 0.45 it is drawn in."""
+    slots(m, ICING)
+    m.cylinder(0.22, 0.015, (0, -0.142, 0), CERAMIC, segments=16)
+    m.cylinder(0.18, 0.1, (0, -0.085, 0), SPONGE, segments=16)
+    m.cylinder(0.185, 0.02, (0, -0.03, 0), ICING, segments=16)
+    m.cylinder(0.12, 0.07, (0, 0.015, 0), SPONGE, segments=14)
+    m.cylinder(0.125, 0.015, (0, 0.055, 0), ICING, segments=14)
+    for i in range(5):
+        a = math.radians(i * 72 + 10)
+        x, z = 0.07 * math.sin(a), 0.07 * math.cos(a)
+        m.cylinder(0.006, 0.05, (x, 0.087, z), CANDLE, segments=6)
+        m.sphere((0.008, 0.014, 0.008), (x, 0.122, z), FLAME, subdivisions=0)
+    m.fit((0.45, 0.3, 0.45))
+
+
+def conference_hall(m):
+    """Day 20's hall round its stage: side walls with pilasters, a ceiling of coffers and
+    light panels at 6 m, curtains at the stage's sides; its origin is the hall's (the stage
+    at +z, the back wall and the floor are the scene's own)."""
+    slots(m, HALL_WALL)
+    for x in (-15.0, 15.0):
+        m.box((0.3, 6.0, 22.0), (x, 3.0, -1.0), HALL_WALL)
+        for z in range(-10, 10, 4):  # pilasters along the walls
+            m.box((0.25, 6.0, 0.5), (x - math.copysign(0.2, x), 3.0, z), HALL_TRIM)
+        m.box((0.12, 0.3, 22.0), (x - math.copysign(0.2, x), 0.15, -1.0), HALL_TRIM)  # skirting
+    m.box((30.4, 0.2, 22.4), (0, 6.1, -1.0), HALL_CEILING)
+    for x in range(-12, 13, 4):  # beams across, and light panels between them
+        m.box((0.3, 0.35, 22.0), (x, 5.83, -1.0), HALL_TRIM)
+    for x in range(-10, 11, 4):
+        for z in range(-10, 9, 3):
+            m.box((1.6, 0.04, 1.0), (x, 5.98, z + 0.5), LIGHT_PANEL)
+    for x in (-7.6, 7.6):  # curtains framing the stage
+        m.box((1.2, 5.6, 0.3), (x, 2.8, 9.4), CURTAIN)
+    m.box((16.4, 0.8, 0.3), (0, 5.6, 9.4), CURTAIN)
+
+
+def stage(m):
+    """The hall's stage (14 x 0.6 x 6 around its middle): a wooden deck with a dark front
+    skirt, a trim along its edge and steps at both front corners."""
+    slots(m, WOOD, METAL)
+    m.box((14.0, 0.08, 6.0), (0, 0.26, 0), WOOD)
+    m.box((14.0, 0.52, 0.05), (0, -0.04, -2.98), METAL)
+    m.box((14.05, 0.04, 0.1), (0, 0.3, -3.0), HALL_TRIM)
+    for x in (-6.2, 6.2):
+        for i, h in enumerate((0.2, 0.4)):
+            m.box((1.2, h, 0.35), (x, -0.3 + h / 2, -3.35 + i * 0.35 - 0.35), WOOD)
+    m.fit((14.0, 0.6, 6.0))
+
+
+def lectern(m):
+    """The speaker's lectern (1 x 1.1 x 0.6 around its middle): a tapered front with the
+    company's blue panel and a slanted desk on top, the speaker on its +z side."""
+    slots(m, METAL)
+    m.box((0.8, 1.0, 0.45), (0, -0.05, 0), METAL)
+    m.box((1.0, 0.05, 0.6), (0, 0.5, 0), METAL, rotate_x=-12)
+    m.box((0.6, 0.4, 0.02), (0, 0.12, -0.235), SNACKS[2])
+    m.box((0.9, 0.05, 0.5), (0, -0.525, 0), METAL)
+    m.fit((1.0, 1.1, 0.6))
+
+
+def counter(m, length, front, till):
+    """A counter of `length` x 1.1 x 1 around its middle: its body, a wooden band along the
+    front (`front` -1: the front faces -z), a dark plinth, and a till on top for the shop's."""
+    slots(m, COUNTER, WOOD, METAL)
+    f = front
+    m.box((length, 1.0, 0.9), (0, 0.02, 0), COUNTER)
+    m.box((length - 0.04, 0.08, 0.86), (0, -0.51, -f * 0.03), METAL)  # plinth, set back
+    for i in range(int(length / 0.5)):  # the wooden band's slats
+        x = -length / 2 + 0.25 + i * 0.5
+        m.box((0.4, 0.5, 0.03), (x, 0.1, f * 0.46), WOOD)
+    if till:
+        m.box((2.5, 0.05, 1.0), (0, 0.525, 0), WOOD)
+        m.box((0.4, 0.12, 0.35), (0.7, 0.61, -f * 0.2), PLASTIC)
+        m.box((0.3, 0.18, 0.03), (0.7, 0.72, -f * 0.3), PLASTIC, rotate_x=f * 20)
+    m.fit((length, 1.1, 1.0))
+
+
+def sofa(m):
+    """The break corner's sofa (4 x 0.8 x 1.2 around its middle), its back to -z: three seat
+    cushions, back cushions, arms, short legs."""
+    slots(m, SOFA)
+    m.box((3.6, 0.25, 1.1), (0, -0.2, 0.02), SOFA)
+    for i in range(3):
+        x = -1.2 + i * 1.2
+        m.box((1.16, 0.16, 0.85), (x, 0.0, 0.12), SOFA)
+        m.box((1.16, 0.5, 0.22), (x, 0.28, -0.38), SOFA, rotate_x=-10)
+    for x in (-1.9, 1.9):
+        m.box((0.2, 0.55, 1.2), (x, -0.05, 0), SOFA)
+    for x in (-1.85, 1.85):
+        for z in (-0.5, 0.5):
+            m.box((0.06, 0.08, 0.06), (x, -0.36, z), METAL)
+    m.fit((4.0, 0.8, 1.2))
+
+
+def coffee_table(m):
+    """The break corner's low table (1.6 x 0.6 x 0.9 around its middle) with a magazine."""
+    slots(m, WOOD, METAL)
+    m.box((1.6, 0.05, 0.9), (0, 0.275, 0), WOOD)
+    m.box((1.5, 0.03, 0.8), (0, -0.15, 0), WOOD)  # the shelf underneath
+    for x in (-0.74, 0.74):
+        for z in (-0.39, 0.39):
+            m.box((0.05, 0.55, 0.05), (x, 0.0, z), METAL)
+    m.box((0.3, 0.01, 0.22), (0.3, 0.305, 0.1), SNACKS[2], rotate_y=-15)
+    m.box((0.3, 0.01, 0.22), (0.34, 0.315, 0.08), PAPER, rotate_y=5)
+    m.fit((1.6, 0.6, 0.9))
+
+
 # name: (build, keyword arguments of bake_light: `floor` is the height of the floor under
 # a model drawn around its middle)
 MODELS = {
@@ -220,6 +360,15 @@ MODELS = {
     'meetingChairNorth': (lambda m: meeting_chair(m, -1), {'floor': -0.45}),
     'meetingChairSouth': (lambda m: meeting_chair(m, 1), {'floor': -0.45}),
     'meetingTable': (meeting_table, {'floor': -0.74}),
+    'shoppingBag': (shopping_bag, {'floor': -0.25, 'reach': 0.25}),
+    'cake': (cake, {'floor': -0.15, 'reach': 0.15}),
+    'receptionCounter': (lambda m: counter(m, 5.0, -1, False), {'floor': -0.55}),
+    'shopCounter': (lambda m: counter(m, 2.5, 1, True), {'floor': -0.55}),
+    'sofa': (sofa, {'floor': -0.4}),
+    'coffeeTable': (coffee_table, {'floor': -0.3}),
+    'conferenceHall': (conference_hall, {'reach': 1.5, 'rays': 32, 'ceiling': 0.0}),
+    'stage': (stage, {'floor': -0.3}),
+    'lectern': (lectern, {'floor': -0.55}),
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>  // the loader's writer names std::ofstream even when it reads no file
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -17,9 +18,6 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #define TINYGLTF_NO_FS
 #define TINYGLTF_IMPLEMENTATION
-#include <fstream>  // its writer names std::ofstream even when it reads no file
-// (a blank line between them keeps the two in this order when the includes are sorted)
-
 #include <tiny_gltf.h>
 
 namespace td {

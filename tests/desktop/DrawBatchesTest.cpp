@@ -95,6 +95,28 @@ TEST(DrawBatches, OpaqueShapesShareADrawByMeshTextureAndCullingGroupsInTheOrderO
     EXPECT_EQ(b.opaqueRuns(), expected.size());
 }
 
+// An office of models has many more meshes than the primitives: groups past any reserved
+// room still get each of their shapes, and only theirs.
+TEST(DrawBatches, ManyMeshesEachKeepTheirOwnShapes) {
+    constexpr int kMeshes = 100;
+    std::vector<DrawItem> opaque;
+    for (int round = 0; round < 2; ++round)
+        for (int m = 0; m < kMeshes; ++m) {
+            DrawItem d = item(PrimitiveShape::Box, static_cast<float>(round * kMeshes + m));
+            d.mesh = m;
+            opaque.push_back(d);
+        }
+    std::vector<DrawItem> transparent;
+    DrawBatches b;
+    b.build(opaque, transparent);
+    ASSERT_EQ(b.runs().size(), static_cast<std::size_t>(kMeshes));
+    for (const DrawRun& r : b.runs()) {
+        ASSERT_EQ(r.count, 2u) << "mesh " << r.mesh;
+        EXPECT_EQ(b.instances()[r.first].model[3].x, static_cast<float>(r.mesh)) << "its nearer shape first";
+        EXPECT_EQ(b.instances()[r.first + 1].model[3].x, static_cast<float>(kMeshes + r.mesh));
+    }
+}
+
 TEST(DrawBatches, SeeThroughShapesKeepTheirFarToNearOrderAndOnlyNeighboursShareADraw) {
     using S = PrimitiveShape;
     const auto glass = [](S shape, float depth) { return item(shape, depth, nullptr, FaceCulling::Off, 0.5f); };

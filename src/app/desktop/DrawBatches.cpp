@@ -36,10 +36,11 @@ void DrawBatches::build(std::vector<DrawItem>& opaque, std::vector<DrawItem>& tr
     runs_.reserve(32);
     groupOf_.resize(opaque.size());
     for (std::size_t i = 0; i < opaque.size(); ++i) {
-        const auto found =
-            std::find_if(runs_.begin(), runs_.end(), [&](const DrawRun& r) { return sameDraw(r, opaque[i]); });
-        if (found == runs_.end()) runs_.push_back({opaque[i].mesh, opaque[i].texture, opaque[i].culling, 0, 0});
-        const auto group = static_cast<std::size_t>(found - runs_.begin());
+        // The group's number is taken before a new group is added: adding may move the runs.
+        const auto group = static_cast<std::size_t>(
+            std::find_if(runs_.begin(), runs_.end(), [&](const DrawRun& r) { return sameDraw(r, opaque[i]); }) -
+            runs_.begin());
+        if (group == runs_.size()) runs_.push_back({opaque[i].mesh, opaque[i].texture, opaque[i].culling, 0, 0});
         groupOf_[i] = group;
         ++runs_[group].count;
     }
