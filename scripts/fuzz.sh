@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 seconds=60
 if [[ $# -gt 0 && "$1" =~ ^[0-9]+$ ]]; then seconds=$1; shift; fi
-all=(scene script texts store remote_config ad_network build_settings)
+all=(scene script texts store remote_config served_remote_settings ad_network build_settings)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 

@@ -75,6 +75,7 @@ std::string usageText() {
            "  --fps N               frames per second of the simulated clock (default 60)\n"
            "  --remote-config FILE  remote settings as JSON\n"
            "  --analytics-endpoint URL  send play statistics there (when the player shares them)\n"
+           "  --remote-settings-url URL  fetch the remote settings from there at boot\n"
            "  --offline             the device has no internet connection\n"
            "  --ads MODE            fill (default), none, or a JSON file of the ad network's behaviour\n"
            "  --seed N              seed of every random choice\n"
@@ -165,11 +166,11 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
         } else if (arg == "--remote-config") {
             if (!value(out.remoteConfig)) return false;
-        } else if (arg == "--analytics-endpoint") {
-            if (!value(out.analyticsEndpoint)) return false;
-            if (!isSendableAddress(out.analyticsEndpoint)) {
-                error = "--analytics-endpoint takes an https address (plain http only to this machine), found '" +
-                        out.analyticsEndpoint + "'";
+        } else if (arg == "--analytics-endpoint" || arg == "--remote-settings-url") {
+            std::string& url = arg == "--analytics-endpoint" ? out.analyticsEndpoint : out.remoteSettingsUrl;
+            if (!value(url)) return false;
+            if (!isSendableAddress(url)) {
+                error = arg + " takes an https address (plain http only to this machine), found '" + url + "'";
                 return false;
             }
         } else if (arg == "--ads") {

@@ -26,6 +26,7 @@ struct Options {
     int fps = 60;
     std::string remoteConfig;
     std::string analyticsEndpoint;  // where play statistics go; else the build settings say
+    std::string remoteSettingsUrl;  // where the remote settings come from; else the build settings say
     bool offline = false;
     std::string ads = "fill";
     std::uint64_t seed = 1;
