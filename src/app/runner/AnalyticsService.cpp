@@ -10,6 +10,7 @@
 #include "game/state/BuildSettings.h"
 #include "game/state/SavedKeys.h"
 #include "services/AnalyticsExporter.h"
+#include "services/FunnelReport.h"
 #include "services/LocalAnalytics.h"
 #include "services/RemoteSettingsFetch.h"
 #include "services/SimulatedAdNetwork.h"
@@ -123,6 +124,8 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
 }
 
 int runReport(const Options& options) {
+    if (!options.reportFrom.empty())
+        return printClickHouseReport(options.reportFrom, options.reportOut, saved::kDays, std::cout, std::cerr);
     return printAnalyticsReport(options.saveDir, saved::kDays, std::cout, std::cerr);
 }
 
