@@ -87,7 +87,7 @@ TEST_F(ClickHouse, AnEndpointDownForAWhileLosesNothing) {
     Relay relay(*server);
     relay.up = false;
     Fleet fleet;
-    fleet.players = fromEnvironment("TD_ANALYTICS_PLAYERS", 8);
+    fleet.players = fromEnvironment("TD_ANALYTICS_OUTAGE_PLAYERS", 8);
     fleet.seed = 29;
     const auto saves = playFleet(dir, fleet, relay.server.url());
     EXPECT_EQ(server->query("SELECT count() FROM twentydays.events"), "0\n");
