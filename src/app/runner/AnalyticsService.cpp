@@ -119,7 +119,7 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
     startExport(runner, *p);
     runner.onFinish.push_back([p] {
         p->analytics.flush();
-        if (p->exporter) p->exporter->finish();
+        if (p->exporter) p->exporter->beginFinish();  // waited for when the run's parts go
     });
 }
 
