@@ -42,10 +42,12 @@ struct Relay {
               forward.timeoutMs = 30000;
               HttpAnswer answer{http.send(forward).ok() ? 200 : 502};
               answer.delayMs = answerDelayMs;
+              ++passedOn;  // the engine has the batch; its answer is still to come
               return answer;
           }) {}
     std::atomic<bool> up{true};
     std::atomic<int> answerDelayMs{0};
+    std::atomic<int> passedOn{0};
     std::string target;
     LocalHttpServer server;
 };
@@ -96,19 +98,30 @@ TEST_F(ClickHouse, AnEndpointDownForAWhileLosesNothing) {
     expectEngineHoldsTheLocalFiles(*server, saves);
 }
 
-// Kills at random moments, many of them between a batch and its acknowledgement: the engine
-// has every event once.
+// Every player killed while it sends: after the engine has taken a batch and before its
+// answer reaches the device. The device sends the batch again at its next start, the engine
+// gets it twice, and still counts every event once.
 TEST_F(ClickHouse, KillsDuringSendsLoseNothingAndCountNothingTwice) {
     Relay relay(*server);
-    relay.answerDelayMs = 25;
+    relay.answerDelayMs = 400;
     Fleet fleet;
     fleet.players = fromEnvironment("TD_ANALYTICS_KILLS", 12);
     fleet.kills = fleet.players;
+    fleet.parallel = 1;  // the batch that was passed on is the killed player's
     fleet.seed = 30;
+    std::mt19937 random(30);
+    fleet.beforeKill = [&] {
+        const int before = relay.passedOn;
+        eventually([&] { return relay.passedOn > before; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 300));
+    };
     const auto saves = playFleet(dir, fleet, relay.server.url());
     relay.answerDelayMs = 0;
     startEachAgain(saves, relay.server.url());
     expectEngineHoldsTheLocalFiles(*server, saves);
+    const long long inserted = std::stoll(server->query("SELECT count() FROM twentydays.events"));
+    const long long distinct = std::stoll(server->query("SELECT count() FROM twentydays.events FINAL"));
+    EXPECT_GT(inserted, distinct) << "the kills left batches the engine had, sent again";
 }
 
 // Three players: all of them play day 1 (in 60, 40 and 50 s), two go on to day 2 and one
