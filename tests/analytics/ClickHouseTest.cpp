@@ -3,6 +3,7 @@
 // exactly what the players' files hold, whatever the network and the kills did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "analytics/ExportFixture.h"
@@ -42,12 +43,14 @@ struct Relay {
               forward.timeoutMs = 30000;
               HttpAnswer answer{http.send(forward).ok() ? 200 : 502};
               answer.delayMs = answerDelayMs;
+              linesPassedOn += std::count(e.body.begin(), e.body.end(), '\n');
               ++passedOn;  // the engine has the batch; its answer is still to come
               return answer;
           }) {}
     std::atomic<bool> up{true};
     std::atomic<int> answerDelayMs{0};
     std::atomic<int> passedOn{0};
+    std::atomic<long long> linesPassedOn{0};  // events passed on, copies included
     std::string target;
     LocalHttpServer server;
 };
@@ -119,9 +122,10 @@ TEST_F(ClickHouse, KillsDuringSendsLoseNothingAndCountNothingTwice) {
     relay.answerDelayMs = 0;
     startEachAgain(saves, relay.server.url());
     expectEngineHoldsTheLocalFiles(*server, saves);
-    const long long inserted = std::stoll(server->query("SELECT count() FROM twentydays.events"));
+    // The table's own count may have merged copies away already: the relay counted them.
     const long long distinct = std::stoll(server->query("SELECT count() FROM twentydays.events FINAL"));
-    EXPECT_GT(inserted, distinct) << "the kills left batches the engine had, sent again";
+    EXPECT_GT(relay.linesPassedOn, distinct) << "the kills left batches the engine had, sent again";
+    std::cout << "[          ] " << relay.linesPassedOn << " events passed on to the engine, copies included\n";
 }
 
 // Three players: all of them play day 1 (in 60, 40 and 50 s), two go on to day 2 and one

@@ -154,7 +154,7 @@ inline void expectEngineHoldsTheLocalFiles(const ClickHouseServer& server, const
     EXPECT_EQ(engine, local) << "the per-day funnel: starts, completions, players who started, who completed";
     std::cout << "[          ] " << saves.size() << " players, "
               << server.query("SELECT count() FROM " + events + " FINAL")
-              << "[          ] events; rows inserted (duplicates before merging included): "
+              << "[          ] events; rows stored (copies the merges have not yet removed included): "
               << server.query("SELECT count() FROM " + events);
 }
 
