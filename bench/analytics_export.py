@@ -27,6 +27,8 @@ import sys
 import tempfile
 import time
 
+from whole_runs import run_once  # wall, CPU and simulated seconds of one run
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCHEMA = os.path.join(HERE, "..", "tools", "analytics", "schema.sql")
 
@@ -97,17 +99,6 @@ class ClickHouse:
             self.proc.wait()
 
 
-def run_once(cmd):
-    start = time.perf_counter()
-    proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    err = proc.stderr.read().decode(errors="replace")
-    _, status, usage = os.wait4(proc.pid, 0)
-    wall = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"analytics_export: {' '.join(cmd)} ended with status {os.waitstatus_to_exitcode(status)}:\n{err}")
-    return wall, usage.ru_utime + usage.ru_stime
-
-
 def campaign_costs(binary, server, scratch, runs):
     endpoint = f"http://127.0.0.1:{server.http}{server.ingest_path()}"
     slow = ["--fps", "600"]  # ten times the frames for the same play: the fixed costs weigh a tenth
@@ -123,7 +114,7 @@ def campaign_costs(binary, server, scratch, runs):
         for name, extra in kinds:
             save = os.path.join(scratch, "save")
             shutil.rmtree(save, ignore_errors=True)
-            times[name].append(run_once([binary, "--headless", "--bot", "--fresh", "--seed", "7", "--save", save] + extra))
+            times[name].append(run_once([binary, "--headless", "--bot", "--fresh", "--seed", "7", "--save", save] + extra)[:2])
     sent = server.post("/", "SELECT count() FROM twentydays.events FINAL").strip()
     print(f"The exporter's cost on the headless campaign ({runs} runs of each kind, interleaved; "
           f"{sent} events reached ClickHouse)")
