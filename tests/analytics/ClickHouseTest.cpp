@@ -194,7 +194,7 @@ TEST(ClickHouseCluster, TwoShardsHoldTheFilesOfTheirPlayersBetweenThem) {
     ASSERT_EQ(entry.runFile(kCluster), "");
     TempDir dir("clickhouse-cluster");
     Fleet fleet;
-    fleet.players = 8;
+    fleet.players = 24;  // the install ids are random: 24 of them all on one shard is not to be expected
     fleet.seed = 31;
     const std::string endpoint =
         entry.url("/?insert_distributed_sync=1&query=INSERT%20INTO%20twentydays.events_all%20FORMAT%20JSONEachRow");
@@ -205,7 +205,7 @@ TEST(ClickHouseCluster, TwoShardsHoldTheFilesOfTheirPlayersBetweenThem) {
     const std::string onSecond = second.query("SELECT uniqExact(install_id) FROM twentydays.events");
     EXPECT_NE(onEntry, "0\n") << "both shards hold players";
     EXPECT_NE(onSecond, "0\n") << "both shards hold players";
-    EXPECT_EQ(std::stoi(onEntry) + std::stoi(onSecond), 8) << "each player on one shard";
+    EXPECT_EQ(std::stoi(onEntry) + std::stoi(onSecond), 24) << "each player on one shard";
 }
 
 }  // namespace
