@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 
 seconds=60
 if [[ $# -gt 0 && "$1" =~ ^[0-9]+$ ]]; then seconds=$1; shift; fi
-all=(scene script texts store remote_config ad_network build_settings
-  window_json report command_line script_file png audio environment)
+all=(scene script texts store remote_config served_remote_settings ad_network build_settings
+  window_json report command_line script_file png audio environment model)
 jobs=${FUZZ_JOBS:-4}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")

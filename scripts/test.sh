@@ -85,7 +85,7 @@ clickhouse="not installed, skipped"
 if [ -x /usr/sbin/clickhouse-server ] || [ -x /usr/bin/clickhouse-server ]; then
   # The suite's ClickHouse tests again with a larger fleet: 64 players cut at random moments,
   # 64 killed while they send, and the endpoint down while 64 more play.
-  TD_ANALYTICS_PLAYERS=64 TD_ANALYTICS_KILLS=64 build/ci/tests/td_tests --gtest_brief=1 \
+  TD_ANALYTICS_PLAYERS=64 TD_ANALYTICS_KILLS=64 TD_ANALYTICS_OUTAGE_PLAYERS=64 build/ci/tests/td_tests --gtest_brief=1 \
     --gtest_filter='ClickHouse.*:ClickHouseCluster.*' || fail "the engine's figures differ from the players' files"
   clickhouse="passed"
 else

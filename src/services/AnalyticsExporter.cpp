@@ -76,6 +76,9 @@ AnalyticsExporter::AnalyticsExporter(std::string analyticsFile, std::string inst
 AnalyticsExporter::~AnalyticsExporter() { finish(); }
 
 void AnalyticsExporter::poke() {
+    // Once per pass: the commits of a burst after the first cost the game's thread one atomic
+    // operation each, and the exporter's thread is not woken for each of them.
+    if (pending_.exchange(true)) return;
     {
         std::lock_guard lock(mutex_);
         poked_ = true;
@@ -88,6 +91,11 @@ void AnalyticsExporter::setConsent(bool on) {
 }
 
 void AnalyticsExporter::finish() {
+    beginFinish();
+    if (thread_.joinable()) thread_.join();
+}
+
+void AnalyticsExporter::beginFinish() {
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
@@ -98,7 +106,6 @@ void AnalyticsExporter::finish() {
         poked_ = true;
     }
     wake_.notify_one();
-    if (thread_.joinable()) thread_.join();
 }
 
 ExportFigures AnalyticsExporter::figures() const {
@@ -240,6 +247,7 @@ void AnalyticsExporter::run() {
     std::unique_lock lock(mutex_);
     while (true) {
         poked_ = false;
+        pending_ = false;                 // a commit from now on pokes again
         const bool draining = stopping_;  // this pass sees everything committed before the stop
         lock.unlock();
         const bool sent = pass(files, http);
@@ -255,6 +263,12 @@ void AnalyticsExporter::run() {
         if (sent && waiting > 0) continue;
         const auto until = waiting > 0 && consent_ ? nextTry_ : Clock::now() + std::chrono::seconds(1);
         wake_.wait_until(lock, until, [this] { return poked_ || stopping_; });
+        // New events come in bursts (a day's end, an ad break): wait a little for the rest of
+        // the burst, so they go out as one batch instead of one request each.
+        if (poked_ && !stopping_)
+            wake_.wait_until(
+                lock, Clock::now() + std::chrono::milliseconds(static_cast<long long>(settings_.lingerSeconds * 1000)),
+                [this] { return stopping_; });
     }
 }
 

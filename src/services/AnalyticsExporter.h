@@ -8,7 +8,8 @@
 //     JSON line with the next sequence number; the file's own rows stay as they are. The ad
 //     network's outcomes are counts: what was counted since the last staging goes out as one
 //     event with its count ("folded").
-//  2. sent: the oldest lines, up to a batch, in one POST.
+//  2. sent: the oldest lines, up to a batch, in one POST, a second after the first new event
+//     (the rest of a burst of events joins it).
 //  3. acknowledged: only a 2xx answer removes them from the outbox. A batch whose answer was
 //     lost is sent again with the same ids (install id + sequence number), which the engine's
 //     table keeps once.
@@ -39,6 +40,8 @@ struct ExportSettings {
     double firstRetrySeconds = 1.0;
     double lastRetrySeconds = 60.0;
     long timeoutMs = 5000;
+    // After new events, how long the exporter waits for more before it stages and sends them.
+    double lingerSeconds = 1.0;
     // At the end of a run, how long the exporter may go on sending what is left (it stops at
     // the first failure): a closed game does not wait for a dead network.
     double drainSeconds = 3.0;
@@ -64,6 +67,9 @@ public:
     void setConsent(bool on);
     // Sends what is left for at most the settings' drain time, then stops the thread.
     void finish();
+    // The same without waiting: the sending goes on while the rest of the program closes, and
+    // finish() (or the destructor) waits for it last.
+    void beginFinish();
     ExportFigures figures() const;
     // Why the outbox cannot be used ("" while it can); the exporter then sends nothing.
     std::string fault() const;
@@ -80,6 +86,7 @@ private:
     const std::string installId_;
     const ExportSettings settings_;
     std::atomic<bool> consent_;
+    std::atomic<bool> pending_{true};  // poked since the last pass began
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool poked_ = true;

@@ -39,6 +39,8 @@ public:
     // configuration never becomes ready.
     bool loadRemoteConfig(const std::string& file, std::string& error);
     bool parseRemoteConfig(const std::string& text, const std::string& source, std::string& error);
+    // Remote settings from elsewhere (the served copy); the configuration is ready from now on.
+    void setRemoteValues(std::map<std::string, std::string, std::less<>> values) { remote_ = std::move(values); }
     void setAdSdk(AdSdk* sdk) { sdk_ = sdk; }
 
     // --- Analytics -------------------------------------------------------------------------

@@ -3,11 +3,13 @@
 // exactly what the players' files hold, whatever the network and the kills did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "analytics/ExportFixture.h"
 #include "analytics/PlayerFleet.h"
 #include "support/ClickHouseServer.h"
+#include "support/Process.h"
 
 namespace td::test {
 namespace {
@@ -41,10 +43,14 @@ struct Relay {
               forward.timeoutMs = 30000;
               HttpAnswer answer{http.send(forward).ok() ? 200 : 502};
               answer.delayMs = answerDelayMs;
+              linesPassedOn += std::count(e.body.begin(), e.body.end(), '\n');
+              ++passedOn;  // the engine has the batch; its answer is still to come
               return answer;
           }) {}
     std::atomic<bool> up{true};
     std::atomic<int> answerDelayMs{0};
+    std::atomic<int> passedOn{0};
+    std::atomic<long long> linesPassedOn{0};  // events passed on, copies included
     std::string target;
     LocalHttpServer server;
 };
@@ -86,7 +92,7 @@ TEST_F(ClickHouse, AnEndpointDownForAWhileLosesNothing) {
     Relay relay(*server);
     relay.up = false;
     Fleet fleet;
-    fleet.players = fromEnvironment("TD_ANALYTICS_PLAYERS", 8);
+    fleet.players = fromEnvironment("TD_ANALYTICS_OUTAGE_PLAYERS", 8);
     fleet.seed = 29;
     const auto saves = playFleet(dir, fleet, relay.server.url());
     EXPECT_EQ(server->query("SELECT count() FROM twentydays.events"), "0\n");
@@ -95,19 +101,84 @@ TEST_F(ClickHouse, AnEndpointDownForAWhileLosesNothing) {
     expectEngineHoldsTheLocalFiles(*server, saves);
 }
 
-// Kills at random moments, many of them between a batch and its acknowledgement: the engine
-// has every event once.
+// Every player killed while it sends: after the engine has taken a batch and before its
+// answer reaches the device. The device sends the batch again at its next start, the engine
+// gets it twice, and still counts every event once.
 TEST_F(ClickHouse, KillsDuringSendsLoseNothingAndCountNothingTwice) {
     Relay relay(*server);
-    relay.answerDelayMs = 25;
+    relay.answerDelayMs = 400;
     Fleet fleet;
     fleet.players = fromEnvironment("TD_ANALYTICS_KILLS", 12);
     fleet.kills = fleet.players;
+    fleet.parallel = 1;  // the batch that was passed on is the killed player's
     fleet.seed = 30;
+    std::mt19937 random(30);
+    fleet.beforeKill = [&] {
+        const int before = relay.passedOn;
+        eventually([&] { return relay.passedOn > before; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 300));
+    };
     const auto saves = playFleet(dir, fleet, relay.server.url());
     relay.answerDelayMs = 0;
     startEachAgain(saves, relay.server.url());
     expectEngineHoldsTheLocalFiles(*server, saves);
+    // The table's own count may have merged copies away already: the relay counted them.
+    const long long distinct = std::stoll(server->query("SELECT count() FROM twentydays.events FINAL"));
+    EXPECT_GT(relay.linesPassedOn, distinct) << "the kills left batches the engine had, sent again";
+    std::cout << "[          ] " << relay.linesPassedOn << " events passed on to the engine, copies included\n";
+}
+
+// Three players: all of them play day 1 (in 60, 40 and 50 s), two go on to day 2 and one
+// completes it (in 120 s); the first player's batch arrived twice.
+TEST_F(ClickHouse, TheReportAcrossPlayersPrintsTheFunnelAndDrawsIt) {
+    auto line = [](const char* install, int seq, const char* kind, const char* status, int level, double rt,
+                   int count = 1) {
+        return std::string("{\"install_id\":\"") + install + "\",\"seq\":" + std::to_string(seq) +
+               ",\"run\":1,\"at\":\"2027-01-05 10:00:00\",\"rt\":" + std::to_string(rt) + ",\"kind\":\"" + kind +
+               "\",\"status\":\"" + status + "\",\"name1\":\"" +
+               (std::string(kind) == "ad" ? "interstitial" : "Level_Complete") +
+               "\",\"name2\":\"\",\"level\":" + std::to_string(level) + ",\"count\":" + std::to_string(count) +
+               ",\"value\":0}\n";
+    };
+    const std::string first = line("a", 1, "day", "start", 0, 10) + line("a", 2, "progression", "complete", 0, 70) +
+                              line("a", 3, "ad", "displayed", 0, 0, 2) + line("a", 4, "day", "start", 1, 80) +
+                              line("a", 5, "progression", "complete", 1, 200);
+    const std::string others = line("b", 1, "day", "start", 0, 5) + line("b", 2, "progression", "complete", 0, 45) +
+                               line("b", 3, "day", "start", 1, 50) + line("c", 1, "day", "start", 0, 0) +
+                               line("c", 2, "progression", "complete", 0, 50);
+    HttpClient http;
+    for (const std::string& batch : {first, first, others}) {
+        HttpRequest request;
+        request.url = server->ingestUrl();
+        request.body = batch;
+        ASSERT_TRUE(http.send(request).ok());
+    }
+    const auto r = runBinary({"--report", "--from", "clickhouse", server->url(), "--report-out", dir.str()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Analytics of 3 player(s) in ClickHouse at " + server->url()), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  day  started  completed  drop to next  median time  ads shown\n"
+                         "    1        3          3         33.3%       50.0 s          2\n"
+                         "    2        2          1        100.0%      120.0 s          0\n"
+                         "    3        0          0                          -          0\n"),
+              std::string::npos)
+        << r.out;
+    const std::string svg = readText(dir / "funnel.svg");
+    std::size_t bars = 0;
+    for (auto at = svg.find("<rect class="); at != std::string::npos; at = svg.find("<rect class=", at + 1)) ++bars;
+    EXPECT_EQ(bars, 40u) << "a started and a completed bar for each of the twenty days";
+    EXPECT_NE(svg.find("<title>day 1: 3 started</title>"), std::string::npos);
+    const std::string page = readText(dir / "funnel.html");
+    EXPECT_NE(page.find("<svg"), std::string::npos);
+    EXPECT_NE(page.find("    2        2          1        100.0%"), std::string::npos);
+}
+
+TEST(ClickHouseReport, AnEngineOutOfReachIsSaidInOneLine) {
+    TempDir dir("report-down");
+    const auto r = runBinary({"--report", "--from", "clickhouse", "http://127.0.0.1:9/", "--report-out", dir.str()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("twentydays: --report --from clickhouse http://127.0.0.1:9/: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "funnel.svg"));
 }
 
 // Two shards on this machine's loopback behind Distributed tables: the devices write to the
@@ -123,7 +194,7 @@ TEST(ClickHouseCluster, TwoShardsHoldTheFilesOfTheirPlayersBetweenThem) {
     ASSERT_EQ(entry.runFile(kCluster), "");
     TempDir dir("clickhouse-cluster");
     Fleet fleet;
-    fleet.players = 8;
+    fleet.players = 24;  // the install ids are random: 24 of them all on one shard is not to be expected
     fleet.seed = 31;
     const std::string endpoint =
         entry.url("/?insert_distributed_sync=1&query=INSERT%20INTO%20twentydays.events_all%20FORMAT%20JSONEachRow");
@@ -134,7 +205,7 @@ TEST(ClickHouseCluster, TwoShardsHoldTheFilesOfTheirPlayersBetweenThem) {
     const std::string onSecond = second.query("SELECT uniqExact(install_id) FROM twentydays.events");
     EXPECT_NE(onEntry, "0\n") << "both shards hold players";
     EXPECT_NE(onSecond, "0\n") << "both shards hold players";
-    EXPECT_EQ(std::stoi(onEntry) + std::stoi(onSecond), 8) << "each player on one shard";
+    EXPECT_EQ(std::stoi(onEntry) + std::stoi(onSecond), 24) << "each player on one shard";
 }
 
 }  // namespace

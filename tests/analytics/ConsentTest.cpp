@@ -2,6 +2,9 @@
 // what waited in the outbox is dropped for good.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "analytics/ExportFixture.h"
 #include "support/Process.h"
 
@@ -32,6 +35,27 @@ TEST(Consent, OnlyAPlayerWhoSaidYesSendsAnything) {
         EXPECT_EQ(Device::count(dir / "save/analytics-outbox.db", "SELECT COUNT(*) FROM outbox"), 0) << c.pref;
         EXPECT_GT(Device::count(dir / "save/analytics.db", "SELECT COUNT(*) FROM events"), 0)
             << "the device's own record is kept either way";
+    }
+}
+
+// A build for markets whose law lets sharing start on: a player who never chose sends, one who
+// said no does not.
+TEST(Consent, ABuildThatStartsSharingOnStillHearsThePlayersNo) {
+    TempDir dir("consent-build");
+    namespace fs = std::filesystem;
+    fs::copy(TD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
+    const fs::path settings = dir.path() / "data" / "settings.json";
+    std::string text = readText(settings.string());
+    const std::string off = "\"shareStatsByDefault\": false";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.replace(text.find(off), off.size(), "\"shareStatsByDefault\": true");
+    std::ofstream(settings) << text;
+    for (const char* pref : {"", "sharestats=0"}) {
+        LocalHttpServer server([](const HttpExchange&) { return HttpAnswer{}; });
+        auto args = dayOne(dir / (std::string("save") + pref), server.url(), pref);
+        args.insert(args.end(), {"--fresh", "--data", dir / "data"});
+        ASSERT_EQ(runBinary(args).status, 0);
+        EXPECT_EQ(server.seen().empty(), std::string(pref) == "sharestats=0") << "pref '" << pref << "'";
     }
 }
 

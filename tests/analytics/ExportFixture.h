@@ -41,6 +41,7 @@ struct Device {
         s.firstRetrySeconds = 0.02;
         s.lastRetrySeconds = 0.1;
         s.drainSeconds = 2.0;
+        s.lingerSeconds = 0.01;
         return s;
     }
     // A day played: its start and its completion.

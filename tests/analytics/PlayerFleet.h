@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -23,6 +24,8 @@ struct Fleet {
     int parallel = 4;
     int kills = 0;  // of the players, how many are killed (kill -9) at a random moment instead
     unsigned seed = 28;
+    // When set, a killed player is killed once this returns instead of at a random moment.
+    std::function<void()> beforeKill;
 };
 
 // A count from the environment (for runs larger than the suite's), else `fallback`.
@@ -45,9 +48,15 @@ inline std::vector<std::string> playFleet(const TempDir& dir, const Fleet& fleet
                 "--headless", "--bot",           "--fresh", "--save",       saves[static_cast<std::size_t>(i)],
                 "--seed",     std::to_string(i), "--pref",  "sharestats=1", "--analytics-endpoint",
                 endpoint};
-            if (i < fleet.kills) {  // the whole campaign, so that the kill lands while it plays
+            if (i < fleet.kills) {
+                // The whole campaign at ten times the frames, so that batches go out while it
+                // plays and the kill lands in the middle of it.
+                args.insert(args.end(), {"--fps", "600"});
                 const int pid = startBinary(args);
-                std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 900));
+                if (fleet.beforeKill)
+                    fleet.beforeKill();
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 900));
                 killHard(pid);
             } else {
                 args.insert(args.end(), {"--seconds", std::to_string(seconds)});
@@ -145,7 +154,7 @@ inline void expectEngineHoldsTheLocalFiles(const ClickHouseServer& server, const
     EXPECT_EQ(engine, local) << "the per-day funnel: starts, completions, players who started, who completed";
     std::cout << "[          ] " << saves.size() << " players, "
               << server.query("SELECT count() FROM " + events + " FINAL")
-              << "[          ] events; rows inserted (duplicates before merging included): "
+              << "[          ] events; rows stored (copies the merges have not yet removed included): "
               << server.query("SELECT count() FROM " + events);
 }
 

@@ -102,5 +102,42 @@ TEST(BuildSettings, FaultsNameTheKeyButNeverQuoteIt) {
     EXPECT_EQ(s.appOpenAdUnitId, "0123456789abcdef");
 }
 
+// The analytics section may be left out; where it is there, statistics never go in the clear
+// across a network: https, or plain http to this machine alone.
+TEST(BuildSettings, TheAnalyticsAddressesAreHttpsOrThisMachine) {
+    struct Case {
+        const char* section;
+        const char* fault;  // "" for none
+        const char* endpoint;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {R"("analytics": {"endpoint": "https://stats.example.com/in", "shareStatsByDefault": true})", "",
+         "https://stats.example.com/in"},
+        {R"("analytics": {"endpoint": "http://127.0.0.1:8123/?query=x"})", "", "http://127.0.0.1:8123/?query=x"},
+        {R"("analytics": {"endpoint": "http://stats.example.com/in"})", "analytics.endpoint: must be an https address",
+         ""},
+        {R"("analytics": {"remoteSettings": "ftp://example.com/r.json"})", "analytics.remoteSettings: must be", ""},
+        {R"("analytics": {"shareStatsByDefault": "yes"})", "analytics.shareStatsByDefault: must be true or false", ""},
+        {R"("analytics": [])", "\"analytics\" is not an object", ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir("settings-analytics");
+        std::string text = readText(std::string(TD_SOURCE_DATA_DIR) + "/settings.json");
+        const auto at = text.find("  \"analytics\"");
+        ASSERT_NE(at, std::string::npos);
+        text = text.substr(0, text.rfind(',', at)) + (*c.section ? std::string(",\n  ") + c.section : "") + "\n}\n";
+        std::vector<std::string> faults;
+        const BuildSettings s = readBuildSettings(dir.write("settings.json", text), faults);
+        if (*c.fault) {
+            ASSERT_EQ(faults.size(), 1u) << c.section;
+            EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+        } else {
+            EXPECT_TRUE(faults.empty()) << c.section << ": " << faults.front();
+        }
+        EXPECT_EQ(s.analytics.endpoint, c.endpoint) << c.section;
+    }
+}
+
 }  // namespace
 }  // namespace td::test

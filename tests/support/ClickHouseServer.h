@@ -3,6 +3,7 @@
 // ports nobody uses, stopped and removed after. Where the package is not installed, `installed()`
 // says so and the test skips with one line. Optionally one of several shards of a cluster.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,10 +39,13 @@ public:
     explicit ClickHouseServer(const std::vector<int>& clusterShards = {})
         : tcpPort_(freePort()), httpPort_(freePort()) {
         writeConfig(clusterShards);
+        std::fflush(nullptr);  // the child must not write out the parent's buffered output again
         pid_ = ::fork();
         if (pid_ == 0) {
             const std::string log = dir_ / "stdout.txt";
-            if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr)) std::_Exit(126);
+            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
             const std::string config = "--config-file=" + (dir_ / "config.xml");
             const std::string bin = binary();
             ::execl(bin.c_str(), bin.c_str(), config.c_str(), static_cast<char*>(nullptr));

@@ -10,7 +10,9 @@
 #include "game/state/BuildSettings.h"
 #include "game/state/SavedKeys.h"
 #include "services/AnalyticsExporter.h"
+#include "services/FunnelReport.h"
 #include "services/LocalAnalytics.h"
+#include "services/RemoteSettingsFetch.h"
 #include "services/SimulatedAdNetwork.h"
 
 namespace td {
@@ -21,17 +23,46 @@ struct AnalyticsPart : RunnerPart {
     explicit AnalyticsPart(Engine& e) : analytics(e.trace()) {}
     LocalAnalytics analytics;
     std::uint64_t sceneSeen = 0;
+    std::unique_ptr<RemoteSettingsFetch> remoteFetch;
     std::unique_ptr<AnalyticsExporter> exporter;  // declared last: stops before the file closes
     std::uint64_t storeSeen = 0;
 };
 
+AnalyticsSettings analyticsSettings(const Runner& runner) {
+    std::vector<std::string> faults;  // the game reports them itself
+    return readBuildSettings((std::filesystem::path(runner.options().dataDir) / "settings.json").string(), faults)
+        .analytics;
+}
+
+// The remote settings served over HTTP (without `--remote-config`): the last good copy at once,
+// the fetched one when it has come, and one line when a served file is refused or none came.
+void startRemoteFetch(Runner& runner, AnalyticsPart& p) {
+    const std::string url = runner.options().remoteSettingsUrl.empty() ? analyticsSettings(runner).remoteSettings
+                                                                       : runner.options().remoteSettingsUrl;
+    if (url.empty()) return;
+    p.remoteFetch = std::make_unique<RemoteSettingsFetch>(url, runner.options().saveDir);
+    if (p.remoteFetch->lastGoodCopy()) p.analytics.setRemoteValues(*p.remoteFetch->lastGoodCopy());
+    Trace& trace = runner.engine().trace();
+    auto report = [&p, &trace, url](std::optional<RemoteFetchOutcome> outcome) {
+        if (!outcome) return;
+        trace.event("analytics")
+            .str("op", "remoteFetch")
+            .str("status", outcome->status)
+            .str("names", "")
+            .str("detail", outcome->detail);
+        if (outcome->values) p.analytics.setRemoteValues(std::move(*outcome->values));
+        if (outcome->status == "refused" || outcome->status == "failed")
+            std::cerr << "twentydays: remote settings from " << url << " " << outcome->status << ": " << outcome->detail
+                      << (p.remoteFetch->lastGoodCopy() ? "; the last good copy stays\n" : "; the defaults stay\n");
+    };
+    runner.afterFrame.push_back([&p, report] { report(p.remoteFetch->take()); });
+    runner.onFinish.push_back([&p, report] { report(p.remoteFetch->finishAndTake()); });
+}
+
 // The export starts when there is somewhere to send to and a file to send from. The player's
 // choice is read again whenever the store changes: turning sharing off stops it at once.
 void startExport(Runner& runner, AnalyticsPart& p) {
-    std::vector<std::string> faults;  // the game reports them itself
-    const AnalyticsSettings settings =
-        readBuildSettings((std::filesystem::path(runner.options().dataDir) / "settings.json").string(), faults)
-            .analytics;
+    const AnalyticsSettings settings = analyticsSettings(runner);
     ExportSettings exportSettings;
     exportSettings.endpoint =
         runner.options().analyticsEndpoint.empty() ? settings.endpoint : runner.options().analyticsEndpoint;
@@ -65,6 +96,7 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
         runner.fail(error);
         return;
     }
+    if (runner.options().remoteConfig.empty()) startRemoteFetch(runner, *p);
     p->analytics.setAdSdk(engine.services().get<AdSdk>());
     p->analytics.setRealTime([&engine] { return engine.clock().realTime; });
     engine.services().provide<Analytics>(&p->analytics);
@@ -87,11 +119,13 @@ TD_RUNNER_INSTALLER(AnalyticsService, 20) {
     startExport(runner, *p);
     runner.onFinish.push_back([p] {
         p->analytics.flush();
-        if (p->exporter) p->exporter->finish();
+        if (p->exporter) p->exporter->beginFinish();  // waited for when the run's parts go
     });
 }
 
 int runReport(const Options& options) {
+    if (!options.reportFrom.empty())
+        return printClickHouseReport(options.reportFrom, options.reportOut, saved::kDays, std::cout, std::cerr);
     return printAnalyticsReport(options.saveDir, saved::kDays, std::cout, std::cerr);
 }
 

@@ -79,6 +79,7 @@ std::string usageText() {
     return "usage: twentydays [--headless] [options]\n"
            "       twentydays --check [--data DIR]\n"
            "       twentydays --report [--save DIR]\n"
+           "       twentydays --report --from clickhouse URL [--report-out DIR]\n"
            "       twentydays --days\n"
            "\n"
            "  --headless            no window and no sound; frames as fast as possible\n"
@@ -101,6 +102,7 @@ std::string usageText() {
            "  --fps N               frames per second of the simulated clock (default 60)\n"
            "  --remote-config FILE  remote settings as JSON\n"
            "  --analytics-endpoint URL  send play statistics there (when the player shares them)\n"
+           "  --remote-settings-url URL  fetch the remote settings from there at boot\n"
            "  --offline             the device has no internet connection\n"
            "  --ads MODE            fill (default), none, or a JSON file of the ad network's behaviour\n"
            "  --seed N              seed of every random choice\n"
@@ -209,11 +211,25 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
         } else if (arg == "--remote-config") {
             if (!value(out.remoteConfig)) return false;
-        } else if (arg == "--analytics-endpoint") {
-            if (!value(out.analyticsEndpoint)) return false;
-            if (!isSendableAddress(out.analyticsEndpoint)) {
-                error = "--analytics-endpoint takes an https address (plain http only to this machine), found '" +
-                        out.analyticsEndpoint + "'";
+        } else if (arg == "--from") {
+            if (!value(v)) return false;
+            if (v != "clickhouse" || i + 1 >= argc) {
+                error = "--from takes 'clickhouse URL', found '" + v + "'";
+                return false;
+            }
+            out.reportFrom = argv[++i];
+            if (!isSendableAddress(out.reportFrom)) {
+                error = "--from clickhouse takes an https address (plain http only to this machine), found '" +
+                        out.reportFrom + "'";
+                return false;
+            }
+        } else if (arg == "--report-out") {
+            if (!value(out.reportOut)) return false;
+        } else if (arg == "--analytics-endpoint" || arg == "--remote-settings-url") {
+            std::string& url = arg == "--analytics-endpoint" ? out.analyticsEndpoint : out.remoteSettingsUrl;
+            if (!value(url)) return false;
+            if (!isSendableAddress(url)) {
+                error = arg + " takes an https address (plain http only to this machine), found '" + url + "'";
                 return false;
             }
         } else if (arg == "--ads") {
@@ -292,6 +308,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
     }
     if (!out.record.empty() && out.mode == Options::Mode::Headless) {
         error = "--record records a session in the window, not with --headless";
+        return false;
+    }
+    if (!out.reportFrom.empty() && out.mode != Options::Mode::Report) {
+        error = "--from goes with --report";
         return false;
     }
     if (out.day && out.start != "GamePlay") {

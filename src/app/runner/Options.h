@@ -28,6 +28,9 @@ struct Options {
     int fps = 60;
     std::string remoteConfig;
     std::string analyticsEndpoint;  // where play statistics go; else the build settings say
+    std::string reportFrom;         // --report --from clickhouse URL: the ClickHouse HTTP interface's address
+    std::string reportOut = ".";    // where that report writes its chart and page
+    std::string remoteSettingsUrl;  // where the remote settings come from; else the build settings say
     bool offline = false;
     std::string ads = "fill";
     std::uint64_t seed = 1;

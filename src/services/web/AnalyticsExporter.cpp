@@ -17,6 +17,7 @@ AnalyticsExporter::~AnalyticsExporter() = default;
 void AnalyticsExporter::poke() {}
 void AnalyticsExporter::setConsent(bool on) { consent_ = on; }
 void AnalyticsExporter::finish() {}
+void AnalyticsExporter::beginFinish() {}
 ExportFigures AnalyticsExporter::figures() const { return {}; }
 std::string AnalyticsExporter::fault() const { return "the browser build exports nothing"; }
 
