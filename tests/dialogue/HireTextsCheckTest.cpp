@@ -28,6 +28,7 @@ const MissingText kMissing[] = {
     {"ko", "level8noah2"},         // a newcomer's own introduction
     {"tr", "speakerBen"},          // a name plate
     {"de", "level19Objective_nina"},
+    {"ko", "creditNoah"},  // the ending's credit line of one the player may hire
 };
 
 // The shipped data with the line of `name` removed from the language's game texts; "" when

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "flow/GameRun.h"
 #include "game/dialogue/Utf16Steps.h"
 #include "game/flow/EndingScript.h"
+#include "game/state/Hires.h"
+#include "game/state/SavedKeys.h"
 #include "game/state/TeamAtTheEnd.h"
+#include "platform/Camera.h"
 #include "platform/Localization.h"
+#include "platform/MeshRenderer.h"
+#include "support/TempStore.h"
 
 namespace td::test {
 namespace {
@@ -105,30 +111,166 @@ TEST(Ending, DayTwentyPlayedThroughItsNextShowsTheEndingAndThenDayOne) {
     EXPECT_LT(firstAt(run, "active", "obj", "level1", day1Load), run.trace().size()) << "day 1 begins";
 }
 
-// The people on the team stand in the office and are named in the credits, in joining order.
+// The people on the team stand in the office, wearing their looks at work, and are named in
+// the credits in joining order: the hires of days 2, 4, 6 (with the boss's second), 14 and 18
+// as saved, the story's hire where the saved value names nobody who could be hired that day.
+struct SavedTeam {
+    const char* name;
+    std::vector<std::string> saved;  // --pref KEY=VALUE
+    std::vector<std::string> team;   // in joining order
+    std::vector<std::string> credits;
+};
+
+const SavedTeam kSavedTeams[] = {
+    {"NothingSaved",
+     {},
+     {"jack", "freya", "harry", "lilly", "sophie", "maya"},
+     {"Jack Miller · Design", "Freya Lund · Design", "Harry Brooks · Development", "Lilly Chen · Development",
+      "Sophie Clarke · Design", "Maya Patel · Quality Assurance"}},
+    {"OliverLillyTom",
+     {"hiredOnDay2=jack", "hiredOnDay4=oliver", "hiredOnDay6=lilly", "hiredOnDay14=sophie", "hiredOnDay18=tom"},
+     {"jack", "oliver", "lilly", "ben", "sophie", "tom"},
+     {"Jack Miller · Design", "Oliver Grant · Design", "Lilly Chen · Development", "Ben Carter · Development",
+      "Sophie Clarke · Design", "Tom Baker · Quality Assurance"}},
+    {"LucasNoahSam",
+     {"hiredOnDay4=lucas", "hiredOnDay6=noah", "hiredOnDay18=sam"},
+     {"jack", "lucas", "noah", "harry", "sophie", "sam"},
+     {"Jack Miller · Design", "Lucas Weber · Design", "Noah Kim · Development", "Harry Brooks · Development",
+      "Sophie Clarke · Design", "Sam Okafor · Quality Assurance"}},
+    {"BenNina",
+     {"hiredOnDay6=ben", "hiredOnDay18=nina"},
+     {"jack", "freya", "ben", "noah", "sophie", "nina"},
+     {"Jack Miller · Design", "Freya Lund · Design", "Ben Carter · Development", "Noah Kim · Development",
+      "Sophie Clarke · Design", "Nina Petrova · Quality Assurance"}},
+    // One who could only be sent away, a name in the wrong case, one the day cannot hire, one of
+    // another day, a stray space: each reads as the story's hire, the others keep theirs.
+    {"BadValuesFallBack",
+     {"hiredOnDay2=daniel", "hiredOnDay4=Oliver", "hiredOnDay6=harry", "hiredOnDay14=maya", "hiredOnDay18=nina "},
+     {"jack", "freya", "harry", "lilly", "sophie", "maya"},
+     {"Jack Miller · Design", "Freya Lund · Design", "Harry Brooks · Development", "Lilly Chen · Development",
+      "Sophie Clarke · Design", "Maya Patel · Quality Assurance"}},
+    {"OneBadAmongGood",
+     {"hiredOnDay4=emma", "hiredOnDay6=noah", "hiredOnDay18=tom"},
+     {"jack", "freya", "noah", "harry", "sophie", "tom"},
+     {"Jack Miller · Design", "Freya Lund · Design", "Noah Kim · Development", "Harry Brooks · Development",
+      "Sophie Clarke · Design", "Tom Baker · Quality Assurance"}},
+};
+
+// The ending's scene and every language hold someone for each of these: all a saved game can
+// put on the team (day 6's first, Harry, only as the story's hire or the boss's second), and
+// none of those who can only be sent away.
+TEST(Ending, EveryoneWhoCanBeOnTheTeamHasAFigureAndACreditText) {
+    const std::vector<std::string_view> everyone = everyoneWhoCanBeOnTheTeam();
+    EXPECT_EQ(everyone, (std::vector<std::string_view>{"jack", "oliver", "lucas", "freya", "harry", "lilly", "ben",
+                                                       "noah", "sophie", "maya", "tom", "nina", "sam"}));
+    EXPECT_EQ(creditTextOf("oliver"), "creditOliver");
+    EXPECT_EQ(creditTexts().size(), everyone.size());
+}
+
+std::vector<std::string> materialsOf(const GameObject& figure) {
+    std::vector<std::string> names;
+    if (const auto* body = figure.get<MeshRenderer>())
+        for (const Material* m : body->materials) names.push_back(m ? m->name() : "(none)");
+    return names;
+}
+
 TEST(Ending, ShowsTheTeamAtTheEndInTheOfficeAndTheCredits) {
-    GameRun run({"--start", "GamePlay", "--day", "20"});
+    for (const SavedTeam& c : kSavedTeams) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--start", std::string(ending::kScene)};
+        for (const std::string& pref : c.saved) args.insert(args.end(), {"--pref", pref});
+        GameRun run(args);
+        ASSERT_TRUE(run.ok());
+        run.run(0.5);
+        ASSERT_EQ(run.engine().sceneName(), std::string(ending::kScene));
+
+        std::vector<std::string> team;
+        for (const TeamMember& m : teamAtTheEnd(&run.store())) team.emplace_back(m.person);
+        EXPECT_EQ(team, c.team);
+
+        // In the office: exactly the team, each in their look at work.
+        GameObject* figures = run.engine().find("gathering/team");
+        ASSERT_NE(figures, nullptr);
+        std::vector<std::string> standing;
+        for (const auto& figure : figures->children())
+            if (figure->live()) standing.push_back(figure->name());
+        std::vector<std::string> expected = c.team;
+        std::sort(expected.begin(), expected.end());
+        std::sort(standing.begin(), standing.end());
+        EXPECT_EQ(standing, expected);
+        for (const std::string& person : c.team) {
+            const GameObject* figure = run.engine().find("gathering/team/" + person);
+            ASSERT_NE(figure, nullptr) << person;
+            const hires::Candidate* candidate = hires::candidate(person);
+            ASSERT_NE(candidate, nullptr) << person;
+            EXPECT_EQ(materialsOf(*figure), std::vector<std::string>(candidate->look.begin(), candidate->look.end()))
+                << person;
+        }
+
+        // In the credits, in joining order.
+        for (std::size_t i = 0; i < c.credits.size(); ++i) {
+            const auto lines = run.where("text", "obj", "credit" + std::to_string(i + 1));
+            ASSERT_FALSE(lines.empty()) << i;
+            EXPECT_EQ(lines.back().get("text"), c.credits[i]) << i;
+        }
+    }
+}
+
+// Whatever the saved hires, the six stand apart from each other and from the HR manager, the
+// boss and the designer, and all of them within the team's shot, feet to head.
+TEST(Ending, EveryTeamASavedGameCanBringStandsApartAndInTheTeamsShot) {
+    GameRun run({"--start", std::string(ending::kScene)});
     ASSERT_TRUE(run.ok());
-    run.run(1.0);
-    run.call("LevelControl", "LevelCompleteFunction");
-    ASSERT_TRUE(run.tap("nextBtn"));
     run.run(0.5);
-    ASSERT_EQ(run.engine().sceneName(), std::string(ending::kScene));
-    const std::vector<TeamMember> team = teamAtTheEnd(&run.store());
-    ASSERT_FALSE(team.empty());
-    for (const TeamMember& m : team) {
-        GameObject* figure = run.engine().find(std::string(m.person));
-        ASSERT_NE(figure, nullptr) << m.person;
-        EXPECT_TRUE(figure->live()) << m.person;
-    }
-    const std::vector<std::string> expected = {"Jack Miller · Design",       "Freya Lund · Design",
-                                               "Harry Brooks · Development", "Lilly Chen · Development",
-                                               "Sophie Clarke · Design",     "Maya Patel · Quality Assurance"};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto lines = run.where("text", "obj", "credit" + std::to_string(i + 1));
-        ASSERT_FALSE(lines.empty()) << i;
-        EXPECT_EQ(lines.back().get("text"), expected[i]);
-    }
+    const GameObject* view = run.engine().find("shots/shotTeam/view");
+    ASSERT_NE(view, nullptr);
+    const Camera* camera = view->get<Camera>();
+    ASSERT_NE(camera, nullptr);
+    const Mat4 toScreen = camera->projection(16.0f / 9.0f) * camera->view();
+    auto inShot = [&](Vec3 at) {
+        const Vec4 clip = toScreen * Vec4(at, 1.0f);
+        if (clip.w <= 0.0f) return false;
+        const float x = clip.x / clip.w, y = clip.y / clip.w;
+        return x > -0.95f && x < 0.95f && y > -0.95f && y < 0.95f;
+    };
+    constexpr float kHeadHeight = 1.8f;
+    constexpr float kApart = 0.9f;  // two shoulders' width between two people's middles
+
+    const std::vector<const hires::HiringDay*> days = {hires::hiringDay(4), hires::hiringDay(6), hires::hiringDay(18)};
+    std::size_t teams = 0;
+    for (std::string_view day4 : hires::hireable(*days[0]))
+        for (std::string_view day6 : hires::hireable(*days[1]))
+            for (std::string_view day18 : hires::hireable(*days[2])) {
+                for (const bool story : {false, true}) {
+                    TempStore saved;
+                    if (!story) {
+                        saved::write(&saved.store, saved::hiredOnDay4, day4);
+                        saved::write(&saved.store, saved::hiredOnDay6, day6);
+                        saved::write(&saved.store, saved::hiredOnDay18, day18);
+                    }
+                    std::vector<const GameObject*> people = {run.engine().find("gathering/hrManager"),
+                                                             run.engine().find("gathering/boss"),
+                                                             run.engine().find("gathering/designer")};
+                    for (const TeamMember& m : teamAtTheEnd(&saved.store))
+                        people.push_back(run.engine().find("gathering/team/" + std::string(m.person)));
+                    ++teams;
+                    const std::string which =
+                        story ? std::string("the story's")
+                              : std::string(day4) + " " + std::string(day6) + " " + std::string(day18);
+                    for (std::size_t i = 0; i < people.size(); ++i) {
+                        ASSERT_NE(people[i], nullptr) << which << " #" << i;
+                        const Vec3 feet = people[i]->transform().position();
+                        EXPECT_TRUE(inShot(feet) && inShot(feet + Vec3(0, kHeadHeight, 0)))
+                            << which << ": " << people[i]->name() << " outside the shot";
+                        for (std::size_t j = 0; j < i; ++j) {
+                            const Vec3 d = feet - people[j]->transform().position();
+                            EXPECT_GE(std::hypot(d.x, d.z), kApart)
+                                << which << ": " << people[i]->name() << " inside " << people[j]->name();
+                        }
+                    }
+                }
+            }
+    EXPECT_EQ(teams, 2u * 3u * 3u * 3u);
 }
 
 // Skipping leaves at once for the day Next stored, with the same interstitial, whenever it is

@@ -105,10 +105,13 @@ const SharedWithEnglish kSharedWithEnglish[] = {
     {"speakerSophie", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"signDesign", {"de", "fr", "it", "nl", "pt"}},  // the department's sign
     {"speakerDesigner", {"fr", "it", "pt"}},         // her job title, as their texts call her
-    // the ending's credits for the designers: a name and the sign's word for their team
+    // the ending's credits for the designers (the story's and those the player may hire in
+    // their place): a name and the sign's word for their team
     {"creditJack", {"de", "fr", "it", "nl", "pt"}},
     {"creditFreya", {"de", "fr", "it", "nl", "pt"}},
     {"creditSophie", {"de", "fr", "it", "nl", "pt"}},
+    {"creditOliver", {"de", "fr", "it", "nl", "pt"}},
+    {"creditLucas", {"de", "fr", "it", "nl", "pt"}},
     {"speakerOliver", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerLucas", {"nl", "fr", "de", "it", "pt", "es", "tr"}},
     {"speakerBen", {"nl", "fr", "de", "it", "pt", "es", "tr"}},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/state/Hires.h"
+#include "game/state/TeamAtTheEnd.h"
 
 namespace td {
 
@@ -44,18 +45,13 @@ constexpr std::string_view kNames[] = {
     // the office days' start panel of day 19 and title of day 20
     "level19Objective",
     "day20Title",
-    // the ending after day 20: the closing lines, the credits, and the menu's way back to it
+    // the ending after day 20: the closing lines, the credits (their line for each person hired
+    // follows the team, below), and the menu's way back to it
     "endingLine1",
     "endingLine2",
     "endingLine3",
     "endingLine4",
     "creditsTheTeam",
-    "creditJack",
-    "creditFreya",
-    "creditHarry",
-    "creditLilly",
-    "creditSophie",
-    "creditMaya",
     "creditsThanksForPlaying",
     "creditsSeeYou",
     "menuEnding",
@@ -95,12 +91,15 @@ constexpr std::string_view kNames[] = {
 }  // namespace
 
 std::span<const std::string_view> gameTextNames() {
-    // The texts that show the player's own hires (their lines, names and introductions) follow
-    // the table of the hiring days, so they are never listed twice.
+    // The texts that show the player's own hires (their lines, names and introductions) and
+    // the ending's credit line of each one who can be on the team follow the table of the
+    // hiring days, so they are never listed twice.
     static const std::vector<std::string> hires = hires::textsOfTheHires();
+    static const std::vector<std::string> credits = creditTexts();
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> all(std::begin(kNames), std::end(kNames));
         all.insert(all.end(), hires.begin(), hires.end());
+        all.insert(all.end(), credits.begin(), credits.end());
         return all;
     }();
     return names;

@@ -5,10 +5,13 @@
 
 #include "game/ads/AdRequests.h"
 #include "game/flow/EndingScript.h"
+#include "game/state/Hires.h"
 #include "game/state/SavedKeys.h"
 #include "game/state/TeamAtTheEnd.h"
+#include "game/world/WearTheLook.h"
 #include "platform/Engine.h"
 #include "platform/LocalizedText.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Registry.h"
 
 namespace td {
@@ -61,16 +64,12 @@ void EndingControl::show(std::size_t shot) {
     activate(shots.at(static_cast<long long>(shot)), true, "shots");
 }
 
-// The figures of the people on the team stand in the office, the others stay away; the credits
-// name the team in the order they joined.
+// The figures of the people on the team stand in the office, dressed as they came to work,
+// the others stay away; the credits name the team in the order they joined.
 void EndingControl::showTheTeam() {
     const std::vector<TeamMember> members = teamAtTheEnd(engine().store());
     if (bound(team))
-        for (const auto& figure : team->children()) {
-            const bool onTheTeam = std::any_of(members.begin(), members.end(),
-                                               [&](const TeamMember& m) { return m.person == figure->name(); });
-            figure->setActive(onTheTeam);
-        }
+        for (const auto& figure : team->children()) showTheFigure(*figure, members);
     if (members.size() > creditLines.size())
         engine().warnOnce(this, "the credits have " + std::to_string(creditLines.size()) + " lines for a team of " +
                                     std::to_string(members.size()));
@@ -81,10 +80,25 @@ void EndingControl::showTheTeam() {
         line->setActive(used);
         if (!used) continue;
         if (auto* label = line->get<LocalizedText>()) {
-            label->textId = std::string(members[i].creditText);
+            label->textId = members[i].creditText;
             label->refresh();
         }
     }
+}
+
+// A figure is named by the candidate it shows and wears their look at work (the days' table of
+// looks); one that names nobody who can be hired stays away.
+void EndingControl::showTheFigure(GameObject& figure, const std::vector<TeamMember>& members) {
+    const hires::Candidate* person = hires::candidate(figure.name());
+    auto* body = figure.get<MeshRenderer>();
+    if (!person || person->look[0].empty() || !body) {
+        engine().warnOnce(&figure, figure.path() + ": the team's figures are the candidates who can be hired, by id");
+        figure.setActive(false);
+        return;
+    }
+    wearTheLook(engine(), figure, *body, person->look);
+    figure.setActive(
+        std::any_of(members.begin(), members.end(), [&](const TeamMember& m) { return m.person == figure.name(); }));
 }
 
 // A scene whose shots are not the timetable's would show one shot's caption over another's

@@ -5,6 +5,9 @@
 // credits, and then goes where the player came from: on to the day the panel's Next stored,
 // with the interstitial the step to the next day brings, or back to the menu. Skip leaves at
 // once the same way.
+#include <vector>
+
+#include "game/state/TeamAtTheEnd.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -22,7 +25,7 @@ public:
 
     // --- bindings ------------------------------------------------------------------------
     RefList<GameObject> shots;        // one per row of ending::kShots, in its order
-    Ref<GameObject> team;             // its children are the figures, named by person
+    Ref<GameObject> team;             // its children are the figures, named by candidate id
     RefList<GameObject> creditLines;  // the credits' lines for the team, in joining order
 
     void start() override;
@@ -35,6 +38,7 @@ private:
     Routine PlayTheShots();
     void show(std::size_t shot);
     void showTheTeam();
+    void showTheFigure(GameObject& figure, const std::vector<TeamMember>& members);
     bool shotsMatchTheScript();
     void leave();
 

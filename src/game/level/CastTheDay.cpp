@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/dialogue/TextTyperGeneric.h"
+#include "game/world/WearTheLook.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -39,12 +40,7 @@ void recastFigure(Engine& engine, GameObject& obj, MeshRenderer& figure, const h
     if (!clothes) return;
     for (const auto& [story, shown] : recast.looks) {
         if (clothes->name() != story[0]) continue;
-        for (std::size_t i = 0; i < shown.size() && i < figure.materials.items.size(); ++i) {
-            if (Material* m = engine.findMaterial(shown[i]))
-                figure.materials.items[i] = m;
-            else
-                engine.warnOnce(&figure, obj.path() + ": no material " + std::string(shown[i]) + " for a hire's look");
-        }
+        wearTheLook(engine, obj, figure, shown);
         return;
     }
 }
