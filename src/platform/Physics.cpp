@@ -246,30 +246,6 @@ const std::vector<Collider*>& Physics::collidersNear(Vec2 at, float radius, cons
     return near_;
 }
 
-// The colliders along the ray's shadow on the ground, a cell's length at a time, in the order
-// of `colliders_`. A ray too long for that is asked of every collider.
-void Physics::raySearch(const Ray& ray, float maxDistance) const {
-    fileMoved();
-    near_.clear();
-    const Vec2 across{ray.direction.x, ray.direction.z};
-    const float shadow = maxDistance * glm::length(across);
-    constexpr float kLongest = 512.0f * ColliderGrid::kCellSize;
-    if (askEveryCollider_ || !std::isfinite(shadow) || !std::isfinite(maxDistance) || shadow > kLongest) {
-        near_ = colliders_;
-        return;
-    }
-    const int pieces = std::max(1, static_cast<int>(std::ceil(shadow / ColliderGrid::kCellSize)));
-    for (int i = 0; i < pieces; ++i) {
-        const Vec3 a = ray.origin + ray.direction * (maxDistance * static_cast<float>(i) / static_cast<float>(pieces));
-        const Vec3 b =
-            ray.origin + ray.direction * (maxDistance * static_cast<float>(i + 1) / static_cast<float>(pieces));
-        const Vec2 lo{std::min(a.x, b.x) - 1e-3f, std::min(a.z, b.z) - 1e-3f};
-        const Vec2 hi{std::max(a.x, b.x) + 1e-3f, std::max(a.z, b.z) + 1e-3f};
-        grid_.near(lo, hi, near_, i == 0);
-    }
-    sortByOrder(near_);
-}
-
 Camera* Physics::mainCamera() const {
     Camera* best = nullptr;
     for (Camera* c : cameras_)
@@ -277,21 +253,48 @@ Camera* Physics::mainCamera() const {
     return best;
 }
 
+// The nearest hit wins; of hits at one distance, the collider that started running last (as a
+// walk over `colliders_` that keeps each hit not farther than the best finds). A collider's
+// distance does not depend on the bound it is asked with, once it is at most that bound: so
+// the colliders can be asked in any order, each once.
 bool Physics::raycast(const Ray& ray, float maxDistance, unsigned layers, RaycastHit& hit) const {
+    fileMoved();
     bool any = false;
     float best = maxDistance;
-    raySearch(ray, maxDistance);
-    for (Collider* c : near_) {
+    auto ask = [&](Collider* c) {
         const int layer = c->object().layer();
-        if (c->isTrigger || layer < 0 || layer > 31 || !((layers >> layer) & 1u)) continue;
+        if (c->isTrigger || layer < 0 || layer > 31 || !((layers >> layer) & 1u)) return;
         float d = 0.0f;
-        if (c->raycast(ray, best, d) && d <= best) {
-            best = d;
-            hit.collider = c;
-            hit.distance = d;
-            hit.point = ray.origin + ray.direction * d;
-            any = true;
-        }
+        if (!c->raycast(ray, best, d) || d > best) return;
+        if (any && d == best && c->order_ < hit.collider->order_) return;
+        best = d;
+        hit.collider = c;
+        hit.distance = d;
+        hit.point = ray.origin + ray.direction * d;
+        any = true;
+    };
+    const Vec2 across{ray.direction.x, ray.direction.z};
+    const float shadow = maxDistance * glm::length(across);
+    constexpr float kLongest = 512.0f * ColliderGrid::kCellSize;
+    if (askEveryCollider_ || !std::isfinite(shadow) || !std::isfinite(maxDistance) || shadow > kLongest) {
+        for (Collider* c : colliders_) ask(c);
+        return any;
+    }
+    // Along the ray's shadow on the ground a cell's length at a time, from its start: a hit
+    // lies in the cells of its own piece, so once the best is nearer than a piece's end the
+    // pieces beyond cannot beat it nor tie with it.
+    const int pieces = std::max(1, static_cast<int>(std::ceil(shadow / ColliderGrid::kCellSize)));
+    Vec3 a = ray.origin;
+    for (int i = 0; i < pieces; ++i) {
+        const float end = maxDistance * static_cast<float>(i + 1) / static_cast<float>(pieces);
+        const Vec3 b = ray.origin + ray.direction * end;
+        const Vec2 lo{std::min(a.x, b.x) - 1e-3f, std::min(a.z, b.z) - 1e-3f};
+        const Vec2 hi{std::max(a.x, b.x) + 1e-3f, std::max(a.z, b.z) + 1e-3f};
+        near_.clear();
+        grid_.near(lo, hi, near_, i == 0);
+        for (Collider* c : near_) ask(c);
+        if (any && best < end) break;
+        a = b;
     }
     return any;
 }

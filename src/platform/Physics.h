@@ -155,7 +155,6 @@ private:
     void stopIndexing(Collider& c);
     void fileMoved() const;
     static void sortByOrder(std::vector<Collider*>& list);
-    void raySearch(const Ray& ray, float maxDistance) const;
     void zonesAround(const std::vector<Vec3>& centers);
 
     Engine& engine_;
