@@ -63,8 +63,8 @@ std::string farWalkers(bool bodies) {
         const float lane = kFarX + static_cast<float>(w % 20) * 10.0f, row = static_cast<float>(w / 20) * 10.0f;
         s << "object farPath" << w << " {\n";
         for (int i = 0; i < kWaypoints; ++i)
-            s << " object p" << i << " { pos " << lane + (i % 2 ? 2.0f : -2.0f) << " 0 " << row + static_cast<float>(i) * 4.0f
-              << " }\n";
+            s << " object p" << i << " { pos " << lane + (i % 2 ? 2.0f : -2.0f) << " 0 "
+              << row + static_cast<float>(i) * 4.0f << " }\n";
         s << "}\nobject farWalker" << w << " { tag walker; pos " << lane << " 0 " << row << "; "
           << (bodies ? "comp Body { } " : "") << "comp FlyingAiGeneric { WayPoints farPath" << w
           << "; MoveSpeed 3; RotationSpeed 5 } }\n";
@@ -88,7 +88,8 @@ struct Day {
         day->setActive(true);
         control->setActive(true);
         for (int w = 0; w < kFarWalkers; ++w)
-            if (GameObject* o = engine.find("farWalker" + std::to_string(w))) walkers.push_back(o->get<FlyingAiGeneric>());
+            if (GameObject* o = engine.find("farWalker" + std::to_string(w)))
+                walkers.push_back(o->get<FlyingAiGeneric>());
         for (int i = 0; i < 240; ++i) frame();
     }
     // The stick turns slowly: the player walks round and round, along walls at times.

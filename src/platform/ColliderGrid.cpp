@@ -31,7 +31,8 @@ GridCells ColliderGrid::cellsOf(Vec2 lo, Vec2 hi, long long mostCells) {
     cells.z0 = cellIndex(lo.y);
     cells.x1 = cellIndex(hi.x);
     cells.z1 = cellIndex(hi.y);
-    const long long count = (static_cast<long long>(cells.x1) - cells.x0 + 1) * (static_cast<long long>(cells.z1) - cells.z0 + 1);
+    const long long count =
+        (static_cast<long long>(cells.x1) - cells.x0 + 1) * (static_cast<long long>(cells.z1) - cells.z0 + 1);
     cells.everywhere = count > mostCells;
     return cells;
 }

@@ -53,8 +53,8 @@ RandomScene randomScene(unsigned seed) {
         if (!previous.empty() && chance(0.1)) {
             s << "object " << name << " { " << previous << " }\n";  // the same collider again
         } else if (chance(0.15)) {
-            s << "object " << name << " { pos " << uniform(-120, 120) << " 0 " << uniform(-120, 120)
-              << "; object " << name << "in { " << body << " } }\n";
+            s << "object " << name << " { pos " << uniform(-120, 120) << " 0 " << uniform(-120, 120) << "; object "
+              << name << "in { " << body << " } }\n";
         } else {
             s << "object " << name << " { " << body << " }\n";
         }
@@ -136,7 +136,8 @@ TEST_P(SpatialIndex, AnswersAsAskingEveryColliderDoes) {
             const WalkBand band{uniform(-1, 2)};
             const Vec2 a = slideCircle(grid.engine.physics(), band, nullptr, from, step, radius);
             const Vec2 b = slideCircle(every.engine.physics(), band, nullptr, from, step, radius);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << "frame " << frame << " slide " << i;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+                << "frame " << frame << " slide " << i;
             slides += a != from + step;
         }
     }
