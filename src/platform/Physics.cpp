@@ -31,10 +31,10 @@ float maxComponent(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
 // --- shapes ---------------------------------------------------------------------------------
 
 // One walk up the parent chain: the world matrix's columns are the box's axes scaled.
-const BoxCollider::WorldBox& BoxCollider::worldBox() const {
+const BoxCollider::WorldBox& BoxCollider::refreshBox() const {
     const Transform& t = object().transform();
+    transform_ = &t;
     const std::uint64_t version = t.worldVersion();
-    if (version == boxVersion_ && boxCenter_ == center && boxSize_ == size) return box_;
     const Mat4 m = t.worldMatrix();
     box_.center = Vec3(m * Vec4(center, 1.0f));
     for (int i = 0; i < 3; ++i) {
@@ -106,6 +106,12 @@ Collider::Footprint BoxCollider::footprint() const {
     return footprint_;
 }
 
+// The footprint's corners lie within the box's reach of its centre.
+Collider::GroundCircle BoxCollider::groundCircle() const {
+    const WorldBox& b = worldBox();
+    return {{b.center.x, b.center.z}, b.reach};
+}
+
 bool SphereCollider::containsPoint(Vec3 world, float r) const {
     const Vec3 c = Vec3(object().transform().worldMatrix() * Vec4(center, 1.0f));
     const float R = radius * maxComponent(glm::abs(object().transform().lossyScale())) + r;
@@ -133,6 +139,12 @@ Collider::Footprint SphereCollider::footprint() const {
     return {{c.x, c.z}, {1, 0}, {0, 1}, {R, R}, c.y - R, c.y + R};
 }
 
+// The footprint is a square round the sphere: its corners are √2 radii out.
+Collider::GroundCircle SphereCollider::groundCircle() const {
+    const Footprint f = footprint();
+    return {f.center, f.half.x * 1.4143f + 1e-4f};
+}
+
 Vec3 Body::worldCenter() const { return Vec3(object().transform().worldMatrix() * Vec4(center, 1.0f)); }
 
 // --- the world's physics -------------------------------------------------------------------
@@ -144,10 +156,16 @@ void Physics::componentRunning(Component& c, bool running) {
         if (!running && it != list.end()) list.erase(it);
     };
     if (auto* col = dynamic_cast<Collider*>(&c)) {
+        const std::size_t zonesBefore = zones_.size();
         update(colliders_, col);
         // Zones are the colliders that were triggers when they started running. Leaving the
         // list never depends on the flag, so a flag changed since cannot leave a stale entry.
         if (col->isTrigger || !running) update(zones_, col);
+        running ? startIndexing(*col) : stopIndexing(*col);
+        if (zones_.size() > zonesBefore) {
+            col->zoneOrder_ = ++nextOrder_;
+            zoneGrid_.insert(*col);
+        }
         if (!running)  // a volume that stops being live forgets its contacts without an exit
             contacts_.erase(
                 std::remove_if(contacts_.begin(), contacts_.end(), [col](const Contact& k) { return k.zone == col; }),
@@ -160,6 +178,74 @@ void Physics::componentRunning(Component& c, bool running) {
     }
 }
 
+// --- the grid ------------------------------------------------------------------------------
+
+void Physics::startIndexing(Collider& c) {
+    if (c.filed_) return;
+    c.filed_ = true;
+    c.order_ = ++nextOrder_;
+    grid_.insert(c);
+    c.object().transform().watchMoves(true);
+}
+
+void Physics::stopIndexing(Collider& c) {
+    if (!c.filed_) return;
+    c.filed_ = false;
+    grid_.remove(c);
+    zoneGrid_.remove(c);
+    c.zoneOrder_ = 0;
+    c.object().transform().watchMoves(false);
+    if (c.moveQueued_) {
+        c.moveQueued_ = false;
+        moved_.erase(std::find(moved_.begin(), moved_.end(), &c));
+    }
+}
+
+void Physics::objectMoved(GameObject& object) {
+    for (const auto& comp : object.components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->filed_ && !c->moveQueued_) {
+            c->moveQueued_ = true;
+            moved_.push_back(c);
+        }
+}
+
+void Physics::shapeChanged(Collider& c) {
+    if (c.filed_ && !c.moveQueued_) {
+        c.moveQueued_ = true;
+        moved_.push_back(&c);
+    }
+}
+
+// Reading a moved collider's place cleans its transform, so that its next move tells again.
+void Physics::fileMoved() const {
+    for (Collider* c : moved_) {
+        c->moveQueued_ = false;
+        grid_.moved(*c);
+        zoneGrid_.moved(*c);
+    }
+    moved_.clear();
+}
+
+void Physics::sortByOrder(std::vector<Collider*>& list) {
+    std::sort(list.begin(), list.end(), [](const Collider* a, const Collider* b) { return a->order_ < b->order_; });
+}
+
+const std::vector<Collider*>& Physics::collidersNear(Vec2 at, float radius, const Collider* after) const {
+    fileMoved();
+    near_.clear();
+    const float r = radius + 1e-3f;
+    if (askEveryCollider_)
+        near_ = colliders_;
+    else
+        grid_.near(at - Vec2(r), at + Vec2(r), near_);
+    if (after)
+        near_.erase(std::remove_if(near_.begin(), near_.end(),
+                                   [after](const Collider* c) { return c->order_ <= after->order_; }),
+                    near_.end());
+    sortByOrder(near_);
+    return near_;
+}
+
 Camera* Physics::mainCamera() const {
     Camera* best = nullptr;
     for (Camera* c : cameras_)
@@ -167,20 +253,48 @@ Camera* Physics::mainCamera() const {
     return best;
 }
 
+// The nearest hit wins; of hits at one distance, the collider that started running last (as a
+// walk over `colliders_` that keeps each hit not farther than the best finds). A collider's
+// distance does not depend on the bound it is asked with, once it is at most that bound: so
+// the colliders can be asked in any order, each once.
 bool Physics::raycast(const Ray& ray, float maxDistance, unsigned layers, RaycastHit& hit) const {
+    fileMoved();
     bool any = false;
     float best = maxDistance;
-    for (Collider* c : colliders_) {
+    auto ask = [&](Collider* c) {
         const int layer = c->object().layer();
-        if (c->isTrigger || layer < 0 || layer > 31 || !((layers >> layer) & 1u)) continue;
+        if (c->isTrigger || layer < 0 || layer > 31 || !((layers >> layer) & 1u)) return;
         float d = 0.0f;
-        if (c->raycast(ray, best, d) && d <= best) {
-            best = d;
-            hit.collider = c;
-            hit.distance = d;
-            hit.point = ray.origin + ray.direction * d;
-            any = true;
-        }
+        if (!c->raycast(ray, best, d) || d > best) return;
+        if (any && d == best && c->order_ < hit.collider->order_) return;
+        best = d;
+        hit.collider = c;
+        hit.distance = d;
+        hit.point = ray.origin + ray.direction * d;
+        any = true;
+    };
+    const Vec2 across{ray.direction.x, ray.direction.z};
+    const float shadow = maxDistance * glm::length(across);
+    constexpr float kLongest = 512.0f * ColliderGrid::kCellSize;
+    if (askEveryCollider_ || !std::isfinite(shadow) || !std::isfinite(maxDistance) || shadow > kLongest) {
+        for (Collider* c : colliders_) ask(c);
+        return any;
+    }
+    // Along the ray's shadow on the ground a cell's length at a time, from its start: a hit
+    // lies in the cells of its own piece, so once the best is nearer than a piece's end the
+    // pieces beyond cannot beat it nor tie with it.
+    const int pieces = std::max(1, static_cast<int>(std::ceil(shadow / ColliderGrid::kCellSize)));
+    Vec3 a = ray.origin;
+    for (int i = 0; i < pieces; ++i) {
+        const float end = maxDistance * static_cast<float>(i + 1) / static_cast<float>(pieces);
+        const Vec3 b = ray.origin + ray.direction * end;
+        const Vec2 lo{std::min(a.x, b.x) - 1e-3f, std::min(a.z, b.z) - 1e-3f};
+        const Vec2 hi{std::max(a.x, b.x) + 1e-3f, std::max(a.z, b.z) + 1e-3f};
+        near_.clear();
+        grid_.near(lo, hi, near_, i == 0);
+        for (Collider* c : near_) ask(c);
+        if (any && best < end) break;
+        a = b;
     }
     return any;
 }
@@ -190,14 +304,7 @@ void Physics::updateContacts() {
     if (bodies_.empty() && contacts_.empty()) return;
     bodyCenters_.clear();
     for (Body* body : bodies_) bodyCenters_.push_back(body->worldCenter());
-    for (Collider* zone : zones_) {
-        if (!zone->isTrigger) continue;  // turned solid since
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            Body* body = bodies_[i];
-            if (&zone->object() == &body->object()) continue;
-            if (zone->containsPoint(bodyCenters_[i], body->radius)) scratch_.push_back({zone, body});
-        }
-    }
+    zonesAround(bodyCenters_);
     auto same = [](const Contact& a, const Contact& b) { return a.zone == b.zone && a.body == b.body; };
     // Exits first (contacts that ended), then enters; each is checked again before it is told,
     // since a hook may switch zones and bodies on or off.
@@ -216,6 +323,39 @@ void Physics::updateContacts() {
         contacts_.push_back(s);
         notify(*s.zone, *s.body, true);
     }
+}
+
+// The zones each body stands in, in the order of zones then bodies.
+void Physics::zonesAround(const std::vector<Vec3>& centers) {
+    fileMoved();
+    if (askEveryCollider_) {
+        for (Collider* zone : zones_) {
+            if (!zone->isTrigger) continue;  // turned solid since
+            for (std::size_t i = 0; i < bodies_.size(); ++i) {
+                Body* body = bodies_[i];
+                if (&zone->object() == &body->object()) continue;
+                if (zone->containsPoint(centers[i], body->radius)) scratch_.push_back({zone, body});
+            }
+        }
+        return;
+    }
+    candidates_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Body* body = bodies_[i];
+        const Vec2 at{centers[i].x, centers[i].z};
+        const float r = body->radius + 1e-3f;
+        near_.clear();
+        zoneGrid_.near(at - Vec2(r), at + Vec2(r), near_);
+        for (Collider* zone : near_) {
+            if (!zone->isTrigger) continue;  // turned solid since
+            if (&zone->object() == &body->object()) continue;
+            if (zone->containsPoint(centers[i], body->radius)) candidates_.push_back({zone, i});
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+        return a.zone->zoneOrder_ != b.zone->zoneOrder_ ? a.zone->zoneOrder_ < b.zone->zoneOrder_ : a.body < b.body;
+    });
+    for (const Candidate& k : candidates_) scratch_.push_back({k.zone, bodies_[k.body]});
 }
 
 // A body that is hidden has left the zones it stood in: a door held open by it closes, as it

@@ -19,6 +19,7 @@
 #include "platform/audio/VoiceClips.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace td {
 
@@ -48,17 +49,31 @@ std::string chainOf(const std::vector<std::string>& open, const std::string& nex
     return out;
 }
 
-// The sound clips of the data's audio/ folder, listed once a build: a scene names dozens of
-// clips, and a look on the disk for each (each voice clip in every language's folder) made
-// thousands of system calls a campaign. A clip is NAME.ogg or NAME.wav; a name with a folder
-// in it is looked for on the disk.
+// The sound clips of the data's audio/ folder: a scene names dozens of clips, and a look on
+// the disk for each (each voice clip in every language's folder) made thousands of system
+// calls a campaign. A clip is NAME.ogg or NAME.wav; a name with a folder in it is looked for on
+// the disk. The listing is kept for the process and made again only when a folder it read has
+// changed since (a file added or removed changes its folder's modification time).
 class AudioFolder {
 public:
     explicit AudioFolder(fs::path dir) : dir_(std::move(dir)) {
         files_ = list(dir_);
+        stamps_.push_back(stampOf(dir_));
+        stamps_.push_back(stampOf(dir_ / kVoiceClipPrefix));
         std::error_code ec;
         for (const auto& language : fs::directory_iterator(dir_ / kVoiceClipPrefix, ec))
-            if (language.is_directory(ec)) languages_.push_back({language.path(), list(language.path())});
+            if (language.is_directory(ec)) {
+                languages_.push_back({language.path(), list(language.path())});
+                stamps_.push_back(stampOf(language.path()));
+            }
+    }
+
+    // The listing of `dir`, read again when it changed.
+    static const AudioFolder& of(const fs::path& dir) {
+        static std::map<std::string, std::unique_ptr<AudioFolder>> kept;
+        auto& folder = kept[dir.string()];
+        if (!folder || !folder->unchanged()) folder = std::make_unique<AudioFolder>(dir);
+        return *folder;
     }
 
     bool holds(const std::string& name) const { return holds(dir_, files_, name); }
@@ -99,9 +114,24 @@ private:
                files.count(name + ".wav") != 0;  // no contains(): the browser build's library
     }
 
+    // A folder's modification time to the nanosecond, or zeros when it is not there.
+    using Stamp = std::pair<long long, long long>;
+    static Stamp stampOf(const fs::path& dir) {
+        struct stat st {};
+        if (::stat(dir.c_str(), &st) != 0) return {0, 0};
+        return {static_cast<long long>(st.st_mtim.tv_sec), static_cast<long long>(st.st_mtim.tv_nsec)};
+    }
+    bool unchanged() const {
+        if (stampOf(dir_) != stamps_[0] || stampOf(dir_ / kVoiceClipPrefix) != stamps_[1]) return false;
+        for (std::size_t i = 0; i < languages_.size(); ++i)
+            if (stampOf(languages_[i].dir) != stamps_[i + 2]) return false;
+        return true;
+    }
+
     fs::path dir_;
     Names files_;
     std::vector<Language> languages_;
+    std::vector<Stamp> stamps_;  // the folder, its voice folder, then each language's
 };
 
 class Builder final : public BindContext {
@@ -185,7 +215,7 @@ private:
     // whole scene is built, as a reference's must.
     std::vector<std::pair<const SceneStatement*, std::string>> copiesByName_;
     SceneStatement shortForm_;            // `field` alone, read as `field field`
-    std::unique_ptr<AudioFolder> audio_;  // listed at the first clip a build checks
+    const AudioFolder* audio_ = nullptr;  // looked up at the first clip a build checks
     // What the scene has grown to so far, against SceneLimits.h; stopped_ once past one.
     std::size_t includes_ = 0;
     std::size_t textBytes_ = 0;
@@ -687,7 +717,7 @@ Material* Builder::findMaterial(const std::string& name, std::string& error) {
 
 std::string Builder::checkClip(const std::string& name) {
     const fs::path dir = fs::path(engine_.dataDir()) / "audio";
-    if (!audio_) audio_ = std::make_unique<AudioFolder>(dir);
+    if (!audio_) audio_ = &AudioFolder::of(dir);
     if (isVoiceClip(name)) {  // spoken in at least one language
         const fs::path voices = dir / kVoiceClipPrefix;
         if (audio_->anyLanguageSpeaks(name.substr(kVoiceClipPrefix.size()))) return {};

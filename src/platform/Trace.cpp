@@ -200,6 +200,7 @@ void Trace::write(TraceEvent&& event) {
         checked(file_.append(line_));
     }
     if (listener_) listener_(event);
+    if (watched(event.ev)) watcher_(event);
     if (keep_) events_.push_back(std::move(event));
 }
 

@@ -38,6 +38,13 @@ public:
     const std::string& writeFault() const { return writeFault_; }
     void keepInMemory(bool on) { keep_ = on; }
     void setListener(std::function<void(const TraceEvent&)> listener) { listener_ = std::move(listener); }
+    // Hands `watcher` the events of one kind only. Events of the other kinds are then not even
+    // built when nothing else wants them: a run that waits for one event costs what tracing off
+    // costs.
+    void watchFor(std::string ev, std::function<void(const TraceEvent&)> watcher) {
+        watchedEv_ = std::move(ev);
+        watcher_ = std::move(watcher);
+    }
     bool active() const { return file_.isOpen() || keep_ || static_cast<bool>(listener_); }
     // Lines reach the file in batches (see TraceFile): the engine offers one at the end of each
     // frame, and a caller about to look at writeFault() or to end the run writes what is left.
@@ -64,11 +71,12 @@ public:
         Trace* trace_;  // null when tracing is off: every call is then a no-op
         TraceEvent event_;
     };
-    Event event(std::string_view ev) { return Event(active() ? this : nullptr, ev); }
+    Event event(std::string_view ev) { return Event(active() || watched(ev) ? this : nullptr, ev); }
 
     static std::string quote(std::string_view text);  // JSON string literal
 
 private:
+    bool watched(std::string_view ev) const { return watcher_ && ev == watchedEv_; }
     void write(TraceEvent&& event);
     void checked(bool written);  // a failed write becomes the fault and closes the file
 
@@ -76,6 +84,8 @@ private:
     TraceFile file_;
     bool keep_ = false;
     std::function<void(const TraceEvent&)> listener_;
+    std::string watchedEv_;
+    std::function<void(const TraceEvent&)> watcher_;
     std::vector<TraceEvent> events_;
     std::string line_;
     std::string writeFault_;

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Physics.h"
 
 namespace td {
 
@@ -35,6 +36,7 @@ const Transform::WorldCache& Transform::world() const {
 
 void Transform::markChanged() {
     dirty_ = true;
+    if (watchers_) owner_.engine().physics().objectMoved(owner_);
     for (const auto& child : owner_.children()) child->transform().changed();
 }
 

@@ -46,6 +46,10 @@ public:
     Vec3 lossyScale() const;
     Vec3 forward() const { return rotation() * kForward; }
 
+    // While watched, every change of the world matrix (here or above) tells the physics
+    // once, the first time after the matrix was last read: colliders follow their objects.
+    void watchMoves(bool on) { on ? ++watchers_ : --watchers_; }
+
     // The object was put under another parent.
     void parentChanged(const Transform* parent) {
         parent_ = parent;
@@ -87,6 +91,7 @@ private:
     };
     const WorldCache& world() const;
     mutable bool dirty_ = true;
+    std::uint16_t watchers_ = 0;
     mutable WorldCache world_;
 
     GameObject& owner_;

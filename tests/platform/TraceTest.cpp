@@ -60,5 +60,26 @@ TEST(TraceNumbers, SixDecimalsAsPrintfWritesThem) {
     EXPECT_EQ(trace.events().back().get("w"), "null");
 }
 
+// A run waiting for one event (--until without --trace) is handed that kind of event, built
+// as the trace builds it, and no other; the trace stays off for everything else.
+TEST(TraceWatch, OnlyTheWatchedKindIsBuiltAndHandedOn) {
+    Clock clock;
+    Trace trace(clock);
+    std::vector<std::string> seen;
+    trace.watchFor("step", [&seen](const TraceEvent& e) { seen.push_back(e.ev + " " + e.get("name")); });
+    EXPECT_FALSE(trace.active());
+    trace.event("active").str("obj", "door").boolean("on", true);
+    trace.event("step").str("comp", "LevelControl").str("name", "LevelCompleteFunction");
+    trace.event("log").str("text", "LevelCompleteFunction");
+    EXPECT_EQ(seen, (std::vector<std::string>{"step LevelCompleteFunction"}));
+    // With the trace kept as well, every kind is kept and the watcher still gets its kind only.
+    trace.keepInMemory(true);
+    trace.event("log").str("text", "x");
+    trace.event("step").str("name", "Next");
+    EXPECT_EQ(trace.events().size(), 2u);
+    EXPECT_EQ(seen.back(), "step Next");
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 }  // namespace
 }  // namespace td::test

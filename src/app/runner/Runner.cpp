@@ -106,7 +106,7 @@ int Runner::setUp() {
         const auto colon = options_.until.find(':');
         untilEv_ = options_.until.substr(0, colon);
         untilName_ = options_.until.substr(colon + 1);
-        engine_->trace().setListener([this](const TraceEvent& e) {
+        engine_->trace().watchFor(untilEv_, [this](const TraceEvent& e) {
             if (!untilMatched_ && e.matches(untilEv_, untilName_)) untilMatched_ = true;
         });
     }

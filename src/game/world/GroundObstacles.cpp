@@ -70,9 +70,18 @@ Vec2 slideCircle(const Physics& physics, WalkBand band, const GameObject* walker
     for (int s = 0; s < subSteps; ++s) {
         p += step / static_cast<float>(subSteps);
         for (int round = 0; round < kSettleRounds; ++round) {
+            // The colliders in order, as a walk over all of them would meet them: only those
+            // near the circle can push it, and after each push the ones near its new place
+            // that come later are asked.
             bool moved = false;
-            for (const Collider* c : physics.colliders())
-                if (standsInTheWay(*c, band, walker)) moved |= pushOut(groundBox(c->footprint()), radius, p);
+            const std::vector<Collider*>* near = &physics.collidersNear(p, radius);
+            for (std::size_t i = 0; i < near->size();) {
+                const Collider* c = (*near)[i++];
+                if (!standsInTheWay(*c, band, walker) || !pushOut(groundBox(c->footprint()), radius, p)) continue;
+                moved = true;
+                near = &physics.collidersNear(p, radius, c);
+                i = 0;
+            }
             if (!moved) break;
         }
     }
