@@ -28,9 +28,9 @@ bool isHangul(char32_t c) {
 
 bool isIdeographic(char32_t c) {
     if (isHangul(c)) return false;
-    return (c >= 0x2E80 && c <= 0x9FFF) ||    // radicals, CJK signs, kana, ideographs
-           (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||    // full- and half-width forms
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, CJK signs, kana, ideographs
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full- and half-width forms
            (c >= 0x20000 && c <= 0x3FFFF);  // ideographs beyond the basic plane
 }
 

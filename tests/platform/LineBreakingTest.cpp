@@ -55,14 +55,18 @@ TEST(LineBreaking, ANoBreakSpaceKeepsItsWordsOnOneLine) {
 TEST(LineBreaking, JapaneseBreaksBetweenCharactersByKinsokuShori) {
     expectLines({
         {"between any two kana or kanji", U"ようこそ人事部", 40.0f, {U"ようこそ", U"人事部"}},
-        {"。 does not start a line: the character before it comes down with it", U"ようこそ。人事", 40.0f,
+        {"。 does not start a line: the character before it comes down with it",
+         U"ようこそ。人事",
+         40.0f,
          {U"ようこ", U"そ。人事"}},
         {"、 neither", U"はい、そうです", 20.0f, {U"は", U"い、", U"そう", U"です"}},
         {"nor 」", U"「はい」です", 30.0f, {U"「は", U"い」", U"です"}},
         {"nor the prolonged sound mark", U"新しいデータ", 40.0f, {U"新しい", U"データ"}},
         {"nor a small kana", U"ちょっと待って", 30.0f, {U"ちょっ", U"と待っ", U"て"}},
         {"nor ！ or ？ in full width", U"本当ですか？！", 50.0f, {U"本当で", U"すか？！"}},
-        {"「 does not end a line and the last kana keeps company", U"これは「本」です", 40.0f,
+        {"「 does not end a line and the last kana keeps company",
+         U"これは「本」です",
+         40.0f,
          {U"これは", U"「本」", U"です"}},
         {"a line may start after 。", U"はい。人事部", 30.0f, {U"はい。", U"人事部"}},
         {"the ideographic space breaks and is trimmed", U"人事部\u3000ようこそ", 40.0f, {U"人事部", U"ようこそ"}},
@@ -74,10 +78,11 @@ TEST(LineBreaking, JapaneseBreaksBetweenCharactersByKinsokuShori) {
 TEST(LineBreaking, JapaneseLeavesNoCharacterAloneOnTheLastLine) {
     expectLines({
         {"す。 takes で along", U"ようこそ人事部です。", 40.0f, {U"ようこそ", U"人事部", U"です。"}},
-        {"each paragraph's last line", U"人事部です。\n人事部です。", 50.0f,
+        {"each paragraph's last line",
+         U"人事部です。\n人事部です。",
+         50.0f,
          {U"人事部", U"です。", U"人事部", U"です。"}},
-        {"two left alone lines are no better than one: kept", U"ちょっと待って", 30.0f,
-         {U"ちょっ", U"と待っ", U"て"}},
+        {"two left alone lines are no better than one: kept", U"ちょっと待って", 30.0f, {U"ちょっ", U"と待っ", U"て"}},
         {"the pulled pair must fit", U"あいう", 20.0f, {U"あい", U"う"}},
         {"a line after a space is a word, not a stray kana", U"はい 人", 20.0f, {U"はい", U"人"}},
     });
