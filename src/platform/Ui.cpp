@@ -47,15 +47,27 @@ void Text::awake() {
 }
 
 void Text::setText(std::string text) {
-    initialised_ = true;
-    text_ = std::move(text);
-    engine().trace().event("text").str("obj", object().name()).str("text", text_);
+    whole_.clear();
+    assign(std::move(text));
 }
 
 void Text::appendText(std::string_view more) {
     std::string next = text();
     next += more;
-    setText(std::move(next));
+    if (!std::string_view(whole_).starts_with(next)) whole_.clear();
+    assign(std::move(next));
+}
+
+void Text::typeTowards(std::string whole) {
+    whole_ = std::string_view(whole).starts_with(text()) ? std::move(whole) : std::string();
+}
+
+const std::string& Text::layoutText() const { return whole_.empty() ? text() : whole_; }
+
+void Text::assign(std::string text) {
+    initialised_ = true;
+    text_ = std::move(text);
+    engine().trace().event("text").str("obj", object().name()).str("text", text_);
 }
 
 void Rect::setOffsets(Vec2 min, Vec2 max) {

@@ -84,8 +84,15 @@ class Text : public Component {
 public:
     // The scene's text until code sets another, even before the widget was first live.
     const std::string& text() const { return initialised_ ? text_ : initialText; }
-    void setText(std::string text);  // records a `text` event
+    void setText(std::string text);  // records a `text` event; forgets a coming text
     void appendText(std::string_view more);
+    // A typewriter tells the widget the whole of the line it starts typing: the window lays
+    // that line out and shows the typed part in its place, so a word does not jump to the next
+    // line half typed nor the letters shrink as the line grows. Appends that keep to it keep
+    // it; any other change of the text forgets it.
+    void typeTowards(std::string whole);
+    // What the window lays out: the whole line being typed, or the text itself.
+    const std::string& layoutText() const;
     float fontSize = 28.0f;
     std::string alignment = "center";  // left, center, right
     Vec4 color{0.1f, 0.1f, 0.12f, 1.0f};
@@ -99,7 +106,10 @@ public:
     void awake() override;
 
 private:
+    void assign(std::string text);
+
     std::string text_;
+    std::string whole_;
     bool initialised_ = false;
 };
 

@@ -28,4 +28,16 @@ std::size_t decodeUtf8At(std::string_view s, std::size_t i, char32_t& cp) {
     return len;
 }
 
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8At(s, i, cp);
+        out.push_back(len == 0 ? U'\uFFFD' : cp);
+        i += len == 0 ? 1 : len;
+    }
+    return out;
+}
+
 }  // namespace td

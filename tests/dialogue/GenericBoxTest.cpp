@@ -31,6 +31,17 @@ TEST(GenericBox, TenCharacterLineTypesAtTheFixedPaceAndDispatchesTwoSecondsAfter
     EXPECT_TRUE(directorAsked(w, "ConvoEndLvl8"));
 }
 
+// The window lays a line out whole while it is typed, so its words keep their lines.
+TEST(GenericBox, ALineBeingTypedIsLaidOutWhole) {
+    BoxWorld w;
+    w.load(boxScene("TextTyperGeneric { messagetoShow \"0123456789\"; level8convo true }"));
+    w.obj("Canvas/box").setActive(true);
+    w.run(0.52, kFps);
+    const Text& box = *w.obj("Canvas/box").get<Text>();
+    EXPECT_EQ(box.text(), "01234");
+    EXPECT_EQ(box.layoutText(), "0123456789");
+}
+
 TEST(GenericBox, FollowUpLinesStartOneSecondAfterThePreviousLineEnds) {
     BoxWorld w;
     w.load(

@@ -334,6 +334,38 @@ object Canvas {
     EXPECT_EQ(w.engine.ui().buttonAt({640, 360}), nullptr);
 }
 
+// A typewriter's line is laid out whole from its first letter; appends that keep to it keep
+// it, and any other change of the text is laid out as itself.
+TEST(Ui, ALineBeingTypedIsLaidOutWholeUntilTheTextLeavesIt) {
+    World w;
+    w.load(R"(
+object Canvas {
+  comp Canvas { }
+  object box { comp Rect { } comp Text { text "" } }
+}
+)");
+    w.frames(1);
+    Text& t = *w.obj("Canvas/box").get<Text>();
+    t.typeTowards("Hello there");
+    EXPECT_EQ(t.layoutText(), "Hello there") << "nothing typed yet";
+    t.appendText("Hel");
+    EXPECT_EQ(t.text(), "Hel");
+    EXPECT_EQ(t.layoutText(), "Hello there") << "typed so far";
+    t.appendText("lo there");
+    EXPECT_EQ(t.layoutText(), "Hello there") << "typed to its end";
+
+    t.setText("");
+    t.typeTowards("Hello");
+    t.appendText("Help");
+    EXPECT_EQ(t.layoutText(), "Help") << "an append that leaves the line";
+    t.setText("");
+    t.typeTowards("Hello");
+    t.setText("He");
+    EXPECT_EQ(t.layoutText(), "He") << "a text set by other code";
+    t.typeTowards("Bye");
+    EXPECT_EQ(t.layoutText(), "He") << "a whole line that does not begin with the text";
+}
+
 TEST(Ui, ScriptedTapsPressNowAndLiftNextFrame) {
     World w;
     w.load(kScene);

@@ -48,8 +48,9 @@ struct Walk {
             onBackdrop = true;
         }
         if (auto* t = o.get<Text>(); t && t->running() && !t->text().empty() && t->color.w > 0.0f) {
-            const PixelRect ink =
-                text.inkRect(t->text(), widgetTextBox(r, onBackdrop, scale), widgetTextStyle(*t, scale, textScale));
+            // A line being typed takes the place of the whole line, as it is drawn.
+            const PixelRect ink = text.inkRect(t->layoutText(), widgetTextBox(r, onBackdrop, scale),
+                                               widgetTextStyle(*t, scale, textScale));
             if (ink.size().x > 0.0f) out.push_back({&o, ink, true, t->color.w});
         }
         if (const std::string speaker = speakerOf(o); !speaker.empty())

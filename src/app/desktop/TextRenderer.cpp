@@ -63,7 +63,8 @@ PixelRect TextRenderer::inkRect(const std::string& text, const PixelRect& box, c
     return ink;
 }
 
-void TextRenderer::draw(Batch2D& batch, const std::string& text, const PixelRect& box, const TextStyle& style) {
+void TextRenderer::draw(Batch2D& batch, const std::string& text, const PixelRect& box, const TextStyle& style,
+                        std::size_t shownLetters) {
     if (text.empty() || style.color.w <= 0.0f) return;
     const Layout& l = layoutFor(text, box, style);
     const float lineHeight = atlas_.lineHeight(l.pixelSize);
@@ -75,7 +76,7 @@ void TextRenderer::draw(Batch2D& batch, const std::string& text, const PixelRect
         const TextLine& line = l.lines[n];
         float pen = box.min.x + lineStart(style.align.horizontal, line.width, box.size().x);
         const float baseline = std::round(top + static_cast<float>(n) * lineHeight + baselineDrop);
-        for (std::size_t i = line.begin; i < line.end; ++i) {
+        for (std::size_t i = line.begin; i < std::min(line.end, shownLetters); ++i) {
             const GlyphInfo& g = atlas_.glyph(l.text[i], l.pixelSize, style.bold);
             if (g.drawable) {
                 const Vec2 at{std::round(pen + g.offset.x), baseline + g.offset.y};

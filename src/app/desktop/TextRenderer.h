@@ -21,7 +21,10 @@ struct TextStyle {
 class TextRenderer {
 public:
     explicit TextRenderer(FontAtlas& atlas) : atlas_(atlas) {}
-    void draw(Batch2D& batch, const std::string& text, const PixelRect& box, const TextStyle& style);
+    // Only the first `shownLetters` characters are written, where the whole text puts them:
+    // a line being typed keeps the breaks and the size of the finished line.
+    void draw(Batch2D& batch, const std::string& text, const PixelRect& box, const TextStyle& style,
+              std::size_t shownLetters = std::u32string::npos);
     // Where the lines `draw` would lay out sit in `box` (line boxes, without the glyphs' own
     // overhang): what the player sees of the text, for layout checks.
     PixelRect inkRect(const std::string& text, const PixelRect& box, const TextStyle& style);

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
+#include "platform/Utf8.h"
 
 namespace td {
 
@@ -81,13 +82,14 @@ void UiRenderer::drawObject(Engine& engine, GameObject& o, float scale, Vec2 scr
         TextStyle style = widgetTextStyle(*text, scale, textScale_);
         style.color = tinted(style.color, tint.light, tint.alpha);
         const PixelRect box = widgetTextBox(r, onBackdrop, scale);
+        const std::size_t shown = decodeUtf8(text->text()).size();
         if (!onBackdrop && !tint.onPanel && wantsShadow(text->color)) {
             TextStyle shadow = style;
             shadow.color = {kTextShadow.x, kTextShadow.y, kTextShadow.z, kTextShadow.w * tint.alpha};
             const Vec2 offset{kTextShadowOffset * scale};
-            text_.draw(batch_, text->text(), {box.min + offset, box.max + offset}, shadow);
+            text_.draw(batch_, text->layoutText(), {box.min + offset, box.max + offset}, shadow, shown);
         }
-        text_.draw(batch_, text->text(), box, style);
+        text_.draw(batch_, text->layoutText(), box, style, shown);
     }
     tint.onPanel = tint.onPanel || onBackdrop;
     if (const std::string speaker = speakerOf(o); !speaker.empty())

@@ -13,15 +13,9 @@ using nlohmann::json;
 // Lower case for the Latin letters (A-Z and the accented capitals of Latin-1), so "Ficha" is
 // found as "ficha"; the other scripts have no case.
 std::u32string folded(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t cp = 0;
-        const std::size_t n = decodeUtf8At(text, i, cp);
-        if (!n) cp = U'\uFFFD';
+    std::u32string out = decodeUtf8(text);
+    for (char32_t& cp : out)
         if ((cp >= U'A' && cp <= U'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) cp += 0x20;
-        out.push_back(cp);
-        i += n ? n : 1;
-    }
     return out;
 }
 

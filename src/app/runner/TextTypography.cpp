@@ -11,17 +11,6 @@ namespace {
 constexpr char32_t kNoBreakSpace = U'\u00A0';
 constexpr char32_t kNarrowNoBreakSpace = U'\u202F';
 
-std::u32string decoded(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t cp = 0;
-        const std::size_t n = decodeUtf8At(text, i, cp);
-        out.push_back(n ? cp : U'\uFFFD');
-        i += n ? n : 1;
-    }
-    return out;
-}
-
 // A sign as the faults quote it.
 struct Sign {
     char32_t code;
@@ -117,7 +106,7 @@ constexpr KeptTogether kKeptTogether[] = {
 std::vector<std::string> typographyFaults(std::string_view languageCode, std::string_view text,
                                           bool tableUsesEllipsisSign) {
     Faults faults;
-    const std::u32string t = decoded(text);
+    const std::u32string t = decodeUtf8(text);
     if (languageCode == "fr") checkFrench(t, faults);
     if (languageCode == "es") {
         checkSpanishPairs(t, {U'\u00A1', "\u00A1"}, {U'!', "!"}, faults);

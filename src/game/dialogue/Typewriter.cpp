@@ -18,6 +18,11 @@ Routine Typewriter::ObjectiveTextCharbyChar(bool playConversationSource) {
     // Steps are taken from the line as it was when typing began; a new message set while
     // typing shows from the next line on.
     const std::vector<std::string> steps = utf16Steps(message);
+    if (textComp) {
+        std::string whole = textComp->text();
+        for (const std::string& piece : steps) whole += piece;
+        textComp->typeTowards(std::move(whole));
+    }
     typing_ = true;
     for (const std::string& piece : steps) {
         if (!piece.empty() && textComp) textComp->appendText(piece);
