@@ -74,11 +74,40 @@ inline std::vector<std::string> playFleet(const TempDir& dir, const Fleet& fleet
 }
 
 // Every player starts the game once more, briefly: a start sends what an earlier run left.
-inline void startEachAgain(const std::vector<std::string>& saves, const std::string& endpoint) {
-    for (const auto& save : saves) {
-        const auto r = runBinary({"--headless", "--save", save, "--seconds", "0.05", "--analytics-endpoint", endpoint});
-        EXPECT_EQ(r.status, 0) << save << ": " << r.err;
+// The lines a player's outbox still holds (0 when it has none).
+inline long long outboxLines(const std::string& save) {
+    sqlite3* db = nullptr;
+    long long lines = 0;
+    if (sqlite3_open_v2((save + "/analytics-outbox.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM outbox", -1, &q, nullptr) == SQLITE_OK &&
+            sqlite3_step(q) == SQLITE_ROW)
+            lines = sqlite3_column_int64(q, 0);
+        sqlite3_finalize(q);
     }
+    sqlite3_close(db);
+    return lines;
+}
+
+// Each player starts the game again, and again while their outbox still holds lines: a start
+// sends what waited only as long as its closing drain allows and stops at the first failed
+// batch (a send that timed out on a loaded machine), so the rest goes with the next start, as
+// on a device. A few starts must empty every outbox.
+inline void startEachAgain(const std::vector<std::string>& saves, const std::string& endpoint) {
+    constexpr int kStarts = 5;
+    std::vector<std::string> waiting = saves;
+    for (int start = 0; start < kStarts && !waiting.empty(); ++start) {
+        std::vector<std::string> still;
+        for (const auto& save : waiting) {
+            const auto r =
+                runBinary({"--headless", "--save", save, "--seconds", "0.05", "--analytics-endpoint", endpoint});
+            EXPECT_EQ(r.status, 0) << save << ": " << r.err;
+            if (outboxLines(save) > 0) still.push_back(save);
+        }
+        waiting = std::move(still);
+    }
+    for (const auto& save : waiting)
+        ADD_FAILURE() << save << ": " << outboxLines(save) << " lines still wait after " << kStarts << " starts";
 }
 
 inline std::vector<std::vector<std::string>> rowsOf(const std::string& tsv) {
