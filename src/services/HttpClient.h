@@ -39,7 +39,9 @@ public:
     HttpResponse send(const HttpRequest& request);
 
 private:
-    CURL* curl_ = nullptr;
+#ifndef __EMSCRIPTEN__
+    CURL* curl_ = nullptr;  // one handle kept for the client's life (the browser build has none)
+#endif
 };
 
 }  // namespace td
