@@ -20,6 +20,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneBuilder.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -130,29 +131,6 @@ BENCHMARK(BM_FarColliders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarWalkers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarWalkersWithoutBodies)->Unit(benchmark::kMicrosecond);
 
-// The ratios to the plain day, from the fastest repetition of each.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                const double us = r.GetAdjustedRealTime();
-                auto [it, fresh] = best_.emplace(r.run_name.function_name, us);
-                if (!fresh && us < it->second) it->second = us;
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double plain = best_["BM_PlainDay"];
-        for (const auto& [name, us] : best_)
-            std::cout << name << ": " << us << " us a frame, " << (plain > 0 ? us / plain : 0.0) << "x the plain day\n";
-    }
-
-private:
-    std::map<std::string, double> best_;
-};
-
 }  // namespace
 
 // `--frames=N --scene=plain|colliders|walkers|walkers-without-bodies` only runs N frames of
@@ -182,7 +160,7 @@ int main(int argc, char** argv) {
     }
     if (frames >= 0) return countFrames(frames, scene);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    td::bench::RatioReporter reporter("BM_PlainDay", "us a frame", "the plain day");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -20,6 +20,7 @@
 #include "game/world/FlyingAiGeneric.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -173,38 +174,14 @@ BENCHMARK(BM_BareFormulas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkerSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-// Prints the ratios against the bare formulas once all have run, from the fastest repetition
-// of each (the one least disturbed by whatever else runs on the machine).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                const double ns = r.GetAdjustedRealTime() * 1000.0 / kWalkers;  // µs -> ns
-                auto [it, fresh] = nsPerWalker_.emplace(r.run_name.function_name, ns);
-                if (!fresh && ns < it->second) it->second = ns;
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double bare = nsPerWalker_["BM_BareFormulas"];
-        for (const auto& [name, ns] : nsPerWalker_)
-            std::cout << name << ": " << ns << " ns per walker per frame"
-                      << (bare > 0 ? ", " + std::to_string(ns / bare) + "x the bare formulas" : "") << '\n';
-    }
-
-private:
-    std::map<std::string, double> nsPerWalker_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]).rfind("--waypoints=", 0) == 0) waypointsPerPath = std::max(8, std::atoi(argv[i] + 12));
-    RatioReporter reporter;
+    td::bench::RatioReporter reporter("BM_BareFormulas", "ns per walker per frame", "the bare formulas",
+                                      1000.0 / kWalkers);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
