@@ -27,10 +27,11 @@ namespace {
 using namespace td;
 
 constexpr int kWalkers = 1000;
-// A zigzag some 2,400 units long. `--waypoints=N` makes it shorter for a run under an
-// instruction counter (callgrind), which cannot hold the full scene: a walker's frame costs the
-// same on any length of path.
-int waypointsPerPath = 400;
+// A zigzag some 580 units long: 1,000 paths of 96 waypoints and their walkers stay within the
+// 100,000 objects a scene may build (platform/SceneLimits.h). `--waypoints=N` makes it shorter
+// for a run under an instruction counter (callgrind): a walker's frame costs the same on any
+// length of path.
+int waypointsPerPath = 96;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kMoveSpeed = 4.0f, kRotationSpeed = 3.0f;
 
@@ -179,7 +180,8 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--waypoints=", 0) == 0) waypointsPerPath = std::max(8, std::atoi(argv[i] + 12));
+        if (std::string(argv[i]).rfind("--waypoints=", 0) == 0)
+            waypointsPerPath = std::clamp(std::atoi(argv[i] + 12), 8, 96);
     td::bench::RatioReporter reporter("BM_BareFormulas", "ns per walker per frame", "the bare formulas",
                                       1000.0 / kWalkers);
     benchmark::RunSpecifiedBenchmarks(&reporter);
