@@ -22,8 +22,10 @@ namespace {
 
 using namespace td;
 
-// The shipped office and the player's part, with the walking controls shown.
+// The shipped office and the player's part (with the people's looks it wears), with the
+// walking controls shown.
 const char* kScene = R"(
+include "people"
 include "office"
 include "player"
 object Cam { pos 0 30 -30; rot 50 0 0; comp Camera { depth 1 } }
