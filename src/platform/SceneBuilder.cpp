@@ -343,13 +343,13 @@ std::string Builder::outsideScenes(const fs::path& file) const {
 void Builder::statements(const std::vector<SceneStatement>& list, GameObject* parent) {
     for (const auto& st : list) {
         if (stopped_) return;
-        if (st.key == "object") {
+        if (st.keyId == SceneKey::Object) {
             object(st, parent);
-        } else if (st.key == "include") {
+        } else if (st.keyId == SceneKey::Include) {
             include(st, parent);
-        } else if (st.key == "material" && !parent) {
+        } else if (st.keyId == SceneKey::Material && !parent) {
             material(st);
-        } else if (st.key == "rows" && !parent) {
+        } else if (st.keyId == SceneKey::Rows && !parent) {
             rows(st);
         } else if (parent) {
             objectProperty(st, *parent);
@@ -507,34 +507,34 @@ void Builder::indexObject(GameObject& obj) {
 void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
     std::string e;
     Transform& t = obj.transform();
-    if (st.key == "tag") {
+    if (st.keyId == SceneKey::Tag) {
         const SceneValue* v;
         std::string tag;
         e = codec::single(st, v);
         if (e.empty()) e = codec::toText(*v, tag);
         if (e.empty()) obj.setTag(tag);
-    } else if (st.key == "layer") {
+    } else if (st.keyId == SceneKey::Layer) {
         const SceneValue* v;
         int layer = 0;
         e = codec::single(st, v);
         if (e.empty()) e = codec::toInt(*v, layer);
         if (e.empty() && (layer < 0 || layer > 31)) e = "layer must be 0-31";
         if (e.empty()) obj.setLayer(layer);
-    } else if (st.key == "active") {
+    } else if (st.keyId == SceneKey::Active) {
         const SceneValue* v;
         bool on = true;
         e = codec::single(st, v);
         if (e.empty()) e = codec::toBool(*v, on);
         if (e.empty()) obj.initActive(on);
-    } else if (st.key == "pos") {
+    } else if (st.keyId == SceneKey::Pos) {
         Vec3 p = t.localPosition();
         e = codec::toFloats(st, &p.x, 3);
         if (e.empty()) t.setLocalPosition(p);
-    } else if (st.key == "rot") {
+    } else if (st.keyId == SceneKey::Rot) {
         Vec3 r{0.0f};
         e = codec::toFloats(st, &r.x, 3);
         if (e.empty()) t.setLocalRotation(quatFromEulerDegrees(r));
-    } else if (st.key == "scale") {
+    } else if (st.keyId == SceneKey::Scale) {
         Vec3 s = t.localScale();
         if (st.values.size() == 1) {
             e = codec::toFloat(st.values[0], s.x);
@@ -543,7 +543,7 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
             e = codec::toFloats(st, &s.x, 3);
         }
         if (e.empty()) t.setLocalScale(s);
-    } else if (st.key == "comp") {
+    } else if (st.keyId == SceneKey::Comp) {
         if (st.values.size() != 1 || !st.values[0].isText()) {
             e = "comp takes one class name";
         } else if (const ComponentClass* cls = Registry::get().find(st.values[0].text); !cls) {
@@ -551,7 +551,7 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
         } else {
             pending_.push_back({&obj.initComponent(*cls), &st, &obj});
         }
-    } else if (st.key == "add") {
+    } else if (st.keyId == SceneKey::Add) {
         e = "add is a difference of a copy (object NAME as ORIGINAL { add object ... })";
     } else {
         e = "unknown object property '" + st.key + "'";
@@ -655,6 +655,7 @@ void Builder::bindAll() {
 
 const SceneStatement& Builder::shortFormOf(const SceneStatement& field) {
     shortForm_.key = field.key;
+    shortForm_.keyId = field.keyId;
     shortForm_.line = field.line;
     shortForm_.file = field.file;
     shortForm_.values.resize(1);
