@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/KeptSceneCopies.h"
 #include "platform/ParsedSceneFiles.h"
 #include "platform/ReadFile.h"
 #include "platform/Registry.h"
@@ -136,12 +137,19 @@ private:
 
 class Builder final : public BindContext {
 public:
-    Builder(Engine& engine, std::vector<SceneError>& errors) : engine_(engine), errors_(errors) {}
+    Builder(Engine& engine, std::vector<SceneError>& errors, std::shared_ptr<const KeptSceneCopies::Build> kept)
+        : engine_(engine), errors_(errors), kept_(std::move(kept)) {}
 
     void buildFromFile(const std::string& fileName, GameObject* parent, const std::string& fromFile, int fromLine);
     void buildFromText(const std::string& fileName, const std::string& text);
     void bindAll();
     std::vector<std::unique_ptr<GameObject>> takeRoots() { return std::move(roots_); }
+    // The statements of the build and the long forms of its copies, for the next build.
+    std::shared_ptr<const KeptSceneCopies::Build> keptCopies() {
+        made_.documents = std::move(documents_);
+        made_.longForms = std::move(copies_);
+        return std::make_shared<const KeptSceneCopies::Build>(std::move(made_));
+    }
 
     // BindContext
     GameObject* findObject(const SceneValue& value, std::string& error) override;
@@ -209,7 +217,9 @@ private:
     // The statement each object was built from, for a copy of it; in the order built.
     std::vector<std::pair<const GameObject*, const SceneStatement*>> builtFrom_;
     // The long forms of the copies, kept for the build like the files' statements.
-    std::vector<std::unique_ptr<const SceneStatement>> copies_;
+    std::vector<std::shared_ptr<const SceneStatement>> copies_;
+    std::shared_ptr<const KeptSceneCopies::Build> kept_;                   // by the scene's build before
+    KeptSceneCopies::Build made_;                                          // ... and by this one, for the next
     std::unordered_map<const GameObject*, const GameObject*> originalOf_;  // of each copy
     // Copies that name their original by a name alone, which must still be unique when the
     // whole scene is built, as a reference's must.
@@ -469,9 +479,16 @@ void Builder::copy(const SceneStatement& st, GameObject* parent) {
         return;
     }
     if (st.values[2].text.find('/') == std::string::npos) copiesByName_.emplace_back(&st, path);
-    std::vector<CopyFault> faults;
-    copies_.push_back(std::make_unique<const SceneStatement>(expandCopy(*from, st, path, faults)));
-    for (const CopyFault& f : faults) error(*f.at, f.path, f.field, f.message);
+    std::shared_ptr<const SceneStatement> longForm = kept_ ? kept_->find(*from, st) : nullptr;
+    if (!longForm) {
+        std::vector<CopyFault> faults;
+        longForm = std::make_shared<const SceneStatement>(expandCopy(*from, st, path, faults));
+        for (const CopyFault& f : faults) error(*f.at, f.path, f.field, f.message);
+        if (faults.empty()) made_.faultless.emplace(KeptSceneCopies::Build::Key{from, &st}, longForm);
+    } else {
+        made_.faultless.emplace(KeptSceneCopies::Build::Key{from, &st}, longForm);
+    }
+    copies_.push_back(longForm);
     // Built even with faults of its differences: the check lists every fault at once.
     if (GameObject* made = object(*copies_.back(), parent)) originalOf_.emplace(made, original);
 }
@@ -750,7 +767,7 @@ std::string Builder::typeName(const std::type_info& type) const {
 bool buildScene(Engine& engine, const std::string& name, const std::string* text,
                 std::vector<std::unique_ptr<GameObject>>& roots, std::vector<SceneError>& errors) {
     const std::size_t before = errors.size();
-    Builder builder(engine, errors);
+    Builder builder(engine, errors, KeptSceneCopies::process().of(name));
     if (text)
         builder.buildFromText(name, *text);
     else
@@ -759,6 +776,7 @@ bool buildScene(Engine& engine, const std::string& name, const std::string* text
     builder.bindAll();
     if (errors.size() != before) return false;
     roots = builder.takeRoots();
+    KeptSceneCopies::process().keep(name, builder.keptCopies());
     return true;
 }
 
