@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/KeptSceneCopies.h"
 #include "platform/ParsedSceneFiles.h"
 #include "platform/ReadFile.h"
 #include "platform/Registry.h"
@@ -136,12 +137,19 @@ private:
 
 class Builder final : public BindContext {
 public:
-    Builder(Engine& engine, std::vector<SceneError>& errors) : engine_(engine), errors_(errors) {}
+    Builder(Engine& engine, std::vector<SceneError>& errors, std::shared_ptr<const KeptSceneCopies::Build> kept)
+        : engine_(engine), errors_(errors), kept_(std::move(kept)) {}
 
     void buildFromFile(const std::string& fileName, GameObject* parent, const std::string& fromFile, int fromLine);
     void buildFromText(const std::string& fileName, const std::string& text);
     void bindAll();
     std::vector<std::unique_ptr<GameObject>> takeRoots() { return std::move(roots_); }
+    // The statements of the build and the long forms of its copies, for the next build.
+    std::shared_ptr<const KeptSceneCopies::Build> keptCopies() {
+        made_.documents = std::move(documents_);
+        made_.longForms = std::move(copies_);
+        return std::make_shared<const KeptSceneCopies::Build>(std::move(made_));
+    }
 
     // BindContext
     GameObject* findObject(const SceneValue& value, std::string& error) override;
@@ -209,7 +217,9 @@ private:
     // The statement each object was built from, for a copy of it; in the order built.
     std::vector<std::pair<const GameObject*, const SceneStatement*>> builtFrom_;
     // The long forms of the copies, kept for the build like the files' statements.
-    std::vector<std::unique_ptr<const SceneStatement>> copies_;
+    std::vector<std::shared_ptr<const SceneStatement>> copies_;
+    std::shared_ptr<const KeptSceneCopies::Build> kept_;                   // by the scene's build before
+    KeptSceneCopies::Build made_;                                          // ... and by this one, for the next
     std::unordered_map<const GameObject*, const GameObject*> originalOf_;  // of each copy
     // Copies that name their original by a name alone, which must still be unique when the
     // whole scene is built, as a reference's must.
@@ -343,13 +353,13 @@ std::string Builder::outsideScenes(const fs::path& file) const {
 void Builder::statements(const std::vector<SceneStatement>& list, GameObject* parent) {
     for (const auto& st : list) {
         if (stopped_) return;
-        if (st.key == "object") {
+        if (st.keyId == SceneKey::Object) {
             object(st, parent);
-        } else if (st.key == "include") {
+        } else if (st.keyId == SceneKey::Include) {
             include(st, parent);
-        } else if (st.key == "material" && !parent) {
+        } else if (st.keyId == SceneKey::Material && !parent) {
             material(st);
-        } else if (st.key == "rows" && !parent) {
+        } else if (st.keyId == SceneKey::Rows && !parent) {
             rows(st);
         } else if (parent) {
             objectProperty(st, *parent);
@@ -469,9 +479,16 @@ void Builder::copy(const SceneStatement& st, GameObject* parent) {
         return;
     }
     if (st.values[2].text.find('/') == std::string::npos) copiesByName_.emplace_back(&st, path);
-    std::vector<CopyFault> faults;
-    copies_.push_back(std::make_unique<const SceneStatement>(expandCopy(*from, st, path, faults)));
-    for (const CopyFault& f : faults) error(*f.at, f.path, f.field, f.message);
+    std::shared_ptr<const SceneStatement> longForm = kept_ ? kept_->find(*from, st) : nullptr;
+    if (!longForm) {
+        std::vector<CopyFault> faults;
+        longForm = std::make_shared<const SceneStatement>(expandCopy(*from, st, path, faults));
+        for (const CopyFault& f : faults) error(*f.at, f.path, f.field, f.message);
+        if (faults.empty()) made_.faultless.emplace(KeptSceneCopies::Build::Key{from, &st}, longForm);
+    } else {
+        made_.faultless.emplace(KeptSceneCopies::Build::Key{from, &st}, longForm);
+    }
+    copies_.push_back(longForm);
     // Built even with faults of its differences: the check lists every fault at once.
     if (GameObject* made = object(*copies_.back(), parent)) originalOf_.emplace(made, original);
 }
@@ -507,34 +524,34 @@ void Builder::indexObject(GameObject& obj) {
 void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
     std::string e;
     Transform& t = obj.transform();
-    if (st.key == "tag") {
+    if (st.keyId == SceneKey::Tag) {
         const SceneValue* v;
         std::string tag;
         e = codec::single(st, v);
         if (e.empty()) e = codec::toText(*v, tag);
         if (e.empty()) obj.setTag(tag);
-    } else if (st.key == "layer") {
+    } else if (st.keyId == SceneKey::Layer) {
         const SceneValue* v;
         int layer = 0;
         e = codec::single(st, v);
         if (e.empty()) e = codec::toInt(*v, layer);
         if (e.empty() && (layer < 0 || layer > 31)) e = "layer must be 0-31";
         if (e.empty()) obj.setLayer(layer);
-    } else if (st.key == "active") {
+    } else if (st.keyId == SceneKey::Active) {
         const SceneValue* v;
         bool on = true;
         e = codec::single(st, v);
         if (e.empty()) e = codec::toBool(*v, on);
         if (e.empty()) obj.initActive(on);
-    } else if (st.key == "pos") {
+    } else if (st.keyId == SceneKey::Pos) {
         Vec3 p = t.localPosition();
         e = codec::toFloats(st, &p.x, 3);
         if (e.empty()) t.setLocalPosition(p);
-    } else if (st.key == "rot") {
+    } else if (st.keyId == SceneKey::Rot) {
         Vec3 r{0.0f};
         e = codec::toFloats(st, &r.x, 3);
         if (e.empty()) t.setLocalRotation(quatFromEulerDegrees(r));
-    } else if (st.key == "scale") {
+    } else if (st.keyId == SceneKey::Scale) {
         Vec3 s = t.localScale();
         if (st.values.size() == 1) {
             e = codec::toFloat(st.values[0], s.x);
@@ -543,7 +560,7 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
             e = codec::toFloats(st, &s.x, 3);
         }
         if (e.empty()) t.setLocalScale(s);
-    } else if (st.key == "comp") {
+    } else if (st.keyId == SceneKey::Comp) {
         if (st.values.size() != 1 || !st.values[0].isText()) {
             e = "comp takes one class name";
         } else if (const ComponentClass* cls = Registry::get().find(st.values[0].text); !cls) {
@@ -551,7 +568,7 @@ void Builder::objectProperty(const SceneStatement& st, GameObject& obj) {
         } else {
             pending_.push_back({&obj.initComponent(*cls), &st, &obj});
         }
-    } else if (st.key == "add") {
+    } else if (st.keyId == SceneKey::Add) {
         e = "add is a difference of a copy (object NAME as ORIGINAL { add object ... })";
     } else {
         e = "unknown object property '" + st.key + "'";
@@ -655,6 +672,7 @@ void Builder::bindAll() {
 
 const SceneStatement& Builder::shortFormOf(const SceneStatement& field) {
     shortForm_.key = field.key;
+    shortForm_.keyId = field.keyId;
     shortForm_.line = field.line;
     shortForm_.file = field.file;
     shortForm_.values.resize(1);
@@ -749,7 +767,7 @@ std::string Builder::typeName(const std::type_info& type) const {
 bool buildScene(Engine& engine, const std::string& name, const std::string* text,
                 std::vector<std::unique_ptr<GameObject>>& roots, std::vector<SceneError>& errors) {
     const std::size_t before = errors.size();
-    Builder builder(engine, errors);
+    Builder builder(engine, errors, KeptSceneCopies::process().of(name));
     if (text)
         builder.buildFromText(name, *text);
     else
@@ -758,6 +776,7 @@ bool buildScene(Engine& engine, const std::string& name, const std::string* text
     builder.bindAll();
     if (errors.size() != before) return false;
     roots = builder.takeRoots();
+    KeptSceneCopies::process().keep(name, builder.keptCopies());
     return true;
 }
 

@@ -9,11 +9,13 @@ namespace {
 
 bool isWord(const SceneValue& v, const char* word) { return v.kind == SceneValue::Kind::Word && v.text == word; }
 
-bool isCopy(const SceneStatement& st) { return copiedFrom(st) != nullptr || st.key == "add"; }
+bool isCopy(const SceneStatement& st) { return copiedFrom(st) != nullptr || st.keyId == SceneKey::Add; }
 
 // Where a statement of the original puts its part: properties come before the components and
 // children, so a property the original does not set goes in there.
-bool isPart(const SceneStatement& st) { return st.key == "comp" || st.key == "object" || st.key == "include"; }
+bool isPart(const SceneStatement& st) {
+    return st.keyId == SceneKey::Comp || st.keyId == SceneKey::Object || st.keyId == SceneKey::Include;
+}
 
 // The original's statement at each place, as the copy has it: unchanged, changed or gone.
 struct Slot {
@@ -33,7 +35,7 @@ public:
         Changed changed{std::vector<Slot>(original.block.size()), {}, {}};
         for (const SceneStatement& d : changes.block) apply(original, d, path, changed);
         SceneStatement out;
-        out.key = "object";
+        out.setKey("object");
         out.values = {name};
         out.hasBlock = true;
         out.line = changes.line;
@@ -51,13 +53,13 @@ private:
     };
 
     void apply(const SceneStatement& original, const SceneStatement& d, const std::string& path, Changed& changed) {
-        if (d.key == "comp") {
+        if (d.keyId == SceneKey::Comp) {
             changeComponent(original, changed.slots, d, path);
-        } else if (d.key == "object") {
+        } else if (d.keyId == SceneKey::Object) {
             changeChild(original, changed.slots, d, path);
-        } else if (d.key == "add") {
+        } else if (d.keyId == SceneKey::Add) {
             addChild(original, d, path, changed.newChildren);
-        } else if (d.key == "include" || d.key == "material" || d.key == "rows") {
+        } else if (d.keyId == SceneKey::Include || d.keyId == SceneKey::Material || d.keyId == SceneKey::Rows) {
             fault(d, path, "",
                   d.key + " is not a difference of a copy (a child it adds is written `add object NAME { ... }`)");
         } else {
@@ -142,7 +144,7 @@ private:
         }
         const std::string& className = d.values[0].text;
         const auto at = find(original, [&](const SceneStatement& s) {
-            return s.key == "comp" && s.values.size() == 1 && s.values[0].text == className;
+            return s.keyId == SceneKey::Comp && s.values.size() == 1 && s.values[0].text == className;
         });
         if (!takeSlot(slots, at, d, path, "component " + className)) return;
         slots[at.front()].changed = fields(original.block[at.front()], d, path);
@@ -188,7 +190,7 @@ private:
         const SceneValue& name = d.values[0];
         const std::string& old = from ? from->text : name.text;
         const auto at = find(original, [&](const SceneStatement& s) {
-            return s.key == "object" && !s.values.empty() && s.values[0].text == old;
+            return s.keyId == SceneKey::Object && !s.values.empty() && s.values[0].text == old;
         });
         if (!takeSlot(slots, at, d, path, "child '" + old + "'")) return;
         slots[at.front()].changed = object(original.block[at.front()], d, name, path + "/" + name.text);
@@ -201,11 +203,11 @@ private:
             return;
         }
         SceneStatement child = d;
-        child.key = "object";
+        child.setKey("object");
         child.values.erase(child.values.begin());
         const std::string& name = child.values[0].text;
         const bool taken = std::any_of(original.block.begin(), original.block.end(), [&](const SceneStatement& s) {
-            return s.key == "object" && !s.values.empty() && s.values[0].text == name;
+            return s.keyId == SceneKey::Object && !s.values.empty() && s.values[0].text == name;
         });
         if (taken) {
             fault(d, path, "",
@@ -222,7 +224,8 @@ private:
 
 const SceneValue* copiedFrom(const SceneStatement& st) {
     const auto& v = st.values;
-    if (st.key != "object" || v.size() != 3 || !isWord(v[1], "as") || !v[0].isText() || !v[2].isText()) return nullptr;
+    if (st.keyId != SceneKey::Object || v.size() != 3 || !isWord(v[1], "as") || !v[0].isText() || !v[2].isText())
+        return nullptr;
     return &v[2];
 }
 

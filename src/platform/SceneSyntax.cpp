@@ -16,7 +16,10 @@ namespace {
 struct Token {
     enum class Kind { Word, Number, String, Open, Close, ListOpen, ListClose, Newline, End };
     Kind kind = Kind::End;
-    std::string text;
+    // The token as written, seen in the file's own text: a word or a number is copied once,
+    // into the value that keeps it. Only a string with escapes is spelled out in `unescaped`.
+    std::string_view text;
+    std::string unescaped;
     double number = 0.0;
     float single = 0.0f;
     bool singleInRange = false;
@@ -27,12 +30,10 @@ class Lexer {
 public:
     explicit Lexer(const std::string& text) : text_(text) {}
 
-    // The token's text keeps its room from one token to the next: most tokens then cost no
-    // allocation of their own.
     bool next(Token& token, std::string& error) {
         skipBlanks();
         token.kind = Token::Kind::End;
-        token.text.clear();
+        token.text = {};
         token.number = 0.0;
         token.single = 0.0f;
         token.singleInRange = false;
@@ -77,11 +78,20 @@ private:
     bool readString(Token& token, std::string& error) {
         ++pos_;
         token.kind = Token::Kind::String;
+        // Most strings hold no escape: the token is then their text in the file.
+        const std::size_t begin = pos_;
+        const std::size_t run = text_.find_first_of("\"\\\n", pos_);
+        if (run != std::string::npos && text_[run] == '"') {
+            token.text = std::string_view(text_).substr(begin, run - begin);
+            pos_ = run + 1;
+            return true;
+        }
+        token.unescaped.clear();
         while (pos_ < text_.size() && text_[pos_] != '"') {
             // The plain run up to the next quote, escape or line end goes in at once.
-            const std::size_t run = text_.find_first_of("\"\\\n", pos_);
-            const std::size_t end = run == std::string::npos ? text_.size() : run;
-            token.text.append(text_, pos_, end - pos_);
+            const std::size_t next = text_.find_first_of("\"\\\n", pos_);
+            const std::size_t end = next == std::string::npos ? text_.size() : next;
+            token.unescaped.append(text_, pos_, end - pos_);
             pos_ = end;
             if (pos_ >= text_.size() || text_[pos_] == '"') break;
             char c = text_[pos_++];
@@ -93,13 +103,14 @@ private:
                 const char e = text_[pos_++];
                 c = e == 'n' ? '\n' : e == 't' ? '\t' : e;
             }
-            token.text += c;
+            token.unescaped += c;
         }
         if (pos_ >= text_.size()) {
             error = "string not closed before the end of the file";
             return false;
         }
         ++pos_;
+        token.text = token.unescaped;
         return true;
     }
 
@@ -113,7 +124,7 @@ private:
     bool readWord(Token& token, std::string& error) {
         const size_t begin = pos_;
         while (pos_ < text_.size() && !kEndsAWord[static_cast<unsigned char>(text_[pos_])]) ++pos_;
-        token.text.assign(text_, begin, pos_ - begin);
+        token.text = std::string_view(text_).substr(begin, pos_ - begin);
         if (token.text.empty()) {
             error = "unexpected character";
             return false;
@@ -160,13 +171,14 @@ private:
     static bool readNumberByStrtod(Token& token) {
         // Decimals only: strtod would also read "0x10" as 16 and "-inf" or "nan", which no
         // scene means; such a word stays a word, and a field wanting a number says so.
-        if (token.text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+        if (token.text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+        const std::string word(token.text);  // strtod reads up to a zero byte
         char* end = nullptr;
-        const double v = std::strtod(token.text.c_str(), &end);
+        const double v = std::strtod(word.c_str(), &end);
         if (!end || *end != '\0') return false;
         token.number = v;
         errno = 0;
-        token.single = std::strtof(token.text.c_str(), nullptr);
+        token.single = std::strtof(word.c_str(), nullptr);
         token.singleInRange = std::isfinite(token.single) && !(errno == ERANGE && token.single != 0.0f);
         return true;
     }
@@ -222,9 +234,10 @@ private:
                 return advance();
             }
             if (current_.kind != Token::Kind::Word)
-                return error("expected a key word at the start of a statement, found '" + current_.text + "'");
+                return error("expected a key word at the start of a statement, found '" + std::string(current_.text) +
+                             "'");
             SceneStatement st;
-            st.key = std::move(current_.text);
+            st.setKey(current_.text);
             st.line = current_.line;
             st.file = file_;
             if (!advance()) return false;
@@ -257,9 +270,7 @@ private:
                     return ok;
                 }
                 default: {
-                    SceneValue v;
-                    if (!value(v)) return false;
-                    gathered_.push_back(std::move(v));
+                    if (!value(gathered_.emplace_back())) return false;
                 }
             }
         }
@@ -276,18 +287,18 @@ private:
         switch (current_.kind) {
             case Token::Kind::Number:
                 v.kind = SceneValue::Kind::Number;
-                v.text = std::move(current_.text);
+                v.text = current_.text;
                 v.number = current_.number;
                 v.single = current_.single;
                 v.singleInRange = current_.singleInRange;
                 return advance();
             case Token::Kind::Word:
                 v.kind = SceneValue::Kind::Word;
-                v.text = std::move(current_.text);
+                v.text = current_.text;
                 return advance();
             case Token::Kind::String:
                 v.kind = SceneValue::Kind::String;
-                v.text = std::move(current_.text);
+                v.text = current_.text;
                 return advance();
             case Token::Kind::ListOpen: {
                 v.kind = SceneValue::Kind::List;
@@ -300,12 +311,10 @@ private:
                     if (current_.kind == Token::Kind::End) return error("list not closed with ']'");
                     if (current_.kind == Token::Kind::Open || current_.kind == Token::Kind::Close)
                         return error("braces are not allowed inside a list");
-                    SceneValue item;
                     ++depth_;
-                    const bool ok = value(item);
+                    const bool ok = value(v.items.emplace_back());
                     --depth_;
                     if (!ok) return false;
-                    v.items.push_back(std::move(item));
                 }
             }
             case Token::Kind::ListClose:
@@ -329,6 +338,34 @@ private:
 };
 
 }  // namespace
+
+SceneKey sceneKeyOf(std::string_view key) {
+    // By length first: most statements are a component's fields, and a field's name is then
+    // compared with two words at most.
+    const auto either = [&](std::string_view a, SceneKey ida, std::string_view b, SceneKey idb) {
+        return key == a ? ida : key == b ? idb : SceneKey::Other;
+    };
+    switch (key.size()) {
+        case 3:
+            return key == "tag"   ? SceneKey::Tag
+                   : key == "pos" ? SceneKey::Pos
+                   : key == "rot" ? SceneKey::Rot
+                   : key == "add" ? SceneKey::Add
+                                  : SceneKey::Other;
+        case 4:
+            return either("comp", SceneKey::Comp, "rows", SceneKey::Rows);
+        case 5:
+            return either("layer", SceneKey::Layer, "scale", SceneKey::Scale);
+        case 6:
+            return either("object", SceneKey::Object, "active", SceneKey::Active);
+        case 7:
+            return key == "include" ? SceneKey::Include : SceneKey::Other;
+        case 8:
+            return key == "material" ? SceneKey::Material : SceneKey::Other;
+        default:
+            return SceneKey::Other;
+    }
+}
 
 bool parseSceneText(const std::string& text, const std::shared_ptr<const std::string>& file,
                     std::vector<SceneStatement>& out, SyntaxError& error) {

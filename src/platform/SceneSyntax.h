@@ -11,6 +11,7 @@
 // comment; commas are blanks.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace td {
@@ -33,13 +34,39 @@ struct SceneValue {
     bool isList() const { return kind == Kind::List; }
 };
 
+// The keys a builder tells apart, known when a file is read: a scene has thousands of
+// statements, and each was compared as text against the words below, one after the other.
+enum class SceneKey : unsigned char {
+    Other,
+    Object,
+    Include,
+    Material,
+    Rows,
+    Tag,
+    Layer,
+    Active,
+    Pos,
+    Rot,
+    Scale,
+    Comp,
+    Add
+};
+
+SceneKey sceneKeyOf(std::string_view key);
+
 struct SceneStatement {
     std::string key;
     std::vector<SceneValue> values;
     std::vector<SceneStatement> block;
     bool hasBlock = false;
+    SceneKey keyId = SceneKey::Other;  // always sceneKeyOf(key): set through setKey
     int line = 0;
     std::shared_ptr<const std::string> file;
+
+    void setKey(std::string_view k) {
+        key = k;
+        keyId = sceneKeyOf(k);
+    }
 };
 
 struct SyntaxError {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/KeptSceneCopies.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"
 #include "support/World.h"
@@ -225,6 +226,66 @@ TEST_F(SceneLoad, ASceneLoadedAgainIsBuiltFromItsFileAsItReadsNow) {
             EXPECT_EQ(whole->get<Probe>()->buddy.get(), w.engine.find("Part"))
                 << step.how << ": bound to this load's object";
         }
+    }
+}
+
+// The long form of a copy is made once and kept for the next load of its scene while neither
+// the original's file nor the copy's changed; a change of either makes it again, and a copy
+// with a fault is said again at every load, never kept.
+TEST_F(SceneLoad, ACopysLongFormIsKeptBetweenLoadsAndFollowsItsFiles) {
+    const char* part = "object Part { comp Probe { label one }  object inner { comp Probe { label a } } }\n";
+    const char* whole = "include \"Part\"\nobject Twin as Part { comp Probe { label twin } }\n";
+    dir.write("scenes/Part.scene", part);
+    dir.write("scenes/Twin.scene", whole);
+    World w(config());
+    const auto labelOf = [&](const char* path) {
+        GameObject* o = w.engine.find(path);
+        return o && o->get<Probe>() ? o->get<Probe>()->label : std::string("(none)");
+    };
+    const auto keptLongForm = []() -> const SceneStatement* {
+        const auto kept = KeptSceneCopies::process().of("Twin");
+        return kept && kept->faultless.size() == 1 ? kept->faultless.begin()->second.get() : nullptr;
+    };
+    struct Step {
+        const char* how;
+        const char* part;   // Part.scene's text before this load, null to leave it
+        const char* whole;  // Twin.scene's, the same
+        bool loads;
+        const char* twin;  // Twin's label and its inner child's
+        const char* inner;
+        bool sameLongForm;  // as the load before
+    };
+    const Step steps[] = {
+        {"first load", nullptr, nullptr, true, "twin", "a", false},
+        {"the same files again", nullptr, nullptr, true, "twin", "a", true},
+        {"the original's file changed",
+         "object Part { comp Probe { label one }  object inner { comp Probe { label b } } }\n", nullptr, true, "twin",
+         "b", false},
+        {"the copy's file changed", nullptr, "include \"Part\"\nobject Twin as Part { comp Probe { label two } }\n",
+         true, "two", "b", false},
+        {"the same files again", nullptr, nullptr, true, "two", "b", true},
+        {"a difference that meets nothing", nullptr,
+         "include \"Part\"\nobject Twin as Part { comp Text { text \"x\" } }\n", false, "two", "b", false},
+        {"the same fault again", nullptr, nullptr, false, "two", "b", false},
+    };
+    const SceneStatement* before = nullptr;
+    for (const Step& step : steps) {
+        if (step.part) dir.write("scenes/Part.scene", step.part);
+        if (step.whole) dir.write("scenes/Twin.scene", step.whole);
+        std::vector<SceneError> errors;
+        EXPECT_EQ(w.engine.loadSceneNow("Twin", &errors), step.loads)
+            << step.how << (errors.empty() ? "" : ": " + errors.front().text());
+        if (!step.loads) {
+            ASSERT_FALSE(errors.empty()) << step.how;
+            EXPECT_NE(errors.front().text().find("Twin"), std::string::npos) << errors.front().text();
+            continue;  // the scene before stays, and so does what its build kept
+        }
+        EXPECT_EQ(labelOf("Twin"), step.twin) << step.how;
+        EXPECT_EQ(labelOf("Twin/inner"), step.inner) << step.how;
+        const SceneStatement* now = keptLongForm();
+        ASSERT_NE(now, nullptr) << step.how;
+        EXPECT_EQ(now == before, step.sameLongForm) << step.how;
+        before = now;
     }
 }
 
