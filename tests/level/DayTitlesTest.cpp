@@ -14,11 +14,10 @@ namespace {
 
 // The cards the days show over the band: each day's opening title, and the closing cards.
 const char* const kTitles[] = {
-    "day2start",     "day3start",      "day4start",      "day5start",       "day6start",       "day7start",
-    "day8start",     "day9start",      "day10start",     "day11start",      "day12start",      "day13start",
-    "day14start",    "day15start",     "day16start",     "day17start",      "day18start",      "day19start",
-    "day20start",    "day1txt",        "day3txt",        "day8completed",   "day11completed",  "day12completed",
-    "day13completed",
+    "day2start",     "day3start",      "day4start",      "day5start",      "day6start",  "day7start",  "day8start",
+    "day9start",     "day10start",     "day11start",     "day12start",     "day13start", "day14start", "day15start",
+    "day16start",    "day17start",     "day18start",     "day19start",     "day20start", "day1txt",    "day3txt",
+    "day8completed", "day11completed", "day12completed", "day13completed",
 };
 
 const Canvas* canvasOf(const GameObject& o) {
