@@ -81,9 +81,10 @@ TEST_F(RealScene, DayOnesOpeningConversationFacesTheSpeakerUnderTheBanner) {
     expectTopBanner(img);
     expectDialogueBox(img);
     // The designer speaks first: the camera faces her, her pink jumper in the middle (a slight
-    // figure in short sleeves with a badge: fewer pink pixels than her whole body).
+    // figure in short sleeves with a badge: fewer pink pixels than her whole body), framed from
+    // the waist up over the box with the office beyond her rather than the ceiling.
     const auto pink = [](Vec3 c) { return c.x > 150.0f && c.y < 110.0f && c.z > 90.0f && c.x > c.z + 40.0f; };
-    EXPECT_GT(countPixels(img, 560, 340, 820, 500, pink), 1500) << "the designer in the middle";
+    EXPECT_GT(countPixels(img, 560, 260, 820, 420, pink), 1500) << "the designer in the middle";
     expectNear(img, 1190, 60, rgb255(0.98f, 0.75f, 0.25f), "the pause button beside its icon");
     EXPECT_GT(countPixels(img, 1200, 40, 1240, 80, dark), 300) << "the pause icon";
 }

@@ -57,8 +57,10 @@ TEST_F(TeamDayScreen, DayTensApplauseHasFreyaStanding) {
     const RgbaImage img = take("day10-applause", 10, "4.5 tap startPanellvl10Btn\n", 30.0);
     EXPECT_GT(sampledColours(img), 150u);
     expectDialogueBox(img);
-    EXPECT_GT(countPixels(img, 880, 410, 1060, 470, purple), 1500) << "Freya's purple clothes above the table";
-    EXPECT_GT(countPixels(img, 560, 470, 720, 505, orange), 300) << "Jack still seated at the table's near side";
+    // The speech's camera frames the boss from behind the near row: Freya stands at its right,
+    // Jack sits with his back to it in the middle, his red hair over the box's top edge.
+    EXPECT_GT(countPixels(img, 1100, 400, 1230, 470, purple), 1500) << "Freya's purple clothes above the table";
+    EXPECT_GT(countPixels(img, 660, 440, 780, 505, orange), 300) << "Jack still seated at the table's near side";
 }
 
 }  // namespace
