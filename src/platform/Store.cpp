@@ -166,10 +166,11 @@ bool Store::readable(std::string& error) const {
         damaged_ = true;
         return false;
     }
-    // Whatever the schema calls it and however its name is written: SQLite takes "PREFS" for
-    // prefs and a type spelt 'tAble' for a table, so a file that holds either has a table the
-    // store's own would not be made over.
-    Statement hasTable(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE;");
+    // A table as SQLite finds it for a statement, whatever the schema's rows say of it: SQLite
+    // takes "PREFS" for prefs, a type spelt 'tAble' for a table, and the table's name from its
+    // CREATE statement even where the name column holds it as bytes (found by fuzzing), so a
+    // file that holds any of them has a table the store's own would not be made over.
+    Statement hasTable(db_, "SELECT 1 FROM pragma_table_info('prefs') LIMIT 1;");
     if (!hasTable) return failed(error);
     const int rc = sqlite3_step(hasTable.get());
     if (rc == SQLITE_DONE) return true;  // a new store: the table comes next

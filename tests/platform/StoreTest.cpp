@@ -156,6 +156,9 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"a prefs table the schema calls a 'tAble'",
          sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);"
                       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'tAble' WHERE name = 'prefs';")},
+        {"a prefs table whose name the schema holds as bytes",
+         sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);"
+                      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = CAST('prefs' AS BLOB);")},
         {"a key index that has lost a key", storeWithABrokenKeyIndex()},
         // SQLite says "unsupported file format", a fault of the file, not of the moment.
         {"a schema format number no SQLite knows",
