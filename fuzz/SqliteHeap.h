@@ -65,7 +65,8 @@ private:
             s.free[static_cast<std::size_t>(c)] = s.free[static_cast<std::size_t>(c)]->next;
         } else {
             if (!s.base) {
-                void* range = ::mmap(nullptr, kReserve, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+                void* range = ::mmap(nullptr, kReserve, PROT_READ | PROT_WRITE,
+                                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
                 if (range == MAP_FAILED) return nullptr;
                 s.base = static_cast<char*>(range);
             }
@@ -92,7 +93,9 @@ private:
         block->next = s.free[static_cast<std::size_t>(c)];
         s.free[static_cast<std::size_t>(c)] = block;
     }
-    TD_NO_COVERAGE static int sizeOf(void* p) { return static_cast<int>((std::size_t{1} << classOfBlock(p)) - kHeader); }
+    TD_NO_COVERAGE static int sizeOf(void* p) {
+        return static_cast<int>((std::size_t{1} << classOfBlock(p)) - kHeader);
+    }
     TD_NO_COVERAGE static void* resize(void* p, int bytes) {
         if (bytes <= sizeOf(p)) return p;
         void* grown = allocate(bytes);

@@ -28,8 +28,7 @@ MemoryStoreFile::~MemoryStoreFile() { sqlite3_close(holder_); }
 void MemoryStoreFile::write(std::string_view bytes) {
     sqlite3_file* file = fileOf(holder_);
     if (file->pMethods->xTruncate(file, 0) != SQLITE_OK) std::abort();
-    if (!bytes.empty() &&
-        file->pMethods->xWrite(file, bytes.data(), static_cast<int>(bytes.size()), 0) != SQLITE_OK)
+    if (!bytes.empty() && file->pMethods->xWrite(file, bytes.data(), static_cast<int>(bytes.size()), 0) != SQLITE_OK)
         std::abort();
 }
 
