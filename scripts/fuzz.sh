@@ -75,9 +75,10 @@ while [ ${#pids[@]} -gt 0 ]; do wait_one; done
 printf '%-24s %12s %10s %8s\n' target executions per-second coverage
 for name in "${targets[@]}"; do
   log="$logs/$name.log"
+  # A run that never started (no such program) has no figures: '?' rather than the end of the list.
   runs=$(sed -n 's/^stat::number_of_executed_units: //p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: //p' "$log")
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2 || true)
   printf '%-24s %12s %10s %8s\n' "td_fuzz_$name" "${runs:-?}" "${rate:-?}" "${cov:-?}"
 done
 exit $status

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -127,6 +128,7 @@ void Store::close() {
 Store::Opened Store::openFile(const std::string& file, int flags, std::string& error) {
     close();
     damaged_ = false;
+    if (pathIsUri_ && file == path_) flags |= SQLITE_OPEN_URI;
     if (sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         error = db_ ? oneLine(sqlite3_errmsg(db_)) : "cannot open";
         close();
@@ -135,7 +137,7 @@ Store::Opened Store::openFile(const std::string& file, int flags, std::string& e
     sqlite3_busy_timeout(db_, kBusyWaitMs);
     // Only reads until the file is known to be a store: one that is not is moved aside as it
     // was, not half converted to the journal mode below.
-    if (!readable(error) || ((flags & SQLITE_OPEN_READONLY) == 0 && !setUp(error))) {
+    if (!readable(error) || ((flags & SQLITE_OPEN_READONLY) == 0 && (!writable(file, error) || !setUp(error)))) {
         const bool damaged = damaged_;
         close();
         return damaged ? Opened::Damaged : Opened::Unavailable;
@@ -164,10 +166,11 @@ bool Store::readable(std::string& error) const {
         damaged_ = true;
         return false;
     }
-    // Whatever the schema calls it and however its name is written: SQLite takes "PREFS" for
-    // prefs and a type spelt 'tAble' for a table, so a file that holds either has a table the
-    // store's own would not be made over.
-    Statement hasTable(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE;");
+    // A table as SQLite finds it for a statement, whatever the schema's rows say of it: SQLite
+    // takes "PREFS" for prefs, a type spelt 'tAble' for a table, and the table's name from its
+    // CREATE statement even where the name column holds it as bytes (found by fuzzing), so a
+    // file that holds any of them has a table the store's own would not be made over.
+    Statement hasTable(db_, "SELECT 1 FROM pragma_table_info('prefs') LIMIT 1;");
     if (!hasTable) return failed(error);
     const int rc = sqlite3_step(hasTable.get());
     if (rc == SQLITE_DONE) return true;  // a new store: the table comes next
@@ -196,6 +199,18 @@ bool Store::takesWrites(std::string& error) const {
     return true;
 }
 
+bool Store::writable(const std::string& file, std::string& error) const {
+    // SQLite opens a file of a later format than it writes (the header's write version past 2)
+    // for reading only: that file would never take a write, wherever it lay, and is of another
+    // program. A file opened for reading because it may not be written (its permissions, a
+    // read-only mount) is only unavailable now: the set-up's write says so.
+    if (sqlite3_db_readonly(db_, "main") != 1) return true;
+    if (!pathIsUri_ && ::access(file.c_str(), W_OK) != 0) return true;
+    error = "the file is of a later format, which SQLite here can only read";
+    damaged_ = true;
+    return false;
+}
+
 bool Store::setUp(std::string& error) {
     const char* setup =
         "PRAGMA journal_mode=WAL;"
@@ -209,7 +224,17 @@ bool Store::setUp(std::string& error) {
 
 bool Store::open(const std::string& directory) {
     recoveryNote_.clear();
+    pathIsUri_ = false;
     const bool persistent = openStore(directory);
+    readIntoMemory();
+    return opened(persistent);
+}
+
+bool Store::openAt(const std::string& uri, const MoveAside& moveAside) {
+    recoveryNote_.clear();
+    path_ = uri;
+    pathIsUri_ = true;
+    const bool persistent = openNamed(moveAside);
     readIntoMemory();
     return opened(persistent);
 }
@@ -243,7 +268,6 @@ bool Store::openStore(const std::string& directory) {
     makePrivateDirectory(directory, ec);
     path_ = (fs::path(directory) / "settings.db").string();
     makePrivateFile(path_);
-    std::string error;
     std::error_code statFault;
     if (!fs::is_directory(directory, statFault)) {
         // Nothing there to read or move: say what is in the way, and keep settings for the run.
@@ -255,20 +279,31 @@ bool Store::openStore(const std::string& directory) {
         openMemory();
         return false;
     }
+    return openNamed([this](std::error_code& ec) {
+        const std::string aside = moveAside(path_, ec);
+        if (ec) return aside;
+        std::error_code ignored;
+        for (const char* suffix : {"-wal", "-shm"}) fs::remove(path_ + suffix, ignored);
+        makePrivateFile(path_);
+        return aside;
+    });
+}
+
+bool Store::openNamed(const MoveAside& moveAside) {
+    std::string error;
     const Opened opened = openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
     if (opened == Opened::Ok) return true;
     if (opened == Opened::Unavailable) return playOnWithout(error);
 
     // Keep the faulty file for whoever wants to look at it, and start from defaults.
-    const std::string aside = moveAside(path_, ec);
+    std::error_code ec;
+    const std::string aside = moveAside(ec);
     if (ec) {
         note("the saved settings in " + path_ + " could not be read (" + error + ") nor moved aside (" + ec.message() +
              "); the file is left as it is and the game starts from defaults for this run only");
         openMemory();
         return false;
     }
-    for (const char* suffix : {"-wal", "-shm"}) fs::remove(path_ + suffix, ec);
-    makePrivateFile(path_);
     note("the saved settings in " + path_ + " could not be read (" + error + "); moved to " + aside +
          " and starting from defaults");
     if (openFile(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) == Opened::Ok) return true;
@@ -286,7 +321,8 @@ bool Store::playOnWithout(const std::string& error) {
     // with no log of writes beside it the file alone holds everything, and is read as it is.
     std::string ignored;
     std::error_code ec;
-    const bool noLog = !fs::exists(path_ + "-wal", ec) || fs::file_size(path_ + "-wal", ec) == 0;
+    // An address (openAt) is read only as it is given.
+    const bool noLog = !pathIsUri_ && (!fs::exists(path_ + "-wal", ec) || fs::file_size(path_ + "-wal", ec) == 0);
     const bool copied =
         (openFile(path_, SQLITE_OPEN_READONLY, ignored) == Opened::Ok ||
          (noLog && openFile(asUnchangingFile(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, ignored) == Opened::Ok)) &&

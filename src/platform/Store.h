@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 struct sqlite3;
@@ -34,6 +35,13 @@ public:
     // file (the directory cannot be written, the file cannot be used now); the game then runs
     // with a store in memory.
     bool open(const std::string& directory);
+    // Opens the store SQLite finds at `uri` (a file: address naming its VFS, such as SQLite's
+    // memdb) instead of a file in a directory: the fuzzer and the tests keep the file in memory
+    // through it, and everything else is as open() does it. `moveAside` takes a faulty file out
+    // of the way, unchanged, as open() renames it, and returns the name it took, or "" with the
+    // fault in `ec`.
+    using MoveAside = std::function<std::string(std::error_code& ec)>;
+    bool openAt(const std::string& uri, const MoveAside& moveAside);
     const std::string& path() const { return path_; }
     // What happened when it was opened, for the player's stderr ("" when all was well).
     const std::string& recoveryNote() const { return recoveryNote_; }
@@ -63,12 +71,15 @@ public:
 
 private:
     bool openStore(const std::string& directory);
+    // The part of opening that is the same wherever the file lies: path_ names it.
+    bool openNamed(const MoveAside& moveAside);
     void readIntoMemory();
     enum class Opened { Ok, Damaged, Unavailable };
     Opened openFile(const std::string& file, int flags, std::string& error);
     bool readable(std::string& error) const;
     bool rowsReadable(std::string& error) const;
     bool takesWrites(std::string& error) const;
+    bool writable(const std::string& file, std::string& error) const;
     bool setUp(std::string& error);
     // Always false: the message of the last SQLite fault, and whether it shows a damaged file.
     bool failed(std::string& error) const;
@@ -105,6 +116,7 @@ private:
     bool openItem(const std::string& directory);
 #endif
     std::string path_;
+    bool pathIsUri_ = false;  // path_ is a file: address (openAt)
     std::string recoveryNote_;
     mutable bool damaged_ = false;  // what the last failed check of openFile showed
     // The keys changed in memory since they were last saved, oldest first, and whether the

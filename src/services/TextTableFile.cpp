@@ -121,13 +121,23 @@ namespace {
 // `what`: how a fault calls a name ("identifier"); `kind`: what a stray key fails to name.
 void compareWithNames(const std::string& path, const TextTable& table, const std::set<std::string_view>& names,
                       const std::string& what, const std::string& kind, std::vector<std::string>& faults) {
-    for (std::string_view name : names)
-        if (!table.contains(name)) faults.push_back(path + ": " + what + " " + std::string(name) + " has no text");
-    for (const auto& [key, text] : table)
-        if (!names.contains(key)) faults.push_back(path + ": key " + key + " names no " + kind);
+    const TableGaps gaps = gapsAgainst(table, names);
+    for (std::string_view name : gaps.missing)
+        faults.push_back(path + ": " + what + " " + std::string(name) + " has no text");
+    for (std::string_view key : gaps.stray) faults.push_back(path + ": key " + std::string(key) + " names no " + kind);
 }
 
 }  // namespace
+
+TableGaps gapsAgainst(const TextTable& table, const std::set<std::string_view>& names) {
+    TableGaps gaps;
+    gaps.missing.reserve(names.size());
+    for (std::string_view name : names)
+        if (!table.contains(name)) gaps.missing.push_back(name);
+    for (const auto& [key, text] : table)
+        if (!names.contains(key)) gaps.stray.push_back(key);
+    return gaps;
+}
 
 void compareWithIdentifiers(const std::string& path, const TextTable& table,
                             std::span<const TextIdentifier> identifiers, std::vector<std::string>& faults) {

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include "game/dialogue/Languages.h"
 #include "platform/DataCheck.h"
@@ -79,6 +82,27 @@ TEST(TextTableFile, UnusableTextsAreNamedInTheOrderOfTheirKeys) {
 TEST(TextCheck, TheShippedTablesAndScenesPass) {
     const auto faults = textCheckFaults(TD_SOURCE_DATA_DIR);
     EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// What a table lacks and holds besides, as --check lists them: each once, in the names' and
+// the keys' order, whatever the case of a near miss.
+TEST(TextTableFile, GapsAreWhatTheTableLacksAndWhatItHoldsBesides) {
+    const std::set<std::string_view> names{"idno", "idyes", "signDesign"};
+    struct Case {
+        TextTable table;
+        std::vector<std::string_view> missing;
+        std::vector<std::string_view> stray;
+    };
+    const Case cases[] = {
+        {{}, {"idno", "idyes", "signDesign"}, {}},
+        {{{"idno", "Nee"}, {"idyes", "Ja"}, {"signDesign", "Ontwerp"}}, {}, {}},
+        {{{"IDYES", "Ja"}, {"idno", "Nee"}, {"zzz", "?"}}, {"idyes", "signDesign"}, {"IDYES", "zzz"}},
+    };
+    for (const auto& c : cases) {
+        const TableGaps gaps = gapsAgainst(c.table, names);
+        EXPECT_EQ(gaps.missing, c.missing);
+        EXPECT_EQ(gaps.stray, c.stray);
+    }
 }
 
 TEST(TextCheck, MissingAndExtraIdentifiersStrayTablesAndMisspeltLabelsAreListed) {

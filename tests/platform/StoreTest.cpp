@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include "platform/Store.h"
+#include "support/MemoryStoreFile.h"
 #include "support/Process.h"
 #include "support/StoreWriteLock.h"
 #include "support/TempDir.h"
@@ -123,6 +124,12 @@ std::string withSchemaFormat(std::string bytes, const char (&number)[5]) {
     return bytes;
 }
 
+// The same database with another file format write version (the header's byte 18).
+std::string withWriteVersion(std::string bytes, char version) {
+    if (bytes.size() > 18) bytes[18] = version;
+    return bytes;
+}
+
 TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* what;
@@ -149,12 +156,21 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"a prefs table the schema calls a 'tAble'",
          sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);"
                       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'tAble' WHERE name = 'prefs';")},
+        {"a prefs table whose name the schema holds as bytes",
+         sqliteFileOf("CREATE TABLE prefs (key TEXT, type TEXT, value); INSERT INTO prefs VALUES ('levelNo', 'int', 3);"
+                      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = CAST('prefs' AS BLOB);")},
         {"a key index that has lost a key", storeWithABrokenKeyIndex()},
         // SQLite says "unsupported file format", a fault of the file, not of the moment.
         {"a schema format number no SQLite knows",
          withSchemaFormat(
              sqliteFileOf("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"),
              "mat ")},
+        // SQLite opens a file of a later write version only for reading (found by fuzzing): it
+        // was taken for a file unavailable now, left in place, and no run ever saved again.
+        {"a file format write version past SQLite's",
+         withWriteVersion(sqliteFileOf("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                                       "value NOT NULL); INSERT INTO prefs VALUES ('levelNo', 'int', 3);"),
+                          8)},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -181,6 +197,56 @@ TEST(Store, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         EXPECT_NE(err.find("could not be read"), std::string::npos) << err;
         EXPECT_NE(err.find(aside[0]), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one clear line: " << err;
+    }
+}
+
+// A store opened at an address in memory (as the fuzzer opens thousands) goes the file's way:
+// a sound file is read and kept, a faulty one is handed to the mover unchanged and the store
+// starts from defaults; either keeps its writes when opened again.
+TEST(Store, AStoreInMemoryIsCheckedReadAndMovedAsideAsAFileIs) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool movedAside;
+        int levelNo;  // as read at the start, 0 for none
+    };
+    const Case cases[] = {
+        {"no file yet", "", false, 0},
+        {"the game's store",
+         sqliteFileOf("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                      "INSERT INTO prefs VALUES ('levelNo', 'int', 4);"),
+         false, 4},
+        {"garbage", std::string("this is not a database at all\n") + std::string(5000, '\x7f'), true, 0},
+        {"a key index that has lost a key", storeWithABrokenKeyIndex(), true, 0},
+        {"a file format write version past SQLite's",
+         withWriteVersion(sqliteFileOf("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                                       "value NOT NULL); INSERT INTO prefs VALUES ('levelNo', 'int', 3);"),
+                          8),
+         true, 0},
+    };
+    for (const Case& c : cases) {
+        MemoryStoreFile file("store-test.db");
+        file.write(c.bytes);
+        {
+            Store store;
+            testing::internal::CaptureStderr();
+            EXPECT_TRUE(store.openAt(file.uri(), file.mover())) << c.what;
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(store.getInt("levelNo", 0), c.levelNo) << c.what;
+            ASSERT_EQ(file.movedAside().size(), c.movedAside ? 1u : 0u) << c.what << ": " << err;
+            if (c.movedAside) {
+                EXPECT_EQ(file.movedAside()[0], c.bytes) << c.what << ": the faulty file is kept as it was";
+                EXPECT_NE(err.find("could not be read"), std::string::npos) << err;
+            } else {
+                EXPECT_EQ(err, "") << c.what;
+            }
+            EXPECT_TRUE(store.setString("language", "Deutsch")) << c.what;
+        }
+        Store again;
+        EXPECT_TRUE(again.openAt(file.uri(), file.mover())) << c.what;
+        EXPECT_EQ(again.recoveryNote(), "") << c.what;
+        EXPECT_EQ(again.getString("language"), "Deutsch") << c.what;
+        EXPECT_EQ(again.getInt("levelNo", 0), c.levelNo) << c.what;
     }
 }
 
