@@ -25,8 +25,8 @@ TEST(FrameRest, DrawsWhenAnythingMayHaveChangedAndRestsOnlyWhenNothingDid) {
         {"the world ran its code (a step, a routine, an update)", with(&FrameSignals::worldRan), true},
         {"the picture moves on its own (figures, the pointer, an ad's countdown)", with(&FrameSignals::lastMoving),
          true},
-        {"the size, the text scale, the pressed or focused button or an ad changed",
-         with(&FrameSignals::lookChanged), true},
+        {"the size, the text scale, the pressed or focused button or an ad changed", with(&FrameSignals::lookChanged),
+         true},
     };
     for (const Case& c : cases) EXPECT_EQ(needsRedraw(c.signals), c.draw) << c.what;
 }
@@ -54,11 +54,8 @@ TEST(FrameRest, SleepsUntilTheNextStepAndNeverPastTheLongestWholeFrame) {
     };
     const double longest = 0.08;
     const Case cases[] = {
-        {"no step waits", std::nullopt, longest},
-        {"a step due sooner", 0.03, 0.03},
-        {"a step due later", 5.0, longest},
-        {"a step already due", 0.0, 0.0},
-        {"a step overdue", -0.5, 0.0},
+        {"no step waits", std::nullopt, longest}, {"a step due sooner", 0.03, 0.03}, {"a step due later", 5.0, longest},
+        {"a step already due", 0.0, 0.0},         {"a step overdue", -0.5, 0.0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(restingWait(c.toNextStep, longest), c.wait) << c.what;
 }

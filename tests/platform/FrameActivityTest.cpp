@@ -46,10 +46,13 @@ TEST(FrameActivity, MovesOnlyWhenTheWorldRunsItsCode) {
          },
          true},
         {"an object is removed", still, [](World& w) { w.engine.destroy(w.obj("A")); }, true},
-        {"a scene that cannot be built is asked for", still, [](World& w) { w.engine.loadScene("NoSuchScene"); },
-         true},
+        {"a scene that cannot be built is asked for", still, [](World& w) { w.engine.loadScene("NoSuchScene"); }, true},
         {"a component updates", "object A { comp UpdatingProbe { } }", [](World&) {}, true},
-        {"a touch begins", still, [](World& w) { w.engine.input().addTouch(Touch{0, Touch::Phase::Began, {10.0f, 10.0f}}); }, true},
+        {"a touch begins", still,
+         [](World& w) {
+             w.engine.input().addTouch(Touch{0, Touch::Phase::Began, {10.0f, 10.0f}});
+         },
+         true},
     };
     for (const ActivityCase& c : cases) {
         World w;

@@ -13,8 +13,8 @@ namespace td {
 
 // Everything outside the world that the picture depends on, compared between frames.
 struct FrameLook {
-    Vec2 size{0.0f};             // the drawable's pixels
-    float textScale = 1.0f;      // the player's text size
+    Vec2 size{0.0f};                // the drawable's pixels
+    float textScale = 1.0f;         // the player's text size
     const void* pressed = nullptr;  // the button held down, shown pressed
     const void* focused = nullptr;  // the button the keys are on
     bool banner = false, bannerAtTop = false, mrec = false;
@@ -29,12 +29,12 @@ struct FrameLook {
 
 // What the window knows of one frame, just run, before drawing it.
 struct FrameSignals {
-    bool firstFrame = false;    // nothing drawn yet
-    bool alwaysDraw = false;    // a screenshot run, a script or the autoplay player at work
-    bool events = false;        // input or the window system said something (a key, a resize, exposed)
-    bool worldRan = false;      // the world ran its code or changed (Engine::activity)
-    bool lastMoving = false;    // the picture last drawn moves on its own (Renderers::moving)
-    bool lookChanged = false;   // a FrameLook differs from the last drawn one
+    bool firstFrame = false;   // nothing drawn yet
+    bool alwaysDraw = false;   // a screenshot run, a script or the autoplay player at work
+    bool events = false;       // input or the window system said something (a key, a resize, exposed)
+    bool worldRan = false;     // the world ran its code or changed (Engine::activity)
+    bool lastMoving = false;   // the picture last drawn moves on its own (Renderers::moving)
+    bool lookChanged = false;  // a FrameLook differs from the last drawn one
 };
 
 inline bool needsRedraw(const FrameSignals& s) {
