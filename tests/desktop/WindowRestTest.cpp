@@ -42,9 +42,9 @@ TEST(RestingWindow, SleepsOnAnIdleMenuAndItsSessionReplaysToTheSameTrace) {
     const std::string start = std::string(" --data ") + TD_SOURCE_DATA_DIR + " --fresh --start MainMenu --seed 7";
     // The first-run language panel waits for a tap, then the menu waits: two idle stretches.
     const fs::path player = dir / "player.sh";
-    std::ofstream(player) << TD_BINARY << start << " --save " << (dir / "window").string()
-                          << " --seconds 9 --record " << (dir / "session.txt").string() << " --trace "
-                          << (dir / "live.jsonl").string() << " & game=$!\n"
+    std::ofstream(player) << TD_BINARY << start << " --save " << (dir / "window").string() << " --seconds 9 --record "
+                          << (dir / "session.txt").string() << " --trace " << (dir / "live.jsonl").string()
+                          << " & game=$!\n"
                           << "w=$(xdotool search --sync --name 'Twenty Days' | head -1); sleep 3\n"
                           << "xdotool mousemove --window $w 850 220 click 1\n"
                           << "wait $game\n";
