@@ -156,7 +156,7 @@ int runDesktop(Runner& runner) {
     // A run that shows what a script or the autoplay player does, or takes a picture, draws
     // every frame; one the player watches keeps its picture while nothing changes in it.
     const bool alwaysDraw = capture || options.bot || !options.script.empty();
-    bool drawnOnce = false, resting = false;
+    bool drawnOnce = false;
     std::uint64_t activity = engine.activity();
     FrameLook drawnLook;
     while (!quit) {
@@ -201,8 +201,7 @@ int runDesktop(Runner& runner) {
         signals.worldRan = engine.activity() != activityBefore;
         signals.lastMoving = screen.draw.moving;
         signals.lookChanged = !(look == drawnLook);
-        resting = !needsRedraw(signals) && !done;
-        if (resting) {
+        if (!needsRedraw(signals) && !done) {
             // Nothing on screen changes: the picture shown stays, and the window sleeps until
             // input, the next step due, or the longest frame the game takes whole.
             const double wait = restingWait(engine.realSecondsToNextStep(), kLongestRest);
