@@ -303,6 +303,7 @@ void Engine::suspendRoutine(Routine::Handle h, WaitKind kind, double seconds) {
 void Engine::resumeRoutine(std::size_t index) {
     Routine::Handle h = routines_[index].handle;
     routines_[index].running = true;
+    ++activity_;
     h.resume();
     // `routines_` may have grown while it ran.
     RoutineSlot& slot = routines_[index];
@@ -433,6 +434,7 @@ bool Engine::sceneSwitchPending() const {
 void Engine::advanceAsyncLoads() {
     for (auto& load : asyncLoads_) {
         if (load->failed_ || load->done_) continue;
+        ++activity_;
         const double elapsed = clock_.realTime - load->startedAt;
         const double ramp = config_.asyncLoadSeconds > 0.0 ? elapsed / config_.asyncLoadSeconds : 1.0;
         load->progress_ = static_cast<float>(std::min(0.9, 0.9 * ramp));
@@ -471,6 +473,7 @@ void Engine::unloadCurrentScene() {
 }
 
 void Engine::switchTo(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots) {
+    ++activity_;
     unloadCurrentScene();
     sceneName_ = name;
     ++sceneGeneration_;
@@ -503,6 +506,7 @@ void Engine::finishFrame() {
         return;
     }
     if (!pendingScene_.empty()) {
+        ++activity_;
         const std::string name = std::exchange(pendingScene_, {});
         std::vector<SceneError> errors;
         std::vector<std::unique_ptr<GameObject>> roots;
@@ -520,6 +524,7 @@ void Engine::finishFrame() {
 // subtree is then freed, so nothing is touched after it is gone.
 void Engine::destroyPending() {
     if (pendingDestroy_.empty()) return;
+    ++activity_;
     std::vector<GameObject*> pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (GameObject* o : pending)
@@ -550,6 +555,7 @@ void Engine::runStarts() {
         if (!c || c->started_ || !c->running()) continue;
         c->started_ = true;
         pendingStart_[i] = nullptr;
+        ++activity_;
         c->start();
     }
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
@@ -564,6 +570,7 @@ void Engine::runUpdates(bool late) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (!c || !c->started_) continue;
+        ++activity_;
         late ? c->lateUpdate() : c->update();
     }
     if (updatersDirty_ && late) {
@@ -573,9 +580,18 @@ void Engine::runUpdates(bool late) {
     }
 }
 
+std::uint64_t Engine::contactsTold() const { return physics_->contactsTold(); }
+
+std::optional<double> Engine::realSecondsToNextStep() const {
+    const std::optional<double> due = scheduler_.nextDue();
+    if (!due || clock_.timeScale <= 0.0) return std::nullopt;
+    return std::max(0.0, (*due - clock_.gameTime) / clock_.timeScale);
+}
+
 void Engine::frame(double seconds) {
     clock_.advance(seconds);
     if (beforeFrameInput) beforeFrameInput();
+    if (!input_.touches().empty()) ++activity_;
     ui_->routeTouches();
     advanceAsyncLoads();
     physics_->updateContacts();

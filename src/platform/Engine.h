@@ -159,6 +159,16 @@ public:
     void frame(double seconds);
     // Frame hooks for front-ends and tools, called after input and after the scene switch.
     std::function<void()> beforeFrameInput;
+    // Counts what the frames have run of the world's own code and changes (starts, updates,
+    // due steps, resumed routines, contacts, touches, loads under way, removals, scene
+    // switches). A frame that leaves it as it was changed nothing in the world but its clocks:
+    // a window may keep the picture it has.
+    std::uint64_t activity() const { return activity_ + scheduler_.stepsRun() + contactsTold(); }
+    // Code outside the frames changed the world (a service's answer delivered between them).
+    void noteActivity() { ++activity_; }
+    // Real seconds from now until the next scheduled step falls due at the present time
+    // scale; none when no step waits or the game's clock stands still.
+    std::optional<double> realSecondsToNextStep() const;
 
     // --- used by components and objects (not by the game directly) ------------------------
     Scheduler& scheduler() { return scheduler_; }
@@ -236,6 +246,8 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::set<std::pair<const void*, std::string>> warned_;
     std::uint64_t liveStamp_ = 0;
+    std::uint64_t activity_ = 0;
+    std::uint64_t contactsTold() const;
     std::vector<std::pair<std::string, Component*>> instances_;
 };
 

@@ -391,6 +391,7 @@ void Physics::notify(Collider& zone, Body& body, bool enter) {
             enter ? c.onTriggerEnter(other) : c.onTriggerExit(other);
         }
     };
+    ++contactsTold_;
     tell(zoneObj, bodyObj);
     tell(bodyObj, zoneObj);
 }

@@ -138,6 +138,8 @@ public:
     // Engine hooks.
     void componentRunning(Component& c, bool running);
     void updateContacts();
+    // How many times zones and bodies have been told of an entry or exit so far.
+    std::uint64_t contactsTold() const { return contactsTold_; }
     void sceneUnloaded() { contacts_.clear(); }
     // An object's transform changed (its own or one above it): its colliders are filed again
     // before the next question.
@@ -145,6 +147,7 @@ public:
     void shapeChanged(Collider& c);
 
 private:
+    std::uint64_t contactsTold_ = 0;
     struct Contact {
         Collider* zone;
         Body* body;

@@ -43,6 +43,12 @@ bool Scheduler::has(const Component& owner, const StepDef& step) const {
            current_->step == &step;
 }
 
+std::optional<double> Scheduler::nextDue() const {
+    // A cancelled item may sit on top until the next run takes it off: it only wakes early.
+    if (items_.empty()) return std::nullopt;
+    return dueSeconds(items_.front().due);
+}
+
 void Scheduler::runDue(Engine& engine, double until) {
     const std::int64_t reach = dueTicks(until + kDueTolerance);
     while (!items_.empty()) {
@@ -58,6 +64,7 @@ void Scheduler::runDue(Engine& engine, double until) {
 
         current_ = &item;
         currentCancelled_ = false;
+        ++stepsRun_;
         engine.enterDueContext(WaitKind::GameTime, dueSeconds(item.due));
         item.owner->runStep(*item.step);
         engine.leaveDueContext();

@@ -2,6 +2,7 @@
 // Steps scheduled by name on game time, once or repeating. Due items run in due order (ties
 // in the order they were scheduled), including items that fall due while others run.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     // Runs every item due at or before `until`. While an item runs, the engine's clocks read
     // its due moment (Engine::enterDueContext), so whatever it schedules counts from then.
     void runDue(Engine& engine, double until);
+    // How many steps have run so far: a frame that leaves it as it was ran none.
+    std::uint64_t stepsRun() const { return stepsRun_; }
+    // When the earliest step still waiting falls due, in game seconds; none when none waits.
+    std::optional<double> nextDue() const;
 
 private:
     struct Item {
@@ -39,6 +44,7 @@ private:
     std::uint64_t seq_ = 0;
     Item* current_ = nullptr;  // the item whose step is running
     bool currentCancelled_ = false;
+    std::uint64_t stepsRun_ = 0;
 };
 
 }  // namespace td

@@ -337,15 +337,15 @@ void SimulatedAdNetwork::hideMRec(const std::string& id) { setPlacementVisible(m
 
 // --- delivery --------------------------------------------------------------------------------
 
-void SimulatedAdNetwork::pump() {
+bool SimulatedAdNetwork::pump() {
     // Deliver in due order; events that handlers raise for "now" come in this same pump.
-    while (true) {
+    for (bool delivered = false;; delivered = true) {
         auto next = pending_.end();
         for (auto it = pending_.begin(); it != pending_.end(); ++it)
             if (it->due <= clock_.realTime + kDueTolerance &&
                 (next == pending_.end() || it->due < next->due || (it->due == next->due && it->seq < next->seq)))
                 next = it;
-        if (next == pending_.end()) return;
+        if (next == pending_.end()) return delivered;
         auto deliver = std::move(next->deliver);
         pending_.erase(next);
         deliver();

@@ -64,7 +64,7 @@ public:
     void hideMRec(const std::string& unit) override;
 
     // --- the main loop ---------------------------------------------------------------------
-    void pump();  // delivers every event due by now (real time)
+    bool pump();  // delivers every event due by now (real time); whether there was any
     // True while a full-screen ad covers the game; `seconds` of real time are given to its
     // countdown (a simulated dismissal takes none and closes it now).
     bool cover(double seconds);

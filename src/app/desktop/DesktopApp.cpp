@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AdServiceFeed.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/FrameRest.h"
 #include "app/desktop/RenderScale.h"
 #include "app/desktop/Renderers.h"
 #include "app/desktop/Screenshot.h"
@@ -27,6 +30,9 @@ namespace td {
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // after a stall the game slows down rather than jumps
+// A resting window's longest sleep: short enough that the frame after it, with the time it
+// takes to wake, stays under the longest frame and the game's clocks lose nothing.
+constexpr double kLongestRest = 0.08;
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -37,6 +43,20 @@ double refreshRate(SDL_Window* window) {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window);
     return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0.0;
+}
+
+// The picture's inputs from outside the world, compared between frames (FrameRest.h).
+FrameLook frameLook(Vec2 size, float textScale, const void* pressed, const void* focused, const AdOverlay& ads) {
+    FrameLook look;
+    look.size = size;
+    look.textScale = textScale;
+    look.pressed = pressed;
+    look.focused = focused;
+    look.banner = ads.bannerVisible;
+    look.bannerAtTop = ads.bannerPosition == AdOverlay::BannerPosition::Top;
+    look.mrec = ads.mrecVisible;
+    look.mrecPlace = static_cast<int>(ads.mrecPosition);
+    return look;
 }
 
 int noDisplay(const std::string& why) {
@@ -133,13 +153,21 @@ int runDesktop(Runner& runner) {
     double shownFor = 0.0;
     bool captured = false, quit = false;
     int status = 0;
+    // A run that shows what a script or the autoplay player does, or takes a picture, draws
+    // every frame; one the player watches keeps its picture while nothing changes in it.
+    const bool alwaysDraw = capture || options.bot || !options.script.empty();
+    bool drawnOnce = false;
+    std::uint64_t activity = engine.activity();
+    FrameLook drawnLook;
     while (!quit) {
         const double frameStart = steadySeconds();
         SDL_Event e;
         input.setPixelScale(screen.window.drawableSize() / screen.window.windowSize());
         engine.input().screenSize = screen.window.drawableSize();
         if (recorder.recording()) recorder.beforeEvents(engine);
+        bool events = false;
         while (SDL_PollEvent(&e)) {
+            events = true;
             screen.window.track(e);
             if (!input.handle(e, engine, ads, screen.window)) quit = true;
         }
@@ -162,8 +190,27 @@ int runDesktop(Runner& runner) {
         runner.frame(dt);
         shownFor += dt;
         const bool done = runner.finished() || quit;
-        screen.draw.drawFrame(engine, ads, input.pressed(engine), input.focused(engine), screen.window.drawableSize(),
-                              static_cast<float>(dt), worldScale.scale());
+        const Button* pressed = input.pressed(engine);
+        const Button* focused = input.focused(engine);
+        const FrameLook look = frameLook(screen.window.drawableSize(), input.textScale(), pressed, focused, ads);
+        const std::uint64_t activityBefore = std::exchange(activity, engine.activity());
+        FrameSignals signals;
+        signals.firstFrame = !drawnOnce;
+        signals.alwaysDraw = alwaysDraw;
+        signals.events = events;
+        signals.worldRan = engine.activity() != activityBefore;
+        signals.lastMoving = screen.draw.moving;
+        signals.lookChanged = !(look == drawnLook);
+        if (!needsRedraw(signals) && !done) {
+            // Nothing on screen changes: the picture shown stays, and the window sleeps until
+            // input, the next step due, or the longest frame the game takes whole.
+            const double wait = restingWait(engine.realSecondsToNextStep(), kLongestRest);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+            continue;
+        }
+        drawnOnce = true;
+        drawnLook = look;
+        screen.draw.drawFrame(engine, ads, pressed, focused, look.size, static_cast<float>(dt), worldScale.scale());
         if (capture && !captured && (shownFor >= captureAt - 1e-9 || done)) {
             if (shownFor < captureAt - 1e-9)
                 std::cerr << "twentydays: the run ended at " << shownFor << " s, before --at " << captureAt

@@ -20,11 +20,12 @@ void Renderers::drawFrame(Engine& engine, const AdOverlay& ads, const Button* pr
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     batch.begin(size);
-    pointer.draw(engine, size, batch, engine.clock().realTime);
+    const bool pointerShown = pointer.draw(engine, size, batch, engine.clock().realTime);
     ui.draw(engine, size, pressed);
     if (focused) ui.drawFocus(engine, size, *focused);
     drawSavingNotice(engine, size, batch, text);
     drawAdOverlay(ads, size, engine.clock().realTime, batch, text);
+    moving = world.moving() || pointerShown || ads.covering() || ads.toastSecondsLeft > 0.0;
 }
 
 }  // namespace td

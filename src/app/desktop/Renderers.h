@@ -36,6 +36,10 @@ struct Renderers {
     // interface still at full size. At 1 the world goes straight to the window.
     void drawFrame(Engine& engine, const AdOverlay& ads, const Button* pressed, const Button* focused, Vec2 size,
                    float dt, float worldScale = 1.0f);
+    // Whether the frame last drawn moves on its own while the world stands still (figures, a
+    // swinging door, the bobbing pointer, a full-screen ad's countdown, a toast): the next
+    // frame differs from it.
+    bool moving = false;
 };
 
 }  // namespace td

@@ -1,6 +1,7 @@
 #include "app/desktop/WorldRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 #include <iostream>
@@ -197,6 +198,14 @@ void WorldRenderer::draw(Engine& engine, Vec2 viewport, float dt) {
     }
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
+}
+
+bool WorldRenderer::moving() const {
+    if (!people_.empty()) return true;
+    const float settled = 1e-4f;  // of the whole swing: less than a hundredth of a degree
+    for (const auto& kv : doors_)
+        if (std::abs(kv.second.amount - kv.second.target) > settled) return true;
+    return false;
 }
 
 void WorldRenderer::collect(GameObject& o, const View& view, float dt) {

@@ -40,6 +40,9 @@ public:
     void setFonts(FontAtlas* fonts) { signs_.setFonts(fonts); }
     // Clears to the camera's background (or a neutral grey without a camera) and draws.
     void draw(Engine& engine, Vec2 viewport, float dt);
+    // Whether the last frame drawn moves on its own, the world standing still: figures (their
+    // idle poses and gaits follow the clock) or a door still swinging.
+    bool moving() const;
     // Only clears: the cheapest frame, the baseline of the renderer's benchmark.
     void clearOnly(Vec4 color);
     int drawCalls() const { return drawCalls_; }

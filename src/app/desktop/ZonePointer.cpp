@@ -78,9 +78,9 @@ ZonePointerLook ZonePointer::look(Engine& engine, Vec2 screen) {
     return look;
 }
 
-void ZonePointer::draw(Engine& engine, Vec2 screen, Batch2D& batch, double realTime) {
+bool ZonePointer::draw(Engine& engine, Vec2 screen, Batch2D& batch, double realTime) {
     const ZonePointerLook l = look(engine, screen);
-    if (!l.visible) return;
+    if (!l.visible) return false;
     const float unit = referenceScale(screen, {1280.0f, 720.0f});
     const float size = kSize * unit;
     // A gentle bob along the arrow's own direction, so it reads as a hint, not a fault.
@@ -94,6 +94,7 @@ void ZonePointer::draw(Engine& engine, Vec2 screen, Batch2D& batch, double realT
     };
     arrow(3.0f * unit, kOutline);
     arrow(0.0f, kFill);
+    return true;
 }
 
 }  // namespace td

@@ -21,7 +21,8 @@ struct ZonePointerLook {
 class ZonePointer {
 public:
     ZonePointerLook look(Engine& engine, Vec2 screen);
-    void draw(Engine& engine, Vec2 screen, Batch2D& batch, double realTime);
+    // Whether it was drawn (it bobs: the next frame differs).
+    bool draw(Engine& engine, Vec2 screen, Batch2D& batch, double realTime);
 
 private:
     void refresh(Engine& engine);

@@ -51,7 +51,10 @@ TD_RUNNER_INSTALLER(AdServices, 10) {
     runner.engine().services().provide<ShortMessageService>(&p->messages);
     runner.engine().services().provide<SimulatedAdNetwork>(&p->network);
     runner.covers.push_back([p](double seconds) { return p->network.cover(seconds); });
-    runner.afterFrame.push_back([p] { p->network.pump(); });
+    // The network's answers run the game's code between frames: the world has changed.
+    runner.afterFrame.push_back([p, &runner] {
+        if (p->network.pump()) runner.engine().noteActivity();
+    });
     runner.closeAd = [p] { p->network.dismiss(); };
     // A run that starts past the boot screen: the boot frame asked the network to start, and
     // its answer (the ad manager then creates its banner and medium rectangle) comes before

@@ -43,8 +43,10 @@ void startRemoteFetch(Runner& runner, AnalyticsPart& p) {
     p.remoteFetch = std::make_unique<RemoteSettingsFetch>(url, runner.options().saveDir);
     if (p.remoteFetch->lastGoodCopy()) p.analytics.setRemoteValues(*p.remoteFetch->lastGoodCopy());
     Trace& trace = runner.engine().trace();
-    auto report = [&p, &trace, url](std::optional<RemoteFetchOutcome> outcome) {
+    Engine& engine = runner.engine();
+    auto report = [&p, &trace, &engine, url](std::optional<RemoteFetchOutcome> outcome) {
         if (!outcome) return;
+        engine.noteActivity();  // the game's settings may have changed between frames
         trace.event("analytics")
             .str("op", "remoteFetch")
             .str("status", outcome->status)
