@@ -39,7 +39,7 @@ public:
     HttpResponse send(const HttpRequest& request);
 
 private:
-    CURL* curl_ = nullptr;
+    [[maybe_unused]] CURL* curl_ = nullptr;  // the browser build has no libcurl and leaves it unused
 };
 
 }  // namespace td
