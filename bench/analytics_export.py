@@ -8,7 +8,9 @@
    (A B C D A B C D ...), every run on a save directory of its own; the medians of wall and CPU
    seconds are printed with the exporting run's ratio to the same run without an endpoint. The
    same campaign at 600 frames a second (ten times the frames) shows which part of the cost is
-   fixed: the last batch's round trip at the end of the run.
+   fixed: the last batch's round trip at the end of the run. The same campaign exporting to a
+   stand-in endpoint in this script that acknowledges every batch at once shows what the
+   exporter costs apart from the engine's time to acknowledge.
 2. How many events per second one ingest path takes: JSON lines like the game's, from many
    installs, POSTed one batch at a time to ClickHouse's HTTP interface
    (INSERT INTO twentydays.events FORMAT JSONEachRow), for two batch sizes.
@@ -17,6 +19,7 @@
 """
 import argparse
 import http.client
+import http.server
 import json
 import os
 import shutil
@@ -25,6 +28,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from whole_runs import run_once  # wall, CPU and simulated seconds of one run
@@ -99,14 +103,39 @@ class ClickHouse:
             self.proc.wait()
 
 
+class InstantAck(http.server.BaseHTTPRequestHandler):
+    """An endpoint that acknowledges a batch as soon as it has read it."""
+    protocol_version = "HTTP/1.1"
+
+    def do_POST(self):
+        self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        self.send_response(200)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+def instant_endpoint():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), InstantAck)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
 def campaign_costs(binary, server, scratch, runs):
     endpoint = f"http://127.0.0.1:{server.http}{server.ingest_path()}"
+    instant, instant_url = instant_endpoint()
     slow = ["--fps", "600"]  # ten times the frames for the same play: the fixed costs weigh a tenth
     kinds = [("campaign from boot", []),
              ("campaign from boot, exporting", ["--pref", "sharestats=1", "--analytics-endpoint", endpoint]),
+             ("campaign from boot, exporting at once", ["--pref", "sharestats=1", "--analytics-endpoint", instant_url]),
              ("campaign from boot, traced", ["--trace", os.path.join(scratch, "trace.jsonl")]),
              ("campaign from boot, traced, exporting",
               ["--trace", os.path.join(scratch, "trace.jsonl"), "--pref", "sharestats=1", "--analytics-endpoint", endpoint]),
+             ("campaign from boot, traced, exporting at once",
+              ["--trace", os.path.join(scratch, "trace.jsonl"), "--pref", "sharestats=1", "--analytics-endpoint",
+               instant_url]),
              ("campaign from boot at 600 fps", slow),
              ("campaign from boot at 600 fps, exporting", slow + ["--pref", "sharestats=1", "--analytics-endpoint", endpoint])]
     times = {name: [] for name, _ in kinds}
@@ -115,15 +144,16 @@ def campaign_costs(binary, server, scratch, runs):
             save = os.path.join(scratch, "save")
             shutil.rmtree(save, ignore_errors=True)
             times[name].append(run_once([binary, "--headless", "--bot", "--fresh", "--seed", "7", "--save", save] + extra)[:2])
+    instant.shutdown()
     sent = server.post("/", "SELECT count() FROM twentydays.events FINAL").strip()
     print(f"The exporter's cost on the headless campaign ({runs} runs of each kind, interleaved; "
           f"{sent} events reached ClickHouse)")
-    print(f"  {'kind':40} {'wall s':>8} {'CPU s':>8} {'wall ratio':>11} {'CPU ratio':>10}")
+    print(f"  {'kind':46} {'wall s':>8} {'CPU s':>8} {'wall ratio':>11} {'CPU ratio':>10}")
     for name, _ in kinds:
         wall = statistics.median(t[0] for t in times[name])
         cpu = statistics.median(t[1] for t in times[name])
-        base = name.replace(", exporting", "")
-        line = f"  {name:40} {wall:8.3f} {cpu:8.3f}"
+        base = name.replace(", exporting at once", "").replace(", exporting", "")
+        line = f"  {name:46} {wall:8.3f} {cpu:8.3f}"
         if base != name:
             bw = statistics.median(t[0] for t in times[base])
             bc = statistics.median(t[1] for t in times[base])

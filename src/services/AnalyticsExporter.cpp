@@ -133,6 +133,7 @@ bool openFiles(const std::string& analyticsFile, sqlite3*& events, sqlite3*& out
     sqlite3_busy_timeout(outbox, 5000);
     const char* setup =
         "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS outbox (seq INTEGER PRIMARY KEY, line TEXT NOT NULL);"
         // The last event of analytics.db staged, the next sequence number, the progression
         // events left out of a full outbox and not yet reported.
@@ -233,6 +234,17 @@ bool stage(sqlite3* events, sqlite3* outbox, const std::string& installId, std::
     return exec(outbox, "COMMIT") || (exec(outbox, "ROLLBACK"), false);
 }
 
+// Removes the acknowledged lines without waiting for the disk. A kill -9 cannot undo a commit
+// that reached the operating system; a power cut may undo this one, and the lines then go out
+// again with the same ids, which the engine keeps once. Staging keeps the full sync: a line is
+// on the disk before it is sent, so its id never stands for two different events.
+void acknowledge(sqlite3* outbox, long long last) {
+    exec(outbox, "PRAGMA synchronous=NORMAL");
+    Statement acknowledged(outbox, "DELETE FROM outbox WHERE seq <= ?");
+    acknowledged.bind(1, last).done();
+    exec(outbox, "PRAGMA synchronous=FULL");
+}
+
 }  // namespace
 
 void AnalyticsExporter::run() {
@@ -304,8 +316,7 @@ bool AnalyticsExporter::pass(Files& files, HttpClient& http) {
         return false;
     }
     failuresInRow_ = 0;
-    Statement acknowledged(files.outbox, "DELETE FROM outbox WHERE seq <= ?");
-    acknowledged.bind(1, last).done();
+    acknowledge(files.outbox, last);
     std::lock_guard lock(mutex_);
     ++figures_.batchesSent;
     figures_.eventsSent += lines;
