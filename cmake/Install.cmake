@@ -6,7 +6,7 @@
 #   share/man/man6/twentydays.6.gz         the manual page, compressed
 #   share/doc/twentydays/                  README.md, copyright, changelog.gz
 # and cmake/Package.cmake makes a Debian package of the same tree.
-set(TD_APP_ID org.twentydays.TwentyDays)
+set(TD_APP_ID org.twentydays.twentydays)
 # Folders as a distribution makes them, whatever the umask of whoever installs.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)

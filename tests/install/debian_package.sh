@@ -32,9 +32,9 @@ for lib in libsqlite3 libsdl2 fonts-dejavu-core; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/contents.txt"
-for f in ./usr/games/twentydays ./usr/share/twentydays/scenes/Boot.scene ./usr/share/applications/org.twentydays.TwentyDays.desktop \
-         ./usr/share/metainfo/org.twentydays.TwentyDays.metainfo.xml ./usr/share/man/man6/twentydays.6.gz \
-         ./usr/share/icons/hicolor/48x48/apps/org.twentydays.TwentyDays.png ./usr/share/doc/twentydays/copyright \
+for f in ./usr/games/twentydays ./usr/share/twentydays/scenes/Boot.scene ./usr/share/applications/org.twentydays.twentydays.desktop \
+         ./usr/share/metainfo/org.twentydays.twentydays.metainfo.xml ./usr/share/man/man6/twentydays.6.gz \
+         ./usr/share/icons/hicolor/48x48/apps/org.twentydays.twentydays.png ./usr/share/doc/twentydays/copyright \
          ./usr/share/doc/twentydays/changelog.gz; do
   grep -qxF "$f" "$work/contents.txt" || fail "the package lacks $f"
 done

@@ -11,7 +11,7 @@ build="$(cd "$1" && pwd)"
 source="$(cd "$2" && pwd)"
 version="$3"
 sanitized="${4:-}"
-app=org.twentydays.TwentyDays
+app=org.twentydays.twentydays
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "installed_tree: $*" >&2; exit 1; }
