@@ -1,6 +1,6 @@
 // The forms a command line may take (--option=value beside --option value, -V) and where a run
-// keeps its files when the command line does not say: the XDG base directories, read as their
-// spec asks, and a word on stderr when the program has to guess.
+// keeps its files when the command line does not say: the XDG base directories, read by their
+// own rules, and a word on stderr when the program has to guess.
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -354,7 +354,7 @@ std::string defaultDataDir() {
 }
 
 std::string xdgBaseDirectory(const char* variable, const char* underHome) {
-    // The XDG spec: a relative path in these variables is invalid and ignored.
+    // By the XDG base directory rules a relative path in these variables is invalid and ignored.
     if (const char* xdg = std::getenv(variable); xdg && fs::path(xdg).is_absolute()) return xdg;
     if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / underHome).string();
     return {};

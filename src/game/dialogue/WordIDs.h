@@ -205,7 +205,7 @@ std::span<const TextIdentifier> wordIdTable();
 // holds the tables and the scenes to these.
 std::span<const TextIdentifier> shownWordIds();
 // Identifiers kept for their numbers that nothing shows: day 1's tour has six stops and so
-// six closing lines (`Level1End1` to `Level1End6`, Part 3.2's "six are spoken"); the lines
+// six closing lines (`Level1End1` to `Level1End6`, the six that are spoken); the lines
 // written for `Level1End7` to `Level1End12` were never seen or heard, so the tables carry no
 // text for them and no scene may name them.
 bool isRetiredWordId(std::string_view name);
